@@ -1,0 +1,50 @@
+#include "platform/Ansi.h"
+
+namespace {
+
+// 0x80..0x9F; the rest of the code page is Latin-1. 0 marks an unassigned byte,
+// which the runtime reads as the control character of the same value.
+constexpr char16_t kAlto[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+} // namespace
+
+QString DesdeAnsi(const QByteArray& bytes) {
+    QString texto;
+    texto.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0 && kAlto[b - 0x80] != 0)
+            texto.append(QChar(kAlto[b - 0x80]));
+        else
+            texto.append(QChar(b));
+    }
+    return texto;
+}
+
+QByteArray HaciaAnsi(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.append(static_cast<char>(u));
+            continue;
+        }
+        char b = '?';
+        if (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80] == 0)
+            b = static_cast<char>(u); // an unassigned byte read back as itself
+        for (int i = 0; i < 32; ++i) {
+            if (kAlto[i] == u && u != 0) {
+                b = static_cast<char>(0x80 + i);
+                break;
+            }
+        }
+        bytes.append(b);
+    }
+    return bytes;
+}

@@ -1,0 +1,9 @@
+// Windows-1252, the 8-bit code page of the program's text files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+QString DesdeAnsi(const QByteArray& bytes);
+// A character the code page lacks becomes '?'.
+QByteArray HaciaAnsi(const QString& texto);

@@ -1,0 +1,182 @@
+#include "platform/ArchivoIni.h"
+
+#include "platform/Ansi.h"
+#include "platform/Numeros.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <map>
+
+namespace {
+
+constexpr int kLargoMaximo = 254;
+
+QString normal(const QString& nombre) { return nombre.trimmed().toLower(); }
+
+// Name of a section header line, or nothing.
+std::optional<QString> nombreSeccion(const QString& linea) {
+    const QString t = linea.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype fin = t.indexOf(QLatin1Char(']'));
+    return (fin < 0 ? t.mid(1) : t.mid(1, fin - 1)).trimmed();
+}
+
+} // namespace
+
+DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
+    DocumentoIni doc;
+    doc.secciones_.push_back(Seccion{});
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    if (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast(); // the line end of the last line opens no new line
+    for (QString linea : lineas) {
+        if (linea.endsWith(QLatin1Char('\r')))
+            linea.chop(1);
+        if (const auto nombre = nombreSeccion(linea)) {
+            doc.secciones_.push_back(Seccion{*nombre, {Linea{linea, {}}}, {}});
+            const QString clave = normal(*nombre);
+            if (!doc.indice_.contains(clave))
+                doc.indice_.insert(clave, int(doc.secciones_.size() - 1));
+            continue;
+        }
+        Seccion& actual = doc.secciones_.back();
+        Linea l{linea, {}};
+        const qsizetype igual = linea.indexOf(QLatin1Char('='));
+        if (igual >= 0 && !actual.nombre.isEmpty()) {
+            l.clave = normal(linea.left(igual));
+            if (!l.clave.isEmpty() && !actual.claves.contains(l.clave))
+                actual.claves.insert(l.clave, int(actual.lineas.size()));
+        }
+        actual.lineas.push_back(l);
+    }
+    return doc;
+}
+
+DocumentoIni DocumentoIni::Leer(const QString& ruta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return DesdeTexto(QString());
+    return DesdeTexto(DesdeAnsi(archivo.readAll()));
+}
+
+DocumentoIni::Seccion* DocumentoIni::buscar(const QString& seccion) {
+    const auto it = indice_.constFind(normal(seccion));
+    return it == indice_.constEnd() ? nullptr : &secciones_[*it];
+}
+
+const DocumentoIni::Seccion* DocumentoIni::buscar(const QString& seccion) const {
+    return const_cast<DocumentoIni*>(this)->buscar(seccion);
+}
+
+std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString& clave) const {
+    const Seccion* s = buscar(seccion);
+    if (!s)
+        return std::nullopt;
+    const auto it = s->claves.constFind(normal(clave));
+    if (it == s->claves.constEnd())
+        return std::nullopt;
+    const QString& linea = s->lineas[*it].texto;
+    return linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
+}
+
+void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QString& valor) {
+    const QString texto = clave.trimmed() + QLatin1Char('=') + valor;
+    Seccion* s = buscar(seccion);
+    if (!s) {
+        secciones_.push_back(
+            Seccion{seccion.trimmed(), {Linea{QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}}}, {}});
+        indice_.insert(normal(seccion), int(secciones_.size() - 1));
+        s = &secciones_.back();
+    }
+    const QString nombre = normal(clave);
+    if (const auto it = s->claves.constFind(nombre); it != s->claves.constEnd()) {
+        s->lineas[*it].texto = texto;
+        return;
+    }
+    // A new key goes after the section's last non-blank line, before trailing blanks.
+    int pos = int(s->lineas.size());
+    while (pos > 1 && s->lineas[pos - 1].texto.trimmed().isEmpty())
+        --pos;
+    s->lineas.insert(s->lineas.begin() + pos, Linea{texto, nombre});
+    if (pos < int(s->lineas.size()) - 1) {
+        for (auto& indiceLinea : s->claves)
+            if (indiceLinea >= pos)
+                ++indiceLinea;
+    }
+    s->claves.insert(nombre, pos);
+}
+
+QString DocumentoIni::Texto() const {
+    QString texto;
+    for (const Seccion& s : secciones_)
+        for (const Linea& l : s.lineas)
+            texto += l.texto + QLatin1String("\r\n");
+    return texto;
+}
+
+bool DocumentoIni::Guardar(const QString& ruta) const {
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return false;
+    archivo.write(HaciaAnsi(Texto()));
+    return archivo.commit();
+}
+
+namespace {
+
+// Parsed files, reparsed only when the file on disk changed.
+struct EntradaCache {
+    QDateTime modificado;
+    qint64 tamano = -1;
+    bool existe = false;
+    DocumentoIni doc;
+};
+
+std::map<QString, EntradaCache>& cache() {
+    static std::map<QString, EntradaCache> c;
+    return c;
+}
+
+const DocumentoIni& documento(const QString& ruta) {
+    const QFileInfo info(ruta);
+    EntradaCache& e = cache()[info.absoluteFilePath()];
+    const bool existe = info.exists();
+    const QDateTime modificado = existe ? info.lastModified() : QDateTime();
+    const qint64 tamano = existe ? info.size() : -1;
+    if (existe != e.existe || modificado != e.modificado || tamano != e.tamano) {
+        e.doc = DocumentoIni::Leer(ruta);
+        e.existe = existe;
+        e.modificado = modificado;
+        e.tamano = tamano;
+    }
+    return e.doc;
+}
+
+} // namespace
+
+QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
+                const QString& porDefecto) {
+    const auto valor = documento(ruta).Valor(seccion, clave);
+    if (!valor || valor->isEmpty())
+        return porDefecto;
+    return valor->left(kLargoMaximo);
+}
+
+QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
+                double porDefecto) {
+    return LeerIni(ruta, seccion, clave, TextoNumero(porDefecto));
+}
+
+void EscribirIni(const QString& ruta, const QString& seccion, const QString& clave,
+                 const QString& valor) {
+    DocumentoIni doc = documento(ruta);
+    doc.Fijar(seccion, clave, valor);
+    if (doc.Guardar(ruta)) {
+        // The write can land within the file clock's resolution: forget the entry.
+        cache().erase(QFileInfo(ruta).absoluteFilePath());
+    }
+}

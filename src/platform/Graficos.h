@@ -1,0 +1,123 @@
+// Graphical items of the drawing sheet as plain records, not widgets: outline
+// segments, pick handles, the selection frame and the pan band. The sheet widget
+// paints them all in one pass below the symbols and texts, and hit-tests handles.
+#pragma once
+
+#include "platform/Avisador.h"
+#include "platform/ErrorEjecucion.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+// Colours as the runtime writes them: &HBBGGRR.
+using ColorVB = uint32_t;
+constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorVB kResaltado = 0xC0C000;
+constexpr ColorVB kRojo = 0x0000FF;
+constexpr ColorVB kNegro = 0x000000;
+
+enum class EstiloLinea { Continua, Punteada, Discontinua };
+
+struct Segmento {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // twips
+    bool Visible = false;
+    EstiloLinea Estilo = EstiloLinea::Continua;
+    ColorVB Color = kNegro;
+};
+
+// A pick handle: a filled square the user presses to act on its element.
+struct Asa {
+    float Left = 0, Top = 0, Width = 0, Height = 0; // twips
+    ColorVB BackColor = kBlanco;
+    bool Visible = false;
+    int64_t OrdenZ = 0; // higher paints later and is hit first
+};
+
+// The selection frame and the pan band.
+struct Marco {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+};
+struct Banda {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool Visible = false;
+};
+
+// Items of one element kind, keyed by element slot and position in the element
+// (1..Posiciones). Loading an item that is loaded, or reading one that is not, is
+// a runtime error, as the drawing kernels expect when they reuse items.
+template <class T, int Posiciones>
+class ArregloGrafico {
+public:
+    explicit ArregloGrafico(Avisador* avisador = nullptr) : avisador_(avisador) {}
+
+    bool Existe(int slot, int pos = 1) const {
+        return valido(slot, pos) && slot < int(slots_.size()) && slots_[slot][pos - 1].has_value();
+    }
+    T& operator()(int slot, int pos = 1) {
+        comprobar(slot, pos);
+        tocar();
+        return *slots_[slot][pos - 1];
+    }
+    const T& operator()(int slot, int pos = 1) const {
+        comprobar(slot, pos);
+        return *slots_[slot][pos - 1];
+    }
+    T& Cargar(int slot, int pos = 1) {
+        if (!valido(slot, pos))
+            throw ErrorEjecucion(ErrElementoNoExiste);
+        if (Existe(slot, pos))
+            throw ErrorEjecucion(ErrElementoYaCargado);
+        if (slot >= int(slots_.size()))
+            slots_.resize(slot + 1);
+        tocar();
+        return slots_[slot][pos - 1].emplace();
+    }
+    void Descargar(int slot, int pos = 1) {
+        comprobar(slot, pos);
+        tocar();
+        slots_[slot][pos - 1].reset();
+    }
+    // Every loaded item, in slot then position order.
+    template <class F>
+    void ParaCada(F&& f) const {
+        for (int s = 0; s < int(slots_.size()); ++s)
+            for (int p = 0; p < Posiciones; ++p)
+                if (slots_[s][p])
+                    f(s, p + 1, *slots_[s][p]);
+    }
+    void Vaciar() {
+        slots_.clear();
+        tocar();
+    }
+
+private:
+    static bool valido(int slot, int pos) {
+        return slot >= 0 && slot <= 32767 && pos >= 1 && pos <= Posiciones;
+    }
+    void comprobar(int slot, int pos) const {
+        if (!Existe(slot, pos))
+            throw ErrorEjecucion(ErrElementoNoExiste);
+    }
+    void tocar() {
+        if (avisador_)
+            avisador_->Tocar();
+    }
+
+    std::deque<std::array<std::optional<T>, Posiciones>> slots_;
+    Avisador* avisador_;
+};
+
+// The stacking order of the handles: bringing one to the front or sending it to
+// the back gives it an order above or below every other one.
+class OrdenZ {
+public:
+    int64_t AlFrente() { return ++frente_; }
+    int64_t AlFondo() { return --fondo_; }
+
+private:
+    int64_t frente_ = 0;
+    int64_t fondo_ = 0;
+};

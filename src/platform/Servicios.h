@@ -1,0 +1,58 @@
+// What the program asks of the desktop around it: message boxes, modal dialogs,
+// file dialogs, the clipboard, the beep, event-loop yields and the help viewer.
+// Production uses Qt; tests install a scripted double (tests/support).
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QDialog;
+class QImage;
+class QWidget;
+
+// Message-box buttons and icons, added together as the runtime does.
+enum EstiloMensaje : int {
+    vbOKOnly = 0,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+// The answer is the number of the button pressed.
+enum RespuestaMensaje : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+struct PeticionArchivo {
+    bool guardar = false;      // save dialog; otherwise open
+    QString titulo;
+    QString filtro;            // as "Dibujos Planzor Zelvio(*.plv)|*.plv"
+    QString extension;         // default extension without the dot
+    QString carpeta;           // initial folder
+};
+
+class Servicios {
+public:
+    virtual ~Servicios() = default;
+    // Shows a modal message box and returns the button's number.
+    virtual int MsgBox(const QString& texto, int estilo, const QString& titulo) = 0;
+    // Shows the dialog modally; returns when it has closed.
+    virtual void MostrarModal(QDialog& dialogo) = 0;
+    // The chosen file's path, or nothing when the user cancelled.
+    virtual std::optional<QString> ElegirArchivo(const PeticionArchivo& peticion) = 0;
+    virtual void CopiarImagen(const QImage& imagen) = 0;
+    virtual void Pitido() = 0;
+    // Lets the event loop run once.
+    virtual void DoEvents() = 0;
+    // Opens the help file.
+    virtual void AbrirAyuda(const QString& ruta) = 0;
+};
+
+// The services in force; the Qt ones unless a test installed others.
+Servicios& servicios();
+// Installs other services (nullptr restores Qt's); the caller keeps ownership.
+void InstalarServicios(Servicios* otros);
+
+// The program's folder: the executable's folder.
+QString CarpetaPrograma();

@@ -1,0 +1,104 @@
+// The production services, on Qt.
+#include "platform/Servicios.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon icono(int estilo) {
+    switch (estilo & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// Turns "Descripción(*.ext)|*.ext|..." into Qt's "Descripción(*.ext);;...".
+QString filtroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString descripcion = partes[i];
+        if (!descripcion.contains(QLatin1Char('(')))
+            descripcion += QLatin1String(" (") + partes[i + 1] + QLatin1Char(')');
+        filtros << descripcion;
+    }
+    return filtros.join(QLatin1String(";;"));
+}
+
+class ServiciosQt : public Servicios {
+public:
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+        QMessageBox caja(icono(estilo), titulo, texto, QMessageBox::NoButton,
+                         QApplication::activeWindow());
+        switch (estilo & 0x7) {
+        case vbYesNoCancel:
+            caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case vbYesNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: caja.setStandardButtons(QMessageBox::Ok); break;
+        }
+        const std::pair<QMessageBox::StandardButton, QString> textos[] = {
+            {QMessageBox::Yes, QStringLiteral("&Sí")},
+            {QMessageBox::No, QStringLiteral("&No")},
+            {QMessageBox::Cancel, QStringLiteral("Cancelar")},
+            {QMessageBox::Ok, QStringLiteral("Aceptar")},
+        };
+        for (const auto& [boton, texto] : textos)
+            if (QAbstractButton* b = caja.button(boton))
+                b->setText(texto);
+        switch (caja.exec()) {
+        case QMessageBox::Yes: return vbYes;
+        case QMessageBox::No: return vbNo;
+        case QMessageBox::Cancel: return vbCancel;
+        default: return (estilo & 0x7) == vbYesNoCancel ? vbCancel : vbOK;
+        }
+    }
+
+    void MostrarModal(QDialog& dialogo) override { dialogo.exec(); }
+
+    std::optional<QString> ElegirArchivo(const PeticionArchivo& p) override {
+        QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.carpeta, filtroQt(p.filtro));
+        dialogo.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialogo.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialogo.setDefaultSuffix(p.extension);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialogo.selectedFiles().first();
+    }
+
+    void CopiarImagen(const QImage& imagen) override {
+        QApplication::clipboard()->setImage(imagen);
+    }
+
+    void Pitido() override { QApplication::beep(); }
+
+    void DoEvents() override { QApplication::processEvents(); }
+
+    void AbrirAyuda(const QString& ruta) override {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    }
+};
+
+Servicios* instalados = nullptr;
+
+} // namespace
+
+Servicios& servicios() {
+    static ServiciosQt qt;
+    return instalados ? *instalados : qt;
+}
+
+void InstalarServicios(Servicios* otros) { instalados = otros; }
+
+QString CarpetaPrograma() { return QCoreApplication::applicationDirPath(); }

@@ -1,0 +1,92 @@
+// The drawing state: every element array, every graphical item of the sheet and
+// the shared drawing variables, under their program names. The main window owns
+// one; kernels of every subsystem work on it and never touch a widget.
+#pragma once
+
+#include "furniture/ElementoMueble.h"
+#include "openings/ElementosHueco.h"
+#include "platform/ArregloElementos.h"
+#include "platform/Graficos.h"
+#include "shell/ElementoTextoLibre.h"
+#include "shell/TiposElemento.h"
+#include "walls/ElementoPared.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// A single graphical item that tells the sheet when it is written.
+template <class T>
+class GraficoUnico {
+public:
+    explicit GraficoUnico(Avisador* avisador) : avisador_(avisador) {}
+    T& operator()() {
+        avisador_->Tocar();
+        return valor_;
+    }
+    const T& Leer() const { return valor_; }
+
+private:
+    T valor_;
+    Avisador* avisador_;
+};
+
+struct Dibujo {
+    Dibujo();
+    Dibujo(const Dibujo&) = delete;
+    Dibujo& operator=(const Dibujo&) = delete;
+
+    // The sheet repaints when any graphical item changed.
+    Avisador AvisoHoja;
+    OrdenZ Orden;
+
+    // Element arrays, slot 0 the template of each kind.
+    std::array<ArregloElementos<ElementoMueble>, kTiposMueble> Muebles;
+    ArregloElementos<ElementoPared> Pared;
+    ArregloElementos<ElementoVentana> Ventana;
+    ArregloElementos<ElementoPuerta> Puerta;
+    ArregloElementos<ElementoTextoLibre> TextoLibre;
+
+    ArregloElementos<ElementoMueble>& Mueble(TipoMueble tipo) { return Muebles[int(tipo)]; }
+
+    // Graphical items, keyed by element slot and position in the element.
+    ArregloGrafico<Segmento, 4> LineaPared{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPick{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPickBIS{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPickCentro{&AvisoHoja};
+    ArregloGrafico<Segmento, 8> LineaVentana{&AvisoHoja};
+    ArregloGrafico<Asa, 1> VentanaPick{&AvisoHoja};
+    ArregloGrafico<Segmento, 12> LineaPuerta{&AvisoHoja};
+    ArregloGrafico<Asa, 1> PuertaPick{&AvisoHoja};
+    GraficoUnico<Marco> RectSel{&AvisoHoja};
+    GraficoUnico<Banda> Vector{&AvisoHoja};
+
+    // Next free slot of each kind, in the kind order.
+    std::array<int16_t, kTiposElemento> Contadores;
+    int16_t& Num(TipoElemento tipo) { return Contadores[int(tipo)]; }
+    int16_t& NumPared = Contadores[int(TipoElemento::Pared)];
+    int16_t& NumVentana = Contadores[int(TipoElemento::Ventana)];
+    int16_t& NumPuerta = Contadores[int(TipoElemento::Puerta)];
+    int16_t& NumTexto = Contadores[int(TipoElemento::TextoLibre)];
+
+    QString ModoActual = QStringLiteral("Aspa");
+    QString ElementoActivo;
+    int16_t IndiceActivo = 0;
+    int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
+    int16_t ParedPrimera = 0, ParedSegunda = 0;
+    int32_t AgarreX = 0, AgarreY = 0;
+    QString Respuesta;
+    int16_t Contador = 0;
+    double FactorZoomActual = 0.5;
+    double NivelZoom1 = 0.5, NivelZoom2 = 1.0, NivelZoom3 = 1.5;
+    double RelacionZoom = 0;
+    int32_t AnchoArea = 20000, AltoArea = 20000;
+    double Cuadricula = 100;
+    bool NoDrag = true;
+    bool Iman = false;
+    bool VerCuadricula = false;
+    int16_t TotalGrupos = 0;
+    double DistParalela = 1;
+    QString FormatoNumero = QStringLiteral("###,##0.00");
+};

@@ -1,0 +1,95 @@
+#include "platform/Ansi.h"
+#include "platform/ArchivoIni.h"
+#include "platform/Numeros.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArchivoIni : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
+
+    void escribir(const QByteArray& bytes) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray leer() {
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+} // namespace
+
+TEST_F(ArchivoIni, ValorPorDefectoCuandoFalta) {
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100"); // no file
+    escribir("[Smart]\r\nGrid=\r\nSnap=Verdadero\r\n");
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");            // empty value
+    EXPECT_EQ(LeerIni(ruta, "Smart", "NoDrag", "Verdadero"), "Verdadero"); // no key
+    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");   // no section
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Falta"), "");
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Snap", "Falso"), "Verdadero");
+}
+
+TEST_F(ArchivoIni, ValorLargoSeCortaA254) {
+    escribir("[S]\r\nK=" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(LeerIni(ruta, "S", "K"), QString(254, QLatin1Char('x')));
+}
+
+TEST_F(ArchivoIni, NombresSinMayusculasNiBlancos) {
+    escribir("; comentario\r\n[ smart ]\r\n  grid =  12,5  \r\ngrid=99\r\n");
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid"), "12,5"); // the first duplicate wins
+    EXPECT_EQ(LeerIni(ruta, "SMART", "GRID"), "12,5");
+}
+
+TEST_F(ArchivoIni, EscribirCreaArchivoSeccionYClave) {
+    EscribirIni(ruta, "Smart", "Grid", TextoNumero(12.5));
+    EXPECT_EQ(leer(), "[Smart]\r\nGrid=12,5\r\n");
+    EXPECT_EQ(LeerNumero(LeerIni(ruta, "Smart", "Grid", 100)), 12.5);
+}
+
+TEST_F(ArchivoIni, EscribirConservaLasDemasLineas) {
+    escribir("; cabecera\r\n[PaperSize]\r\nAreaHight=100\r\nnota sin igual\r\n\r\n"
+             "[Otra]\r\nA=1\r\n");
+    EscribirIni(ruta, "paperSIZE", "AreaHight", "300");
+    EscribirIni(ruta, "PaperSize", "AreaWidth", "400");
+    EscribirIni(ruta, "Smart", "Snap", "Falso");
+    EXPECT_EQ(leer(), "; cabecera\r\n[PaperSize]\r\nAreaHight=300\r\nnota sin igual\r\n"
+                      "AreaWidth=400\r\n\r\n[Otra]\r\nA=1\r\n[Smart]\r\nSnap=Falso\r\n");
+    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaWidth"), "400");
+    EXPECT_EQ(LeerIni(ruta, "Otra", "A"), "1");
+}
+
+TEST_F(ArchivoIni, TextoEnWindows1252) {
+    EscribirIni(ruta, QStringLiteral("Bañera(1)"), "Texto", QStringLiteral("Baño 5 €"));
+    EXPECT_EQ(leer(), QByteArray("[Ba\xF1" "era(1)]\r\nTexto=Ba\xF1o 5 \x80\r\n"));
+    EXPECT_EQ(LeerIni(ruta, QStringLiteral("Bañera(1)"), "Texto"), QStringLiteral("Baño 5 €"));
+}
+
+TEST_F(ArchivoIni, CambiosDeFueraSeVen) {
+    escribir("[S]\r\nK=uno\r\n");
+    EXPECT_EQ(LeerIni(ruta, "S", "K"), "uno");
+    escribir("[S]\r\nK=otro valor\r\n");
+    EXPECT_EQ(LeerIni(ruta, "S", "K"), "otro valor");
+}
+
+TEST_F(ArchivoIni, EscrituraFallidaNoRompeNada) {
+    const QString imposible = dir.filePath(QStringLiteral("no/existe/Plv.ini"));
+    EscribirIni(imposible, "S", "K", "V"); // not reported, no crash
+    EXPECT_EQ(LeerIni(imposible, "S", "K", "defecto"), "defecto");
+}
+
+TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {
+    DocumentoIni doc = DocumentoIni::DesdeTexto("[A]\nX=1\n[a]\nX=2\nY=3");
+    EXPECT_EQ(doc.Valor("A", "X"), "1");
+    EXPECT_FALSE(doc.Valor("A", "Y").has_value()); // a repeated section is not looked into
+    doc.Fijar("A", "Z", "9");
+    EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\nZ=9\r\n[a]\r\nX=2\r\nY=3\r\n");
+}

@@ -1,0 +1,14 @@
+// Test entry: the offscreen platform unless told otherwise, and the program's
+// own application object, so events pass the same boundary as in the program.
+#include "platform/Aplicacion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    AplicacionPlanzor app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
