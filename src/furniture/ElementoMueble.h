@@ -34,11 +34,42 @@ struct ElementoMueble {
 inline ElementoMueble PlantillaMueble(TipoMueble tipo) {
     ElementoMueble m;
     m.Tipo = tipo;
+    // Sizes a dwelling usually has, and a code each kind's drawer and dialog know.
     switch (tipo) {
+    case TipoMueble::Mesa:
+        m.AnchoSilla = 450;
+        m.AltoSilla = 450;
+        m.ColocacionSillas = QStringLiteral("4RLUD");
+        break;
+    case TipoMueble::Silla:
+        m.AnchoSilla = 450;
+        m.Orientacion = QStringLiteral("Norte");
+        break;
+    case TipoMueble::Cama90: m.Orientacion = QStringLiteral("NR"); break;
+    case TipoMueble::Armario:
+        m.DimX = 1200;
+        m.DimY = 620;
+        break;
+    case TipoMueble::Asiento:
+        m.NumeroAsientos = 3;
+        m.AnchoAsiento = 600;
+        m.FondoAsiento = 700;
+        m.Orientacion = QStringLiteral("N");
+        break;
+    case TipoMueble::Banera:
+        m.Longitud = 1600;
+        m.Orientacion = QStringLiteral("N");
+        break;
     case TipoMueble::Ducha: m.Orientacion = QStringLiteral("70"); break;
+    case TipoMueble::Cocina: m.Orientacion = QStringLiteral("60"); break;
+    case TipoMueble::Nevera: m.Orientacion = QStringLiteral("NR"); break;
     case TipoMueble::Lavadora: m.Orientacion = QStringLiteral("60"); break;
-    case TipoMueble::Fregadero: m.Orientacion = QStringLiteral("EU"); break;
-    default: break;
+    case TipoMueble::Fregadero:
+        m.NumeroSenos = 2;
+        m.Escurridor = 1;
+        m.Orientacion = QStringLiteral("EU");
+        break;
+    default: m.Orientacion = QStringLiteral("N"); break;
     }
     return m;
 }
