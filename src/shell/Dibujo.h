@@ -89,4 +89,12 @@ struct Dibujo {
     int16_t TotalGrupos = 0;
     double DistParalela = 1;
     QString FormatoNumero = QStringLiteral("###,##0.00");
+
+    // Wall joins: the last crossing of two face lines, the lines' end points it was
+    // computed from, and the four junction points of an X or T join.
+    double PuntoUnionX = 0, PuntoUnionY = 0;
+    double Recta1X1 = 0, Recta1Y1 = 0, Recta1X2 = 0, Recta1Y2 = 0;
+    double Recta2X1 = 0, Recta2Y1 = 0, Recta2X2 = 0, Recta2Y2 = 0;
+    float CruceX1 = 0, CruceY1 = 0, CruceX2 = 0, CruceY2 = 0;
+    float CruceX3 = 0, CruceY3 = 0, CruceX4 = 0, CruceY4 = 0;
 };
