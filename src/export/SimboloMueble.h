@@ -1,0 +1,20 @@
+// A furniture symbol as its control on the sheet shows it: painted at the control's
+// own top-left corner, and the control's size taken from what the drawer draws.
+#pragma once
+
+#include "furniture/ElementoMueble.h"
+
+#include <cstdint>
+
+class QPainter;
+
+// Width and height in twips from the element's corner to the far edge of its
+// symbol, the pen's last pixel included; 0 by 0 when the symbol draws nothing.
+struct MedidaSimbolo {
+    int32_t Ancho = 0, Alto = 0;
+};
+MedidaSimbolo MedirSimbolo(const ElementoMueble& m);
+
+// Paints the symbol with the element's corner at the painter's origin, at the
+// element's own FactorZOOM, 15 twips to a pixel. The ground is left as it is.
+void PintarSimbolo(QPainter& pintor, const ElementoMueble& m);
