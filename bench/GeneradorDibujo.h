@@ -1,0 +1,39 @@
+// Large drawings for the benchmarks: elements spread over the sheet, placed the
+// same way on every run.
+#pragma once
+
+#include "shell/Dibujo.h"
+
+#include <cstdint>
+
+// Reproducible pseudo-random numbers, the same on every platform.
+class Azar {
+public:
+    explicit Azar(uint32_t semilla) : estado_(semilla) {}
+    // A whole number from 0 to tope - 1.
+    int Entero(int tope) {
+        estado_ = estado_ * 1664525u + 1013904223u;
+        return int((estado_ >> 8) % uint32_t(tope));
+    }
+
+private:
+    uint32_t estado_;
+};
+
+// Loads walls into slots 1..cuantas over a sheet of lado mm square at the zoom in
+// force: walls, partitions and pillars, 1 to 5 m long, at the dialog's angles.
+// Only the records: the caller draws them.
+inline void GenerarParedes(Dibujo& d, int16_t cuantas, double lado = 20000) {
+    Azar azar(20231);
+    const char* const tipos[] = {"Muro", "Tabique", "Pilar"};
+    for (int16_t n = 1; n <= cuantas; ++n) {
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.Tipo = tipos[azar.Entero(3)];
+        p.Angulo = int16_t(-90 + 15 * azar.Entero(13));
+        p.Longitud = p.Tipo == "Pilar" ? 300 : 1000 + 100 * azar.Entero(41);
+        p.InicialX = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        p.InicialY = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        p.Estado = QStringLiteral("Edicion");
+    }
+    d.NumPared = int16_t(cuantas + 1);
+}
