@@ -57,8 +57,8 @@ void PintarAsa(Dibujo& d, ArregloGrafico<Asa, 1>& asas, int16_t n, const Segment
     });
 }
 
-// The three handles placed on the caps and the middle of the wall (steps shared
-// by the first drawing and the rebuild after the faces moved).
+// The three handles re-sized and re-centred on the caps and the middle of the
+// wall; the first failing step ends it.
 void CentrarAsas(Dibujo& d, int16_t n) {
     const Segmento& cara1 = d.LineaPared(n, kCara1);
     const Segmento& inicio = d.LineaPared(n, kExtremo1);
