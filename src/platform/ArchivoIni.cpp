@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kLargoMaximo = 254;
 
-QString normal(const QString& nombre) { return nombre.trimmed().toLower(); }
+QString normal(const QString& nombre) {
+    return nombre.trimmed().toLower();
+}
 
 // Name of a section header line, or nothing.
 std::optional<QString> nombreSeccion(const QString& linea) {
@@ -88,7 +90,9 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
     Seccion* s = buscar(seccion);
     if (!s) {
         secciones_.push_back(
-            Seccion{seccion.trimmed(), {Linea{QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}}}, {}});
+            Seccion{seccion.trimmed(),
+                    {Linea{QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}}},
+                    {}});
         indice_.insert(normal(seccion), int(secciones_.size() - 1));
         s = &secciones_.back();
     }

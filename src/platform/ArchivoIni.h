@@ -34,8 +34,8 @@ private:
         QString clave; // empty when the line holds no key
     };
     struct Seccion {
-        QString nombre;         // empty for lines before the first section
-        std::vector<Linea> lineas; // the header line comes first (except in the lead-in)
+        QString nombre;             // empty for lines before the first section
+        std::vector<Linea> lineas;  // the header line comes first (except in the lead-in)
         QHash<QString, int> claves; // lower-case key -> line index, first occurrence
     };
     Seccion* buscar(const QString& seccion);

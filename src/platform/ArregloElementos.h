@@ -10,8 +10,7 @@
 #include <functional>
 #include <optional>
 
-template <class T>
-class ArregloElementos {
+template <class T> class ArregloElementos {
 public:
     static constexpr int kSlotMaximo = 32767;
 
@@ -65,14 +64,12 @@ public:
     }
 
     // Every loaded slot from 1 up, in slot order.
-    template <class F>
-    void ParaCadaElemento(F&& f) {
+    template <class F> void ParaCadaElemento(F&& f) {
         for (int n = 1; n < int(slots_.size()); ++n)
             if (slots_[n])
                 f(int16_t(n), *slots_[n]);
     }
-    template <class F>
-    void ParaCadaElemento(F&& f) const {
+    template <class F> void ParaCadaElemento(F&& f) const {
         for (int n = 1; n < int(slots_.size()); ++n)
             if (slots_[n])
                 f(int16_t(n), *slots_[n]);

@@ -32,7 +32,9 @@ void BotonImagen::setBordeElevado(bool elevado) {
     update();
 }
 
-QSize BotonImagen::sizeHint() const { return {56, 52}; }
+QSize BotonImagen::sizeHint() const {
+    return {56, 52};
+}
 
 void BotonImagen::paintEvent(QPaintEvent*) {
     QPainter g(this);
@@ -53,7 +55,9 @@ void BotonImagen::paintEvent(QPaintEvent*) {
     g.drawText(QRect(0, height() - 18, width(), 16), Qt::AlignCenter, caption_);
 }
 
-void BotonImagen::mouseMoveEvent(QMouseEvent*) { emit MouseOver(indice_); }
+void BotonImagen::mouseMoveEvent(QMouseEvent*) {
+    emit MouseOver(indice_);
+}
 
 void BotonImagen::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {

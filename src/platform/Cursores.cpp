@@ -48,10 +48,14 @@ QCursor seleccion() {
 
 QCursor CursorDe(Puntero puntero) {
     switch (puntero) {
-    case Puntero::Cruz: return cruz();
-    case Puntero::Palma: return QCursor(Qt::OpenHandCursor);
-    case Puntero::IcoPared: return pared();
-    case Puntero::IcoSeleccion: return seleccion();
+    case Puntero::Cruz:
+        return cruz();
+    case Puntero::Palma:
+        return QCursor(Qt::OpenHandCursor);
+    case Puntero::IcoPared:
+        return pared();
+    case Puntero::IcoSeleccion:
+        return seleccion();
     }
     return QCursor();
 }

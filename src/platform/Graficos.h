@@ -48,8 +48,7 @@ struct Banda {
 // Items of one element kind, keyed by element slot and position in the element
 // (1..Posiciones). Loading an item that is loaded, or reading one that is not, is
 // a runtime error, as the drawing kernels expect when they reuse items.
-template <class T, int Posiciones>
-class ArregloGrafico {
+template <class T, int Posiciones> class ArregloGrafico {
 public:
     explicit ArregloGrafico(Avisador* avisador = nullptr) : avisador_(avisador) {}
 
@@ -81,8 +80,7 @@ public:
         slots_[slot][pos - 1].reset();
     }
     // Every loaded item, in slot then position order.
-    template <class F>
-    void ParaCada(F&& f) const {
+    template <class F> void ParaCada(F&& f) const {
         for (int s = 0; s < int(slots_.size()); ++s)
             for (int p = 0; p < Posiciones; ++p)
                 if (slots_[s][p])

@@ -24,7 +24,9 @@ QString TextoNumero(float valor) {
     return conComa(QString::number(static_cast<double>(valor), 'g', 7));
 }
 
-QString TextoNumero(int valor) { return QString::number(valor); }
+QString TextoNumero(int valor) {
+    return QString::number(valor);
+}
 
 QString FormatearNumero(double valor, const QString& formato) {
     // Only the one format the dialogs use is needed: "###,##0.00".
@@ -65,4 +67,6 @@ QString TextoBooleano(bool valor) {
     return valor ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
 }
 
-bool LeerBooleano(const QString& texto) { return texto == QLatin1String("Verdadero"); }
+bool LeerBooleano(const QString& texto) {
+    return texto == QLatin1String("Verdadero");
+}

@@ -29,4 +29,6 @@ int32_t RedondearLargo(double valor) {
     return static_cast<int32_t>(r);
 }
 
-double Truncar(double valor) { return std::trunc(valor); }
+double Truncar(double valor) {
+    return std::trunc(valor);
+}

@@ -5,4 +5,6 @@ SSPanel::SSPanel(QWidget* padre) : QFrame(padre) {
     setMouseTracking(true);
 }
 
-void SSPanel::mouseMoveEvent(QMouseEvent*) { emit MouseMove(); }
+void SSPanel::mouseMoveEvent(QMouseEvent*) {
+    emit MouseMove();
+}

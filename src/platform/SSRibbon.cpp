@@ -18,12 +18,15 @@ void SSRibbon::setPulsado(bool pulsado) {
         soltarOtros();
 }
 
-void SSRibbon::setGrupo(int grupo) { grupo_ = grupo; }
+void SSRibbon::setGrupo(int grupo) {
+    grupo_ = grupo;
+}
 
 void SSRibbon::soltarOtros() {
     if (!parentWidget())
         return;
-    for (SSRibbon* otro : parentWidget()->findChildren<SSRibbon*>(QString(), Qt::FindDirectChildrenOnly))
+    for (SSRibbon* otro :
+         parentWidget()->findChildren<SSRibbon*>(QString(), Qt::FindDirectChildrenOnly))
         if (otro != this && otro->grupo_ == grupo_)
             otro->setChecked(false);
 }

@@ -25,11 +25,11 @@ enum EstiloMensaje : int {
 enum RespuestaMensaje : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
 struct PeticionArchivo {
-    bool guardar = false;      // save dialog; otherwise open
+    bool guardar = false; // save dialog; otherwise open
     QString titulo;
-    QString filtro;            // as "Dibujos Planzor Zelvio(*.plv)|*.plv"
-    QString extension;         // default extension without the dot
-    QString carpeta;           // initial folder
+    QString filtro;    // as "Dibujos Planzor Zelvio(*.plv)|*.plv"
+    QString extension; // default extension without the dot
+    QString carpeta;   // initial folder
 };
 
 class Servicios {

@@ -1,13 +1,13 @@
 // The production services, on Qt.
 #include "platform/Servicios.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -15,11 +15,16 @@ namespace {
 
 QMessageBox::Icon icono(int estilo) {
     switch (estilo & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -45,8 +50,12 @@ public:
         case vbYesNoCancel:
             caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case vbYesNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: caja.setStandardButtons(QMessageBox::Ok); break;
+        case vbYesNo:
+            caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            caja.setStandardButtons(QMessageBox::Ok);
+            break;
         }
         const std::pair<QMessageBox::StandardButton, QString> textos[] = {
             {QMessageBox::Yes, QStringLiteral("&Sí")},
@@ -58,10 +67,14 @@ public:
             if (QAbstractButton* b = caja.button(boton))
                 b->setText(texto);
         switch (caja.exec()) {
-        case QMessageBox::Yes: return vbYes;
-        case QMessageBox::No: return vbNo;
-        case QMessageBox::Cancel: return vbCancel;
-        default: return (estilo & 0x7) == vbYesNoCancel ? vbCancel : vbOK;
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        case QMessageBox::Cancel:
+            return vbCancel;
+        default:
+            return (estilo & 0x7) == vbYesNoCancel ? vbCancel : vbOK;
         }
     }
 
@@ -99,6 +112,10 @@ Servicios& servicios() {
     return instalados ? *instalados : qt;
 }
 
-void InstalarServicios(Servicios* otros) { instalados = otros; }
+void InstalarServicios(Servicios* otros) {
+    instalados = otros;
+}
 
-QString CarpetaPrograma() { return QCoreApplication::applicationDirPath(); }
+QString CarpetaPrograma() {
+    return QCoreApplication::applicationDirPath();
+}

@@ -27,14 +27,17 @@ int32_t medida(const QString& ruta, const QString& clave, int32_t porDefecto) {
 
 } // namespace
 
-QString RutaConfiguracion() { return CarpetaPrograma() + QStringLiteral("/Plv.ini"); }
+QString RutaConfiguracion() {
+    return CarpetaPrograma() + QStringLiteral("/Plv.ini");
+}
 
 Configuracion LeerConfiguracion(const QString& ruta) {
     Configuracion c;
     c.AltoArea = medida(ruta, QStringLiteral("AreaHight"), c.AltoArea);
     c.AnchoArea = medida(ruta, QStringLiteral("AreaWidth"), c.AnchoArea);
     c.NoDrag = LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("NoDrag"), TextoBooleano(true)));
-    c.Cuadricula = positivo(LeerIni(ruta, kSmart, QStringLiteral("Grid"), c.Cuadricula), c.Cuadricula);
+    c.Cuadricula =
+        positivo(LeerIni(ruta, kSmart, QStringLiteral("Grid"), c.Cuadricula), c.Cuadricula);
     c.Iman = LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("Snap"), TextoBooleano(false)));
     c.VerCuadricula =
         LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("GridView"), TextoBooleano(false)));

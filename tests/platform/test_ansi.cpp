@@ -6,7 +6,8 @@ TEST(Ansi, IdaYVueltaWindows1252) {
     const QString texto = QStringLiteral("Baño 5 € «ñ» Ñandú – ‰");
     const QByteArray bytes = HaciaAnsi(texto);
     EXPECT_EQ(bytes.size(), texto.size()); // one byte per character
-    EXPECT_EQ(bytes, QByteArray("Ba\xF1o 5 \x80 \xAB\xF1\xBB \xD1" "and\xFA \x96 \x89"));
+    EXPECT_EQ(bytes, QByteArray("Ba\xF1o 5 \x80 \xAB\xF1\xBB \xD1"
+                                "and\xFA \x96 \x89"));
     EXPECT_EQ(DesdeAnsi(bytes), texto);
 }
 

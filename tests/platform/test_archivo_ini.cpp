@@ -31,9 +31,9 @@ protected:
 TEST_F(ArchivoIni, ValorPorDefectoCuandoFalta) {
     EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100"); // no file
     escribir("[Smart]\r\nGrid=\r\nSnap=Verdadero\r\n");
-    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");            // empty value
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");                 // empty value
     EXPECT_EQ(LeerIni(ruta, "Smart", "NoDrag", "Verdadero"), "Verdadero"); // no key
-    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");   // no section
+    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");    // no section
     EXPECT_EQ(LeerIni(ruta, "Smart", "Falta"), "");
     EXPECT_EQ(LeerIni(ruta, "Smart", "Snap", "Falso"), "Verdadero");
 }
@@ -69,7 +69,8 @@ TEST_F(ArchivoIni, EscribirConservaLasDemasLineas) {
 
 TEST_F(ArchivoIni, TextoEnWindows1252) {
     EscribirIni(ruta, QStringLiteral("Bañera(1)"), "Texto", QStringLiteral("Baño 5 €"));
-    EXPECT_EQ(leer(), QByteArray("[Ba\xF1" "era(1)]\r\nTexto=Ba\xF1o 5 \x80\r\n"));
+    EXPECT_EQ(leer(), QByteArray("[Ba\xF1"
+                                 "era(1)]\r\nTexto=Ba\xF1o 5 \x80\r\n"));
     EXPECT_EQ(LeerIni(ruta, QStringLiteral("Bañera(1)"), "Texto"), QStringLiteral("Baño 5 €"));
 }
 

@@ -32,10 +32,11 @@ TEST(Numeros, LecturaConComaOPunto) {
         double valor;
         bool ok;
     } casos[] = {
-        {"12,5", 12.5, true},      {"12.5", 12.5, true},     {" 7 ", 7, true},
-        {"1.234,50", 1234.5, true}, {"1,234.50", 1234.5, true}, {"-0,25", -0.25, true},
-        {"1E-05", 1e-5, true},     {"", 0, false},           {"abc", 0, false},
-        {"12,5x", 0, false},
+        {"12,5", 12.5, true},       {"12.5", 12.5, true},
+        {" 7 ", 7, true},           {"1.234,50", 1234.5, true},
+        {"1,234.50", 1234.5, true}, {"-0,25", -0.25, true},
+        {"1E-05", 1e-5, true},      {"", 0, false},
+        {"abc", 0, false},          {"12,5x", 0, false},
     };
     for (const auto& c : casos) {
         bool ok = !c.ok;

@@ -21,9 +21,8 @@ TEST(ServiciosPrueba, RespondeMensajesYDialogos) {
     QDialog dialogo;
     auto* aplicar = new QPushButton("Aplicar", &dialogo);
     QObject::connect(aplicar, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    s.dialogos.push_back([](QDialog& d) {
-        QTest::mouseClick(d.findChild<QPushButton*>(), Qt::LeftButton);
-    });
+    s.dialogos.push_back(
+        [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(), Qt::LeftButton); });
     servicios().MostrarModal(dialogo);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_FALSE(dialogo.isVisible());

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-ServiciosPrueba::ServiciosPrueba() { InstalarServicios(this); }
+ServiciosPrueba::ServiciosPrueba() {
+    InstalarServicios(this);
+}
 
 ServiciosPrueba::~ServiciosPrueba() {
     InstalarServicios(nullptr);
@@ -50,10 +52,16 @@ std::optional<QString> ServiciosPrueba::ElegirArchivo(const PeticionArchivo& pet
     return nombre;
 }
 
-void ServiciosPrueba::CopiarImagen(const QImage& imagen) { portapapeles = imagen; }
-void ServiciosPrueba::Pitido() { ++pitidos; }
+void ServiciosPrueba::CopiarImagen(const QImage& imagen) {
+    portapapeles = imagen;
+}
+void ServiciosPrueba::Pitido() {
+    ++pitidos;
+}
 void ServiciosPrueba::DoEvents() {
     ++esperas;
     QCoreApplication::processEvents();
 }
-void ServiciosPrueba::AbrirAyuda(const QString& ruta) { ayudas.push_back(ruta); }
+void ServiciosPrueba::AbrirAyuda(const QString& ruta) {
+    ayudas.push_back(ruta);
+}
