@@ -1,0 +1,62 @@
+// Walls for the join tests: drawn by the wall kernel at a start point, angle and
+// length, as the wall dialog leaves them, and read back face by face.
+#pragma once
+
+#include "shell/Dibujo.h"
+#include "walls/KernelPared.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+struct Cara {
+    float X1, Y1, X2, Y2;
+    bool operator==(const Cara& o) const {
+        return X1 == o.X1 && Y1 == o.Y1 && X2 == o.X2 && Y2 == o.Y2;
+    }
+};
+inline std::ostream& operator<<(std::ostream& os, const Cara& c) {
+    return os.precision(9),
+           os << "(" << c.X1 << ", " << c.Y1 << ")-(" << c.X2 << ", " << c.Y2 << ")";
+}
+
+// A drawn wall in slot NumPared, which then rises by one.
+inline int16_t NuevaPared(Dibujo& d, float x, float y, int16_t angulo, double longitud,
+                          const char* tipo = "Muro", double ancho = 200) {
+    const int16_t n = d.NumPared;
+    ElementoPared& p = d.Pared.Cargar(n);
+    p.Tipo = QString::fromUtf8(tipo);
+    p.AnchoMuro = ancho;
+    p.AnchoTabique = ancho;
+    p.Angulo = angulo;
+    p.Longitud = longitud;
+    p.InicialX = x;
+    p.InicialY = y;
+    p.Estado = QStringLiteral("Edicion");
+    PintarPared(d, n, false);
+    ++d.NumPared;
+    return n;
+}
+
+inline Cara CaraDe(const Dibujo& d, int16_t n, int k) {
+    const Segmento& s = d.LineaPared(n, k);
+    return {s.X1, s.Y1, s.X2, s.Y2};
+}
+
+inline void PonerCara(Dibujo& d, int16_t n, int k, Cara c) {
+    Segmento& s = d.LineaPared(n, k);
+    s.X1 = c.X1;
+    s.Y1 = c.Y1;
+    s.X2 = c.X2;
+    s.Y2 = c.Y2;
+}
+
+inline Segmento SegmentoDe(Cara c) {
+    Segmento s;
+    s.X1 = c.X1;
+    s.Y1 = c.Y1;
+    s.X2 = c.X2;
+    s.Y2 = c.Y2;
+    return s;
+}
