@@ -1,0 +1,198 @@
+// WC, bidet and urinal: worked examples to the last digit, fixed offsets, the
+// order of every code and the codes that draw nothing.
+#include "AyudaSimbolos.h"
+
+namespace {
+using T = TipoPrimitiva;
+
+const float k0 = 0, k90 = float(282.7433388230811 / 180), k180 = float(3.14159265358979),
+            k270 = float(848.2300164692433 / 180);
+
+void NadaConCodigos(TipoMueble tipo) {
+    for (const char* codigo : {"n", " N", "N ", "", "No", "Norte"}) {
+        const Grabacion g = Grabar(Elemento(tipo, 0.5, 1000, 2000, QString::fromLatin1(codigo)));
+        EXPECT_TRUE(g.completo);
+        EXPECT_EQ(g.tomada, 1) << codigo;
+        EXPECT_TRUE(g.primitivas.empty()) << codigo;
+    }
+}
+
+ExtensionDibujo Extension(const ElementoMueble& m) {
+    LienzoGrabador g;
+    ExportarMueble(g, m);
+    return g.Extension();
+}
+} // namespace
+
+TEST(Angulos, DegreesReachThePictureAsTheirFixedProducts) {
+    EXPECT_EQ(Grados(90), k90);
+    EXPECT_EQ(Grados(180), k180);
+    EXPECT_EQ(Grados(270), k270);
+}
+
+TEST(ExportarInodoro, WorkedExampleN) {
+    EXPECT_EQ(Dibujar(Elemento(TipoMueble::Inodoro, 0.5, 1000, 2000, QStringLiteral("N"))),
+              (std::vector<Primitiva>{
+                  P::Caja(1000, 2210, 1180, 2285),
+                  P::Segmento(1010, 2080, 1010, 2220),
+                  P::Segmento(1170, 2080, 1170, 2220),
+                  P::Arco(1090, 2080, 80, k0, k180),
+                  P::Segmento(1035, 2080, 1035, 2175),
+                  P::Segmento(1145, 2080, 1145, 2175),
+                  P::Segmento(1035, 2175, 1145, 2175),
+                  P::Arco(1090, 2080, 55, k0, k180),
+                  P::Circulo(1090, 2237.5, 10),
+                  P::Circulo(1060, 2190, 5),
+                  P::Circulo(1120, 2190, 5),
+                  P::Elipse(1090, 2140, 25, 0.5),
+              }));
+}
+
+TEST(ExportarInodoro, EveryCodeDrawsTheSameTwelveInOrder) {
+    const std::vector<T> orden = {T::Caja,     T::Segmento, T::Segmento, T::Arco,
+                                  T::Segmento, T::Segmento, T::Segmento, T::Arco,
+                                  T::Circulo,  T::Circulo,  T::Circulo,  T::Elipse};
+    for (const char* c : {"N", "S", "E", "W"})
+        EXPECT_EQ(Tipos(Dibujar(Elemento(TipoMueble::Inodoro, 0.5, 0, 0, QString::fromLatin1(c)))),
+                  orden)
+            << c;
+}
+
+TEST(ExportarInodoro, OtherCodesAtTheWorkedElement) {
+    auto dibujo = [](const char* c) {
+        return Dibujar(Elemento(TipoMueble::Inodoro, 0.5, 1000, 2000, QString::fromLatin1(c)));
+    };
+    std::vector<Primitiva> ps = dibujo("W");
+    EXPECT_EQ(ps[0], P::Caja(1210, 2000, 1285, 2180));
+    EXPECT_EQ(ps[1], P::Segmento(1080, 2010, 1220, 2010));
+    EXPECT_EQ(ps[2], P::Segmento(1080, 2170, 1220, 2170));
+    EXPECT_EQ(ps[3], P::Arco(1080, 2090, 80, k90, k270));
+    EXPECT_EQ(ps[11], P::Elipse(1135, 2090, 25, 1.5));
+    ps = dibujo("S");
+    EXPECT_EQ(ps[0], P::Caja(1000, 2000, 1180, 2075));
+    EXPECT_EQ(ps[1], P::Segmento(1010, 2075, 1010, 2200));
+    EXPECT_EQ(ps[2], P::Segmento(1170, 2075, 1170, 2200));
+    EXPECT_EQ(ps[3], P::Arco(1090, 2200, 80, k180, k0));
+    EXPECT_EQ(ps[8], P::Circulo(1090, 2037.5, 10));
+    EXPECT_EQ(ps[11], P::Elipse(1090, 2150, 25, 0.5));
+    ps = dibujo("E");
+    EXPECT_EQ(ps[3], P::Arco(1200, 2090, 80, k270, k90));
+    EXPECT_EQ(ps[11], P::Elipse(1150, 2090, 25, 1.5));
+}
+
+TEST(ExportarInodoro, FixedOffsetsDoNotScaleAndFractionsStay) {
+    std::vector<Primitiva> ps =
+        Dibujar(Elemento(TipoMueble::Inodoro, 1.5, 0, 0, QStringLiteral("N")));
+    EXPECT_EQ(ps[0], P::Caja(0, 610, 540, 835));
+    EXPECT_EQ(ps[1].v[3], 620);
+    EXPECT_EQ(ps[2].v[3], 620);
+    ps = Dibujar(Elemento(TipoMueble::Inodoro, 0.75, 0, 0, QStringLiteral("S")));
+    EXPECT_EQ(ps[9].v[2], 7.5);
+    EXPECT_EQ(ps[10].v[2], 7.5);
+}
+
+TEST(ExportarInodoro, UnknownCodesDrawNothing) {
+    NadaConCodigos(TipoMueble::Inodoro);
+}
+
+TEST(ExportarBidet, CodeNAndItsHalfTwips) {
+    const std::vector<Primitiva> ps =
+        Dibujar(Elemento(TipoMueble::Bidet, 0.5, 1000, 2000, QStringLiteral("N")));
+    EXPECT_EQ(ps[0], P::Arco(1080, 2080, 80, k0, k180));
+    EXPECT_EQ(ps[3], P::Segmento(1000, 2200, 1160, 2200));
+    EXPECT_EQ(ps[8], P::Circulo(1050, 2182.5, 10));
+    EXPECT_EQ(ps[9], P::Circulo(1110, 2182.5, 10));
+    EXPECT_EQ(ps[10], P::Circulo(1080, 2140, 7.5));
+    EXPECT_EQ(ps[11], P::Circulo(1080, 2140, 15));
+}
+
+TEST(ExportarBidet, OrderOfEveryCode) {
+    const std::vector<T> n = {T::Arco,    T::Segmento, T::Segmento, T::Segmento,
+                              T::Arco,    T::Segmento, T::Segmento, T::Segmento,
+                              T::Circulo, T::Circulo,  T::Circulo,  T::Circulo};
+    const std::vector<T> resto = {T::Segmento, T::Segmento, T::Arco,     T::Segmento,
+                                  T::Segmento, T::Segmento, T::Segmento, T::Arco,
+                                  T::Circulo,  T::Circulo,  T::Circulo,  T::Circulo};
+    for (const char* c : {"N", "S", "E", "W"}) {
+        const std::vector<Primitiva> ps =
+            Dibujar(Elemento(TipoMueble::Bidet, 1, 0, 0, QString::fromLatin1(c)));
+        EXPECT_EQ(Tipos(ps), std::string(c) == "N" ? n : resto) << c;
+        // The double circle: the same centre, radius 15 first.
+        EXPECT_EQ(ps[10].v[2], 15);
+        EXPECT_EQ(ps[11].v[2], 30);
+        EXPECT_EQ(ps[10].v[0], ps[11].v[0]);
+        EXPECT_EQ(ps[10].v[1], ps[11].v[1]);
+    }
+}
+
+TEST(ExportarBidet, OuterHalfCircleReachesTheSymbolsEnd) {
+    struct Caso {
+        const char* codigo;
+        double x0, y0, x1, y1;
+    };
+    // Z = 1 at (1000, 2000): "S" and "E" are 410 mm long, "N" and "W" 400.
+    const Caso casos[] = {{"N", 1000, 2000, 1320, 2400},
+                          {"S", 1000, 2000, 1320, 2410},
+                          {"E", 1000, 2000, 1410, 2320},
+                          {"W", 1000, 2000, 1400, 2320}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const ExtensionDibujo e =
+            Extension(Elemento(TipoMueble::Bidet, 1, 1000, 2000, QString::fromLatin1(c.codigo)));
+        EXPECT_NEAR(e.minX, c.x0, 1e-6);
+        EXPECT_NEAR(e.minY, c.y0, 1e-6);
+        EXPECT_NEAR(e.maxX, c.x1, 1e-6);
+        EXPECT_NEAR(e.maxY, c.y1, 1e-6);
+    }
+}
+
+TEST(ExportarBidet, CornerRoundsHalvesToEven) {
+    EXPECT_EQ(Dibujar(Elemento(TipoMueble::Bidet, 1, 1000.5f, 0, QStringLiteral("S")))[0].v[0],
+              1000);
+    EXPECT_EQ(Dibujar(Elemento(TipoMueble::Bidet, 1, 1001.5f, 0, QStringLiteral("S")))[0].v[0],
+              1002);
+}
+
+TEST(ExportarBidet, UnknownCodesDrawNothing) {
+    NadaConCodigos(TipoMueble::Bidet);
+}
+
+TEST(ExportarUrinario, WorkedElementN) {
+    const std::vector<Primitiva> ps =
+        Dibujar(Elemento(TipoMueble::Urinario, 0.5, 1000, 2000, QStringLiteral("N")));
+    ASSERT_EQ(ps.size(), 9u);
+    EXPECT_EQ(ps[0], P::Segmento(1035, 2140, 1195, 2140));
+    EXPECT_EQ(ps[5], P::Arco(1115, 1986.5, 105, Grados(197), Grados(343)));
+    EXPECT_EQ(ps[8], P::Circulo(1115, 2112.5, 7.5));
+}
+
+TEST(ExportarUrinario, EveryCodeStaysInItsExtentAndTheOuterArcReachesTheWideSide) {
+    struct Caso {
+        const char* codigo;
+        double ancho, alto;
+    };
+    const std::vector<T> orden = {T::Segmento, T::Segmento, T::Segmento, T::Segmento, T::Segmento,
+                                  T::Arco,     T::Arco,     T::Arco,     T::Circulo};
+    for (const Caso& c :
+         {Caso{"N", 460, 280}, Caso{"S", 460, 280}, Caso{"E", 280, 460}, Caso{"W", 280, 460}}) {
+        SCOPED_TRACE(c.codigo);
+        const ElementoMueble m =
+            Elemento(TipoMueble::Urinario, 1, 0, 0, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(Tipos(Dibujar(m)), orden);
+        const ExtensionDibujo e = Extension(m);
+        EXPECT_NEAR(e.minX, 0, 1e-4);
+        EXPECT_NEAR(e.minY, 0, 1e-4);
+        EXPECT_NEAR(e.maxX, c.ancho, 1e-4);
+        EXPECT_NEAR(e.maxY, c.alto, 1e-4);
+    }
+    // The arcs' own angles, as listed for each code.
+    const std::vector<Primitiva> e =
+        Dibujar(Elemento(TipoMueble::Urinario, 1, 0, 0, QStringLiteral("E")));
+    EXPECT_EQ(e[5], P::Arco(307, 230, 210, Grados(107), Grados(252)));
+    EXPECT_EQ(e[6], P::Arco(100, 230, 150, Grados(291), Grados(69)));
+    EXPECT_EQ(e[7], P::Arco(100, 230, 180, Grados(296), Grados(64)));
+}
+
+TEST(ExportarUrinario, UnknownCodesDrawNothing) {
+    NadaConCodigos(TipoMueble::Urinario);
+}
