@@ -86,12 +86,15 @@ Primitiva Primitiva::Texto(float tamano, float x, float y, const QString& texto)
 }
 
 std::ostream& operator<<(std::ostream& os, const Primitiva& p) {
+    // Enough digits to tell apart every single-precision value.
+    const std::streamsize precision = os.precision(9);
     os << Nombre(p.tipo) << '(';
     const int n = Argumentos(p.tipo);
     for (int i = 0; i < n; ++i)
         os << (i ? ", " : "") << p.v[i];
     if (p.tipo == TipoPrimitiva::Texto)
         os << ", \"" << p.texto.toStdString() << '"';
+    os.precision(precision);
     return os << ')';
 }
 

@@ -15,6 +15,11 @@ constexpr double kDosPi = 2 * M_PI;
 int Dieciseisavos(double radianes) {
     return int(std::lround(radianes * 180 / M_PI * 16));
 }
+
+// Qt leaves the result of a non-finite coordinate undefined: such a primitive is skipped.
+bool Finitos(std::initializer_list<double> valores) {
+    return std::all_of(valores.begin(), valores.end(), [](double v) { return std::isfinite(v); });
+}
 } // namespace
 
 LienzoQt::LienzoQt(QPainter& pintor, QPointF origen) : pintor_(pintor), origen_(origen) {
@@ -31,16 +36,22 @@ QPointF LienzoQt::Pixel(double x, double y) const {
 }
 
 void LienzoQt::Segmento(float x1, float y1, float x2, float y2) {
+    if (!Finitos({x1, y1, x2, y2}))
+        return;
     pintor_.drawLine(Pixel(x1, y1), Pixel(x2, y2));
 }
 
 void LienzoQt::SegmentoDesde(float x, float y, float dx, float dy) {
     // The end point is a single-precision sum, as the picture forms it.
     const float x2 = x + dx, y2 = y + dy;
+    if (!Finitos({x, y, x2, y2}))
+        return;
     pintor_.drawLine(Pixel(x, y), Pixel(x2, y2));
 }
 
 void LienzoQt::Rectangulo(double x1, double y1, double x2, double y2) {
+    if (!Finitos({x1, y1, x2, y2}))
+        return;
     pintor_.drawRect(QRectF(Pixel(x1, y1), Pixel(x2, y2)).normalized());
 }
 
@@ -54,12 +65,16 @@ void LienzoQt::CajaEn(float x, float y, float ancho, float alto) {
 }
 
 void LienzoQt::Circulo(float x, float y, float radio) {
+    if (!Finitos({x, y, radio}))
+        return;
     const double r = std::fabs(radio) / kTwipsPorPixel;
     pintor_.drawEllipse(Pixel(x, y), r, r);
 }
 
 void LienzoQt::Elipse(float x, float y, float radio, float aspecto) {
     const Radios r = RadiosElipse(radio, aspecto);
+    if (!Finitos({x, y, r.rx, r.ry}))
+        return;
     pintor_.drawEllipse(Pixel(x, y), std::fabs(r.rx) / kTwipsPorPixel,
                         std::fabs(r.ry) / kTwipsPorPixel);
 }
@@ -85,6 +100,8 @@ void LienzoQt::ArcoEliptico(float x, float y, float radio, float inicio, float f
 }
 
 void LienzoQt::Texto(float tamano, float x, float y, const QString& texto) {
+    if (!Finitos({x, y}))
+        return;
     QFont fuente = pintor_.font();
     if (tamano > 0)
         fuente.setPointSizeF(tamano);

@@ -55,8 +55,8 @@ struct Ubicacion {
     explicit Ubicacion(const ElementoMueble& m)
         : Z(m.FactorZOOM), L(RedondearLargo(m.Left)), T(RedondearLargo(m.Top)) {}
 
-    double X(double u, double tw = 0) const { return tw == 0 ? L + u * Z : L + u * Z + tw; }
-    double Y(double v, double tw = 0) const { return tw == 0 ? T + v * Z : T + v * Z + tw; }
+    double X(double u, double tw = 0) const { return L + u * Z + tw; }
+    double Y(double v, double tw = 0) const { return T + v * Z + tw; }
     double Mm(double longitud) const { return longitud * Z; }
     // round(mm · Z): a length kept in whole twips.
     int32_t Twips(double mm) const { return RedondearLargo(mm * Z); }
@@ -96,7 +96,7 @@ public:
 private:
     double X(const Punto& p) const { return u_.X(p.u.mm, p.u.tw); }
     double Y(const Punto& p) const { return u_.Y(p.v.mm, p.v.tw); }
-    double Largo(const Medida& m) const { return m.tw == 0 ? u_.Mm(m.mm) : u_.Mm(m.mm) + m.tw; }
+    double Largo(const Medida& m) const { return u_.Mm(m.mm) + m.tw; }
 
     Lienzo& c_;
     const Ubicacion& u_;

@@ -129,7 +129,9 @@ void HojaDeContactos() {
                     .save(Ruta(QStringLiteral("simbolos.png"))));
 }
 
-void PrintTo(const Muestra& s, std::ostream* os) { *os << s.nombre; }
+void PrintTo(const Muestra& s, std::ostream* os) {
+    *os << s.nombre;
+}
 
 class ImagenSimbolos : public ::testing::TestWithParam<Muestra> {};
 } // namespace

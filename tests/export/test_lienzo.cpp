@@ -161,11 +161,47 @@ TEST(LienzoQt, TextHangsBelowAndRightOfItsCorner) {
     EXPECT_GT(Negros(im, QRect(20, 20, 180, 40)), 0);
 }
 
+TEST(LienzoQt, NonFiniteCoordinatesDrawNothing) {
+    const QImage im = Pintar(20, 20, [](Lienzo& l) {
+        l.Circulo(NAN, 100, 50);
+        l.Segmento(0, 0, INFINITY, 100);
+        l.Arco(100, 100, 50, 0, NAN);
+        l.Elipse(100, 100, INFINITY, 0.5f);
+    });
+    EXPECT_EQ(Negros(im, im.rect()), 0);
+}
+
 TEST(LienzoQt, BlankPictureCoversTheTwips) {
     const QImage im = ImagenEnBlanco(1000, 301);
     EXPECT_EQ(im.size(), QSize(67, 21));
     EXPECT_EQ(im.format(), QImage::Format_RGB32);
     EXPECT_EQ(Negros(im, im.rect()), 0);
+}
+
+TEST(ExportarMueble, EachKindReachesItsOwnDrawerAndEveryTemplateDraws) {
+    using Dibujante = void (*)(Lienzo&, const ElementoMueble&);
+    const std::pair<TipoMueble, Dibujante> tipos[] = {
+        {TipoMueble::Mesa, ExportarMesa},           {TipoMueble::Silla, ExportarSilla},
+        {TipoMueble::Cama90, ExportarCama90},       {TipoMueble::Cama130, ExportarCama130},
+        {TipoMueble::Armario, ExportarArmario},     {TipoMueble::Asiento, ExportarAsiento},
+        {TipoMueble::Inodoro, ExportarInodoro},     {TipoMueble::Lavabo, ExportarLavabo},
+        {TipoMueble::Bidet, ExportarBidet},         {TipoMueble::Banera, ExportarBanera},
+        {TipoMueble::Ducha, ExportarDucha},         {TipoMueble::Urinario, ExportarUrinario},
+        {TipoMueble::Cocina, ExportarCocina},       {TipoMueble::Nevera, ExportarNevera},
+        {TipoMueble::Fregadero, ExportarFregadero}, {TipoMueble::Lavadora, ExportarLavadora},
+        {TipoMueble::Lavadero, ExportarLavadero},   {TipoMueble::Vertedero, ExportarVertedero},
+    };
+    for (const auto& [tipo, dibujante] : tipos) {
+        SCOPED_TRACE(int(tipo));
+        const ElementoMueble m = PlantillaMueble(tipo);
+        LienzoGrabador directo;
+        dibujante(directo, m);
+        EXPECT_FALSE(directo.Primitivas().empty());
+        EXPECT_EQ(Dibujar(m), directo.Primitivas());
+        const MedidaSimbolo s = MedirSimbolo(m);
+        EXPECT_GT(s.Ancho, 15);
+        EXPECT_GT(s.Alto, 15);
+    }
 }
 
 TEST(SimboloMueble, SizeIsTheSymbolsFarEdgePlusThePensPixel) {
