@@ -9,6 +9,7 @@
 #include "platform/Graficos.h"
 #include "shell/ElementoTextoLibre.h"
 #include "shell/TiposElemento.h"
+#include "shell/Vista.h"
 #include "walls/ElementoPared.h"
 
 #include <QString>
@@ -62,6 +63,15 @@ struct Dibujo {
     GraficoUnico<Marco> RectSel{&AvisoHoja};
     GraficoUnico<Banda> Vector{&AvisoHoja};
 
+    // The sheet in its viewport, the scroll bars and the ruler: the main window's
+    // widgets follow them when AvisoVista rings.
+    Avisador AvisoVista;
+    GraficoUnico<Lamina> Picture1{&AvisoVista};
+    GraficoUnico<Visor> ContImagen{&AvisoVista};
+    GraficoUnico<BarraDesplazamiento> HScroll1{&AvisoVista};
+    GraficoUnico<BarraDesplazamiento> VScroll1{&AvisoVista};
+    GraficoUnico<EstadoRegla> Regla{&AvisoVista};
+
     // Next free slot of each kind, in the kind order.
     std::array<int16_t, kTiposElemento> Contadores;
     int16_t& Num(TipoElemento tipo) { return Contadores[int(tipo)]; }
@@ -76,6 +86,7 @@ struct Dibujo {
     int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
     int16_t ParedPrimera = 0, ParedSegunda = 0;
     int32_t AgarreX = 0, AgarreY = 0;
+    int32_t IncrementoX = 0, IncrementoY = 0; // the last pan step, whole twips
     QString Respuesta;
     int16_t Contador = 0;
     double FactorZoomActual = 0.5;

@@ -1,7 +1,224 @@
 #include "shell/Planzor.h"
 
-Planzor::Planzor(QWidget* padre) : QMainWindow(padre) {
+#include "platform/BotonImagen.h"
+#include "platform/Cursores.h"
+#include "platform/SSPanel.h"
+#include "shell/Configuracion.h"
+#include "shell/Cuadricula.h"
+#include "shell/Desplazamiento.h"
+#include "shell/EventosVB.h"
+#include "shell/Hoja.h"
+#include "shell/ImagenesBarra.h"
+#include "shell/Regla.h"
+#include "shell/Reset.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+// The client area at start: 9465 × 6360 twips.
+constexpr int kAnchoInicial = 631;
+constexpr int kAltoInicial = 424;
+
+QRect Pixeles(const RectTwips& r) {
+    return PixelesDe(r.Left, r.Top, r.Width, r.Height);
+}
+
+} // namespace
+
+Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Planzor"));
     setWindowTitle(QStringLiteral("Nuevo.plv - Planzor Zelvio"));
-    resize(800, 600);
+    setMouseTracking(true);
+    CrearControles();
+
+    timer1_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, &Planzor::Timer1_Timer);
+
+    // The widgets follow the drawing state once the running event is done.
+    d_.AvisoVista.Conectar(
+        [this] { QMetaObject::invokeMethod(this, &Planzor::AplicarVista, Qt::QueuedConnection); });
+
+    // The window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+
+    resize(kAnchoInicial, kAltoInicial);
+    Form_Resize(); // the controls' places as the window is created
+    Form_Load();
+}
+
+Planzor::~Planzor() {
+    qApp->removeEventFilter(this);
+    // The controls go while the drawing state they show still exists.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    d_.AvisoVista.Conectar(nullptr);
+    d_.AvisoHoja.Conectar(nullptr);
+}
+
+void Planzor::CrearControles() {
+    ssPanel1_ = new SSPanel(this);
+    ssPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    connect(ssPanel1_, &SSPanel::MouseMove, this, &Planzor::QuitarBordeElevado);
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new BotonImagen(i, ssPanel1_);
+        const QString caption = QString::fromUtf16(kBttPrincipal[i].Caption);
+        b->setObjectName(QStringLiteral("BttPrincipal%1").arg(i));
+        b->setCaption(caption);
+        b->setPicture(ImagenBarra(caption));
+        b->setFont(letra);
+        b->setGeometry(
+            PixelesDe(kBttPrincipal[i].Left, kTopBoton, kBttPrincipal[i].Width, kAltoBoton));
+        connect(b, &BotonImagen::Accion, this, &Planzor::BttPrincipal_Accion);
+        connect(b, &BotonImagen::MouseOver, this, &Planzor::BttPrincipal_MouseMove);
+        bttPrincipal_[i] = b;
+    }
+
+    ssPanel2_ = new SSPanel(this);
+    ssPanel2_->setObjectName(QStringLiteral("SSPanel2"));
+
+    contImagen_ = new QWidget(this);
+    contImagen_->setObjectName(QStringLiteral("ContImagen"));
+    contImagen_->setAutoFillBackground(true);
+    QPalette blanco = contImagen_->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    contImagen_->setPalette(blanco);
+    contImagen_->setAttribute(Qt::WA_NoMousePropagation);
+
+    picture1_ = new Hoja(d_, contImagen_);
+    connect(picture1_, &Hoja::MouseDown, this, &Planzor::Picture1_MouseDown);
+    connect(picture1_, &Hoja::MouseMove, this, &Planzor::Picture1_MouseMove);
+    connect(picture1_, &Hoja::MouseUp, this, &Planzor::Picture1_MouseUp);
+    connect(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
+    connect(picture1_, &Hoja::DragDrop, this,
+            [this](ControlMovible* s, float X, float Y) { Picture1_DragDrop(*s, X, Y); });
+
+    regla_ = new Regla(d_, contImagen_);
+    connect(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);
+    connect(regla_, &Regla::MouseMove, this, &Planzor::Regla_MouseMove);
+    connect(regla_, &Regla::DblClick, this, &Planzor::Regla_DblClick);
+
+    // The sheet moves when the scroll box is released, not while it is dragged.
+    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    vScroll1_ = new QScrollBar(Qt::Vertical, this);
+    vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar* b : {hScroll1_, vScroll1_}) {
+        b->setTracking(false);
+        b->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    connect(hScroll1_, &QScrollBar::valueChanged, this, &Planzor::HScroll1_Change);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, &Planzor::VScroll1_Change);
+
+    // The toolbar lies over the viewport's top edge.
+    ssPanel1_->raise();
+}
+
+void Planzor::Form_Load() {
+    ResetearDibujo();
+}
+
+void Planzor::resizeEvent(QResizeEvent*) {
+    Form_Resize();
+}
+
+void Planzor::Form_Resize() {
+    if (isMinimized())
+        return;
+    disposicion_ = CalcularDisposicion(Twips(width()), Twips(height()));
+    AplicarDisposicionControles();
+    AplicarDisposicion(d_, disposicion_);
+    AplicarVista();
+}
+
+void Planzor::AplicarDisposicionControles() {
+    const Disposicion& disp = disposicion_;
+    ssPanel1_->setGeometry(Pixeles(disp.SSPanel1));
+    ssPanel2_->setGeometry(Pixeles(disp.SSPanel2));
+    bttPrincipal_[kBotonSalir]->setGeometry(Pixeles(disp.Salir));
+    contImagen_->setGeometry(Pixeles(disp.ContImagen));
+    vScroll1_->setGeometry(Pixeles(disp.VScroll1));
+    hScroll1_->setGeometry(Pixeles(disp.HScroll1));
+}
+
+void Planzor::AplicarVista() {
+    d_.AvisoVista.Atendido();
+    const Lamina& p = d_.Picture1.Leer();
+    picture1_->setGeometry(PixelesDe(p.Left, p.Top, p.Width, p.Height));
+    if (p.Imagen != imagenMostrada_) {
+        imagenMostrada_ = p.Imagen;
+        picture1_->update();
+    }
+    if (p.MousePointer != punteroMostrado_ || p.MouseIcon != iconoMostrado_) {
+        punteroMostrado_ = p.MousePointer;
+        iconoMostrado_ = p.MouseIcon;
+        if (p.MousePointer == kPunteroPropio)
+            picture1_->setCursor(CursorDe(p.MouseIcon));
+        else
+            picture1_->unsetCursor();
+    }
+
+    const auto barra = [](QScrollBar* b, const BarraDesplazamiento& e) {
+        const QSignalBlocker bloqueo(b);
+        b->setRange(0, e.Max);
+        b->setPageStep(e.LargeChange);
+        b->setSingleStep(e.SmallChange);
+        b->setValue(e.Value);
+        b->setEnabled(e.Enabled);
+    };
+    barra(hScroll1_, d_.HScroll1.Leer());
+    barra(vScroll1_, d_.VScroll1.Leer());
+
+    const EstadoRegla& r = d_.Regla.Leer();
+    regla_->setGeometry(PixelesDe(r.Left, r.Top, r.Width(), r.Height()));
+    regla_->setVisible(r.Visible);
+    if (r.Orientacion != reglaMostrada_.Orientacion || r.FactorZOOM != reglaMostrada_.FactorZOOM)
+        regla_->update();
+    reglaMostrada_ = r;
+}
+
+void Planzor::ResetearDibujo() {
+    ::ResetearDibujo(d_, RutaConfiguracion());
+    AplicarVista();
+}
+
+void Planzor::ActualizarBarras() {
+    ::ActualizarBarras(d_);
+    AplicarVista();
+}
+
+void Planzor::DibujarCuadricula() {
+    ::DibujarCuadricula(d_);
+    AplicarVista();
+}
+
+void Planzor::mouseMoveEvent(QMouseEvent*) {
+    QuitarBordeElevado();
+}
+
+void Planzor::HScroll1_Change() {
+    ::HScroll1_Change(d_, int16_t(hScroll1_->value()));
+    AplicarVista();
+}
+
+void Planzor::VScroll1_Change() {
+    ::VScroll1_Change(d_, int16_t(vScroll1_->value()));
+    AplicarVista();
+}
+
+bool Planzor::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* control = qobject_cast<QWidget*>(objeto);
+    if (tecla->key() != Qt::Key_Delete || !control || control->window() != this)
+        return false;
+    // Delete always means "Eliminar" here: it never reaches the control, which the
+    // command may just have deleted.
+    Form_KeyDown(vbKeyDelete, ShiftVB(tecla->modifiers()));
+    return true;
 }

@@ -1,17 +1,111 @@
-// The main window: owns the drawing state and the sheet.
+// The main window Planzor: owns the drawing state, lays out the toolbar, the
+// palette panel, the viewport with the sheet, its scroll bars and the ruler, and
+// turns their events into the program's event procedures.
 #pragma once
 
+#include "shell/ControlMovible.h"
 #include "shell/Dibujo.h"
+#include "shell/Disposicion.h"
 
-#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
 
-class Planzor : public QMainWindow {
+#include <array>
+#include <cstdint>
+
+class BotonImagen;
+class Hoja;
+class QScrollBar;
+class Regla;
+class SSPanel;
+
+class Planzor : public QWidget {
     Q_OBJECT
 public:
     explicit Planzor(QWidget* padre = nullptr);
+    ~Planzor() override;
 
     Dibujo& dibujo() { return d_; }
 
+    // Controls, under their program names.
+    Hoja* Picture1() const { return picture1_; }
+    QWidget* ContImagen() const { return contImagen_; }
+    QScrollBar* HScroll1() const { return hScroll1_; }
+    QScrollBar* VScroll1() const { return vScroll1_; }
+    Regla* ReglaControl() const { return regla_; }
+    BotonImagen* BttPrincipal(int Index) const { return bttPrincipal_.at(Index); }
+    SSPanel* SSPanel1() const { return ssPanel1_; }
+    SSPanel* SSPanel2() const { return ssPanel2_; }
+    QTimer& Timer1() { return timer1_; }
+
+    // The program's operations and event procedures of this window.
+    void Form_Load();
+    void Form_Resize();
+    void ResetearDibujo();
+    void ActualizarBarras();
+    void DibujarCuadricula();
+    void QuitarBordeElevado();
+    void BttPrincipal_Accion(int Index);
+    void BttPrincipal_MouseMove(int Index);
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Timer1_Timer();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+    void Picture1_DblClick();
+    void Picture1_DragDrop(ControlMovible& Source, float X, float Y);
+    void Regla_MouseDown(int Button, int Shift, float X, float Y);
+    void Regla_MouseMove(int Button, int Shift, float X, float Y);
+    void Regla_DblClick();
+
+    // Brings the widgets in step with the drawing state.
+    void AplicarVista();
+
+    // Operations that other subsystems provide; until they land, these do nothing.
+    virtual void AbrirDibujo();
+    virtual void GuardarDibujo();
+    virtual void EnviarA();
+    virtual void EjecutarZOOM();
+    virtual void MostrarPropiedades();
+    virtual void EliminarElemento(bool BorrarParedSiempre);
+    virtual void EliminarTodos();
+    virtual void MostrarOpciones();
+    // Shows the wall dialog for the new wall in slot VarPared.
+    virtual void MostrarParedProp(int16_t VarPared);
+    virtual void DesmarcarPared(int16_t Index);
+    virtual void DesmarcarVentana(int16_t Index);
+    virtual void DesmarcarPuerta(int16_t Index);
+
+    // Ends the program at once: every window goes and nothing is saved.
+    virtual void TerminarPrograma();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void CrearControles();
+    void AplicarDisposicionControles();
+    void DesmarcarResaltadas(bool salvoRojas);
+
     Dibujo d_;
+    Disposicion disposicion_;
+    SSPanel* ssPanel1_ = nullptr;
+    SSPanel* ssPanel2_ = nullptr;
+    std::array<BotonImagen*, 10> bttPrincipal_{};
+    QWidget* contImagen_ = nullptr;
+    Hoja* picture1_ = nullptr;
+    QScrollBar* hScroll1_ = nullptr;
+    QScrollBar* vScroll1_ = nullptr;
+    Regla* regla_ = nullptr;
+    QTimer timer1_;
+
+    // What the widgets last showed, so that a sync touches only what changed.
+    ImagenHoja imagenMostrada_;
+    Puntero iconoMostrado_ = Puntero::Cruz;
+    int punteroMostrado_ = -1;
+    EstadoRegla reglaMostrada_;
 };

@@ -1,0 +1,27 @@
+#include "shell/EventosRegla.h"
+
+#include "platform/Redondeo.h"
+#include "shell/EventosVB.h"
+#include "shell/Omitir.h"
+
+void Regla_MouseDown(Dibujo& d, int, int, float X, float Y) {
+    d.AgarreX = RedondearLargo(X);
+    d.AgarreY = RedondearLargo(Y);
+}
+
+void Regla_MouseMove(Dibujo& d, int Button, int, float X, float Y) {
+    if (Button != vbLeftButton)
+        return;
+    Omitir([&] {
+        const EstadoRegla& r = d.Regla.Leer();
+        const double left = r.Left + double(RedondearLargo(X)) - d.AgarreX;
+        const double top = r.Top + double(RedondearLargo(Y)) - d.AgarreY;
+        EstadoRegla& movida = d.Regla();
+        movida.Left = float(left);
+        movida.Top = float(top);
+    });
+}
+
+void Regla_DblClick(Dibujo& d) {
+    d.Regla().Visible = false;
+}

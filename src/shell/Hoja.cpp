@@ -1,0 +1,138 @@
+#include "shell/Hoja.h"
+
+#include "shell/EventosVB.h"
+#include "shell/Twips.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+const QString Hoja::kFormatoArrastre = QStringLiteral("application/x-planzor-control");
+
+namespace {
+
+ControlMovible* Movible(const QDropEvent* e) {
+    if (!e->mimeData() || !e->mimeData()->hasFormat(Hoja::kFormatoArrastre))
+        return nullptr;
+    return dynamic_cast<ControlMovible*>(e->source());
+}
+
+} // namespace
+
+Hoja::Hoja(Dibujo& d, QWidget* padre) : QWidget(padre), d_(d) {
+    setObjectName(QStringLiteral("Picture1"));
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    d_.AvisoHoja.Conectar([this] { update(); });
+}
+
+void Hoja::paintEvent(QPaintEvent* e) {
+    d_.AvisoHoja.Atendido();
+    QPainter g(this);
+    const QRect r = e->rect();
+    PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())));
+}
+
+Hoja::Destino Hoja::DestinoEn(float X, float Y) const {
+    return Destino{AsaEn(d_, X, Y)};
+}
+
+bool Hoja::Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, float X, float Y) {
+    if (!a.asa) {
+        switch (evento) {
+        case EventoRaton::MouseDown:
+            emit MouseDown(Button, Shift, X, Y);
+            break;
+        case EventoRaton::MouseMove:
+            emit MouseMove(Button, Shift, X, Y);
+            break;
+        case EventoRaton::MouseUp:
+            emit MouseUp(Button, Shift, X, Y);
+            break;
+        case EventoRaton::DblClick:
+            emit DblClick();
+            break;
+        }
+        return true;
+    }
+    const Asa* asa = BuscarAsa(d_, *a.asa);
+    if (!asa)
+        return false;
+    emit EventoAsa(evento, *a.asa, Button, Shift, X - asa->Left, Y - asa->Top);
+    return true;
+}
+
+void Hoja::mousePressEvent(QMouseEvent* e) {
+    const float X = Twips(e->position().x());
+    const float Y = Twips(e->position().y());
+    if (!captura_) {
+        captura_ = DestinoEn(X, Y);
+        if (!captura_->asa)
+            setFocus(Qt::MouseFocusReason); // a handle, like a label, takes no focus
+    }
+    const Destino destino = *captura_;
+    if (!Enviar(destino, EventoRaton::MouseDown, BotonVB(e->button()), ShiftVB(e->modifiers()), X,
+                Y))
+        captura_.reset();
+}
+
+void Hoja::mouseMoveEvent(QMouseEvent* e) {
+    const float X = Twips(e->position().x());
+    const float Y = Twips(e->position().y());
+    const Destino destino = captura_ ? *captura_ : DestinoEn(X, Y);
+    if (!Enviar(destino, EventoRaton::MouseMove, BotonVB(e->buttons()), ShiftVB(e->modifiers()), X,
+                Y))
+        captura_.reset();
+}
+
+void Hoja::mouseReleaseEvent(QMouseEvent* e) {
+    const float X = Twips(e->position().x());
+    const float Y = Twips(e->position().y());
+    const Destino destino = captura_ ? *captura_ : DestinoEn(X, Y);
+    if (e->buttons() == Qt::NoButton)
+        captura_.reset();
+    Enviar(destino, EventoRaton::MouseUp, BotonVB(e->button()), ShiftVB(e->modifiers()), X, Y);
+}
+
+void Hoja::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        mousePressEvent(e);
+        return;
+    }
+    const float X = Twips(e->position().x());
+    const float Y = Twips(e->position().y());
+    if (!captura_)
+        captura_ = DestinoEn(X, Y);
+    const Destino destino = *captura_;
+    if (!Enviar(destino, EventoRaton::DblClick, 0, 0, 0, 0))
+        captura_.reset();
+}
+
+void Hoja::dragEnterEvent(QDragEnterEvent* e) {
+    if (Movible(e))
+        e->acceptProposedAction();
+}
+
+void Hoja::dragMoveEvent(QDragMoveEvent* e) {
+    if (Movible(e))
+        e->acceptProposedAction();
+}
+
+void Hoja::dropEvent(QDropEvent* e) {
+    ControlMovible* source = Movible(e);
+    if (!source)
+        return;
+    const QPoint p = e->position().toPoint();
+    const float X = Twips(e->position().x());
+    const float Y = Twips(e->position().y());
+    // Only the bare sheet takes a drop: not a symbol, a text or a handle on it.
+    if (childAt(p) || AsaEn(d_, X, Y))
+        return;
+    e->acceptProposedAction();
+    emit DragDrop(source, X, Y);
+}

@@ -1,0 +1,60 @@
+// The drawing sheet Picture1: paints the drawing's graphical items below its
+// child widgets (symbols, texts) and turns the mouse into the event procedures
+// of the sheet and of the pick handles, in sheet twips.
+#pragma once
+
+#include "shell/ControlMovible.h"
+#include "shell/Dibujo.h"
+#include "shell/PintarHoja.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// The mouse events of a pick handle.
+enum class EventoRaton { MouseDown, MouseMove, MouseUp, DblClick };
+
+class Hoja : public QWidget {
+    Q_OBJECT
+public:
+    Hoja(Dibujo& d, QWidget* padre);
+
+    // The drag-and-drop of a control carries this format; the drag's source is the
+    // ControlMovible that the drop moves.
+    static const QString kFormatoArrastre;
+
+signals:
+    // The sheet's own events; X and Y in sheet twips.
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void DblClick();
+    void DragDrop(ControlMovible* Source, float X, float Y);
+
+    // A handle's events; X and Y in twips inside the handle. A press captures the
+    // pointer for its handle until every button is up, as for a control; a
+    // double-click comes instead of the second press.
+    void EventoAsa(EventoRaton Evento, AsaEnPunto Asa, int Button, int Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // Who receives the mouse: the sheet itself, or a handle.
+    struct Destino {
+        std::optional<AsaEnPunto> asa;
+    };
+    Destino DestinoEn(float X, float Y) const;
+    // Sends one event to a destination; false when its handle is gone.
+    bool Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, float X, float Y);
+
+    Dibujo& d_;
+    std::optional<Destino> captura_;
+};

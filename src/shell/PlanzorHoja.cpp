@@ -1,0 +1,112 @@
+// The event procedures of the sheet Picture1 and of the ruler Regla.
+#include "shell/Planzor.h"
+
+#include "shell/Desplazamiento.h"
+#include "shell/EventosRegla.h"
+#include "shell/EventosVB.h"
+#include "shell/Omitir.h"
+#include "shell/PunteroHoja.h"
+
+namespace {
+
+const QString kAspa = QStringLiteral("Aspa");
+
+} // namespace
+
+void Planzor::Picture1_MouseDown(int, int, float X, float Y) {
+    const QString& activo = d_.ElementoActivo;
+    if (activo == QStringLiteral("Pared"))
+        DesmarcarPared(d_.IndiceActivo);
+    else if (activo == QStringLiteral("Ventana"))
+        DesmarcarVentana(d_.IndiceActivo);
+    else if (activo == QStringLiteral("Puerta"))
+        DesmarcarPuerta(d_.IndiceActivo);
+    if (d_.ModoActual == kAspa) {
+        EmpezarArrastreHoja(d_, X, Y);
+        d_.ElementoActivo = QStringLiteral("Picture1");
+    }
+}
+
+// The hover highlights go back to white; with salvoRojas, each one only unless
+// its handle is red (selected). A highlight that names a deleted element is passed over.
+void Planzor::DesmarcarResaltadas(bool salvoRojas) {
+    const auto roja = [&](const ArregloGrafico<Asa, 1>& asas, int16_t n) {
+        return salvoRojas && asas(n).BackColor == kRojo;
+    };
+    Omitir([&] {
+        if (!roja(d_.ParedPick, d_.ParedResaltada))
+            DesmarcarPared(d_.ParedResaltada);
+    });
+    Omitir([&] {
+        if (!roja(d_.VentanaPick, d_.VentanaResaltada))
+            DesmarcarVentana(d_.VentanaResaltada);
+    });
+    Omitir([&] {
+        if (!roja(d_.PuertaPick, d_.PuertaResaltada))
+            DesmarcarPuerta(d_.PuertaResaltada);
+    });
+}
+
+// A statement that fails is skipped.
+void Planzor::Picture1_MouseMove(int Button, int, float X, float Y) {
+    const QString& modo = d_.ModoActual;
+    if (modo == kAspa) {
+        if (Button == vbLeftButton) {
+            SeguirArrastreHoja(d_, X, Y);
+        } else {
+            FijarPunteroHoja(d_, Puntero::Cruz);
+            QuitarBordeElevado();
+        }
+    } else if (modo == QStringLiteral("Flecha")) {
+        d_.ModoActual = kAspa;
+        DesmarcarResaltadas(true);
+    } else if (modo == QStringLiteral("Seleccion")) {
+        bool roja = false; // a wall that is gone counts as not selected
+        Omitir([&] { roja = std::as_const(d_.ParedPick)(d_.ParedResaltada).BackColor == kRojo; });
+        if (!roja)
+            DesmarcarResaltadas(false);
+    }
+    AplicarVista();
+}
+
+// A statement that fails is skipped.
+void Planzor::Picture1_MouseUp(int, int, float X, float Y) {
+    const QString& modo = d_.ModoActual;
+    if (modo == kAspa) {
+        Omitir([&] { TerminarArrastreHoja(d_); });
+        AplicarVista();
+    } else if (modo == QStringLiteral("Pared")) {
+        const int16_t nueva = int16_t(d_.NumPared - 1);
+        Omitir([&] { d_.Pared(nueva).InicialX = X; });
+        Omitir([&] { d_.Pared(nueva).InicialY = Y; });
+        d_.ModoActual = kAspa;
+        FijarPunteroHoja(d_, Puntero::Cruz);
+        AplicarVista();
+        Omitir([&] { MostrarParedProp(nueva); });
+    }
+}
+
+void Planzor::Picture1_DblClick() {
+    if (d_.ModoActual != kAspa)
+        return;
+    AlternarRegla(d_);
+    AplicarVista();
+}
+
+void Planzor::Picture1_DragDrop(ControlMovible& Source, float X, float Y) {
+    SoltarEnHoja(d_, Source, X, Y);
+}
+
+void Planzor::Regla_MouseDown(int Button, int Shift, float X, float Y) {
+    ::Regla_MouseDown(d_, Button, Shift, X, Y);
+}
+
+void Planzor::Regla_MouseMove(int Button, int Shift, float X, float Y) {
+    ::Regla_MouseMove(d_, Button, Shift, X, Y);
+    AplicarVista();
+}
+
+void Planzor::Regla_DblClick() {
+    ::Regla_DblClick(d_);
+    AplicarVista();
+}
