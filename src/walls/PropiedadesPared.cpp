@@ -1,0 +1,124 @@
+#include "walls/PropiedadesPared.h"
+
+#include "platform/Numeros.h"
+#include "platform/Servicios.h"
+#include "walls/KernelPared.h"
+#include "walls/Paso.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Metros(const Dibujo& d, double milimetros) {
+    return FormatearNumero(milimetros / 1000, d.FormatoNumero);
+}
+
+// One record written from the dialog's texts, field by field, a text that does
+// not read being passed over.
+void Escribir(ElementoPared& p, const EntradaParedProp& e, bool anguloBien, int16_t angulo) {
+    double mm = 0;
+    if (LeerMetros(e.AnchoMuro, mm)) {
+        p.AnchoMuro = mm;
+        // A pillar is drawn with AnchoTabique: the width typed under "Anchura"
+        // goes into both thicknesses so that it is the one drawn.
+        if (e.Pilar)
+            p.AnchoTabique = mm;
+    }
+    if (!e.Pilar && LeerMetros(e.AnchoTabique, mm))
+        p.AnchoTabique = mm;
+    if (anguloBien)
+        p.Angulo = angulo;
+}
+
+} // namespace
+
+bool LeerMetros(const QString& texto, double& milimetros) {
+    bool bien = false;
+    const double metros = LeerNumero(texto, &bien);
+    if (!bien || !std::isfinite(metros * 1000))
+        return false;
+    milimetros = metros * 1000;
+    return true;
+}
+
+bool LeerAngulo(const QString& texto, int16_t& angulo) {
+    bool bien = false;
+    const int valor = texto.trimmed().toInt(&bien);
+    if (!bien || valor < std::numeric_limits<int16_t>::min() ||
+        valor > std::numeric_limits<int16_t>::max())
+        return false;
+    angulo = int16_t(valor);
+    return true;
+}
+
+TextosParedProp TextosDePared(const Dibujo& d, int16_t VarPared) {
+    TextosParedProp t;
+    if (!d.Pared.Existe(VarPared))
+        return t;
+    const ElementoPared& p = d.Pared.Leer(VarPared);
+    t.Longitud = Metros(d, p.Longitud);
+    t.Angulo = QString::number(p.Angulo);
+    t.AnchoMuro = Metros(d, p.AnchoMuro);
+    t.AnchoTabique = Metros(d, p.AnchoTabique);
+    if (p.Tipo == QLatin1String("Muro"))
+        t.Diseno = DisenoParedProp::Muro;
+    else if (p.Tipo == QLatin1String("Pilar"))
+        t.Diseno = DisenoParedProp::Pilar;
+    else
+        t.Diseno = DisenoParedProp::Tabique;
+    // The start point in metres of the model, whatever the zoom.
+    t.InicialX = Metros(d, double(p.InicialX) / d.FactorZoomActual);
+    t.InicialY = Metros(d, double(p.InicialY) / d.FactorZoomActual);
+    return t;
+}
+
+void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& e) {
+    int16_t angulo = 0;
+    const bool anguloBien = LeerAngulo(e.Angulo, angulo);
+    if (!anguloBien)
+        servicios().Pitido();
+    double longitud = 0;
+    const bool longitudBien = LeerMetros(e.Longitud, longitud);
+
+    if (e.Predeterminar) {
+        ElementoPared& plantilla = d.Pared(0);
+        Escribir(plantilla, e, anguloBien, angulo);
+        plantilla.InicialX = 0;
+        plantilla.InicialY = 0;
+        if (longitudBien)
+            plantilla.Longitud = longitud;
+        plantilla.NumeroGrupo = 0;
+        plantilla.Tipo =
+            e.Opcion == OpcionTipo::Muro ? QStringLiteral("Muro") : QStringLiteral("Tabique");
+    }
+
+    if (VarPared < 1 || !d.Pared.Existe(VarPared))
+        return;
+    ElementoPared& p = d.Pared(VarPared);
+    Escribir(p, e, anguloBien, angulo);
+    if (longitudBien)
+        p.Longitud = longitud;
+    p.NumeroGrupo = 0;
+    if (e.Opcion == OpcionTipo::Muro)
+        p.Tipo = QStringLiteral("Muro");
+    else if (e.Opcion == OpcionTipo::Tabique)
+        p.Tipo = QStringLiteral("Tabique");
+
+    if (p.Estado == QLatin1String("Nuevo")) {
+        PintarPared(d, VarPared, true);
+        d.Pared(VarPared).Estado = QStringLiteral("Edicion");
+    } else {
+        // Redrawn from its record the wall is a plain rectangle: its flags say so,
+        // or a later rebuild of the caps would open the ends a join had closed.
+        p.Visible1 = true;
+        p.Visible2 = true;
+        RepintarPared(d, VarPared, true);
+    }
+}
+
+void CancelarParedProp(Dibujo& d, int16_t VarPared) {
+    if (VarPared >= 1 && d.Pared.Existe(VarPared) &&
+        d.Pared.Leer(VarPared).Estado == QLatin1String("Nuevo"))
+        d.Pared.Descargar(VarPared);
+}
