@@ -14,10 +14,8 @@ const QString Hoja::kFormatoArrastre = QStringLiteral("application/x-planzor-con
 
 namespace {
 
-ControlMovible* Movible(const QDropEvent* e) {
-    if (!e->mimeData() || !e->mimeData()->hasFormat(Hoja::kFormatoArrastre))
-        return nullptr;
-    return dynamic_cast<ControlMovible*>(e->source());
+bool DelPrograma(const QDropEvent* e) {
+    return e->mimeData() && e->mimeData()->hasFormat(Hoja::kFormatoArrastre);
 }
 
 } // namespace
@@ -114,18 +112,17 @@ void Hoja::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Hoja::dragEnterEvent(QDragEnterEvent* e) {
-    if (Movible(e))
+    if (DelPrograma(e))
         e->acceptProposedAction();
 }
 
 void Hoja::dragMoveEvent(QDragMoveEvent* e) {
-    if (Movible(e))
+    if (DelPrograma(e))
         e->acceptProposedAction();
 }
 
 void Hoja::dropEvent(QDropEvent* e) {
-    ControlMovible* source = Movible(e);
-    if (!source)
+    if (!DelPrograma(e))
         return;
     const QPoint p = e->position().toPoint();
     const float X = Twips(e->position().x());
@@ -134,5 +131,5 @@ void Hoja::dropEvent(QDropEvent* e) {
     if (childAt(p) || AsaEn(d_, X, Y))
         return;
     e->acceptProposedAction();
-    emit DragDrop(source, X, Y);
+    emit DragDrop(e->source(), X, Y);
 }

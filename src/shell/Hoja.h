@@ -3,7 +3,6 @@
 // of the sheet and of the pick handles, in sheet twips.
 #pragma once
 
-#include "shell/ControlMovible.h"
 #include "shell/Dibujo.h"
 #include "shell/PintarHoja.h"
 
@@ -19,8 +18,9 @@ class Hoja : public QWidget {
 public:
     Hoja(Dibujo& d, QWidget* padre);
 
-    // The drag-and-drop of a control carries this format; the drag's source is the
-    // ControlMovible that the drop moves.
+    // The drag-and-drop of an element carries this format. A drop on the bare sheet
+    // reports the drag's source: a ControlMovible is moved by the main window;
+    // other sources (a handle's drag) are for their own subsystem to recognise.
     static const QString kFormatoArrastre;
 
 signals:
@@ -29,7 +29,7 @@ signals:
     void MouseMove(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
     void DblClick();
-    void DragDrop(ControlMovible* Source, float X, float Y);
+    void DragDrop(QObject* Source, float X, float Y);
 
     // A handle's events; X and Y in twips inside the handle. A press captures the
     // pointer for its handle until every button is up, as for a control; a

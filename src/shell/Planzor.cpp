@@ -94,8 +94,7 @@ void Planzor::CrearControles() {
     connect(picture1_, &Hoja::MouseMove, this, &Planzor::Picture1_MouseMove);
     connect(picture1_, &Hoja::MouseUp, this, &Planzor::Picture1_MouseUp);
     connect(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
-    connect(picture1_, &Hoja::DragDrop, this,
-            [this](ControlMovible* s, float X, float Y) { Picture1_DragDrop(*s, X, Y); });
+    connect(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
 
     regla_ = new Regla(d_, contImagen_);
     connect(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);

@@ -3,7 +3,6 @@
 // turns their events into the program's event procedures.
 #pragma once
 
-#include "shell/ControlMovible.h"
 #include "shell/Dibujo.h"
 #include "shell/Disposicion.h"
 
@@ -55,7 +54,7 @@ public:
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);
     void Picture1_DblClick();
-    void Picture1_DragDrop(ControlMovible& Source, float X, float Y);
+    void Picture1_DragDrop(QObject* Source, float X, float Y);
     void Regla_MouseDown(int Button, int Shift, float X, float Y);
     void Regla_MouseMove(int Button, int Shift, float X, float Y);
     void Regla_DblClick();

@@ -93,8 +93,9 @@ void Planzor::Picture1_DblClick() {
     AplicarVista();
 }
 
-void Planzor::Picture1_DragDrop(ControlMovible& Source, float X, float Y) {
-    SoltarEnHoja(d_, Source, X, Y);
+void Planzor::Picture1_DragDrop(QObject* Source, float X, float Y) {
+    if (auto* control = dynamic_cast<ControlMovible*>(Source))
+        SoltarEnHoja(d_, *control, X, Y);
 }
 
 void Planzor::Regla_MouseDown(int Button, int Shift, float X, float Y) {

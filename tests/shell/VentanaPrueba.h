@@ -1,0 +1,67 @@
+// The main window under test: it records the calls of the operations that other
+// subsystems provide and does not end the test program when asked to quit.
+#pragma once
+
+#include "ServiciosPrueba.h"
+#include "shell/Hoja.h"
+#include "shell/Planzor.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class PlanzorPrueba : public Planzor {
+public:
+    std::vector<QString> llamadas;
+
+    void AbrirDibujo() override { llamadas.push_back(QStringLiteral("AbrirDibujo")); }
+    void GuardarDibujo() override { llamadas.push_back(QStringLiteral("GuardarDibujo")); }
+    void EnviarA() override { llamadas.push_back(QStringLiteral("EnviarA")); }
+    void EjecutarZOOM() override { llamadas.push_back(QStringLiteral("EjecutarZOOM")); }
+    void MostrarPropiedades() override { llamadas.push_back(QStringLiteral("MostrarPropiedades")); }
+    void EliminarElemento(bool siempre) override {
+        llamadas.push_back(QStringLiteral("EliminarElemento(%1)").arg(siempre));
+    }
+    void EliminarTodos() override { llamadas.push_back(QStringLiteral("EliminarTodos")); }
+    void MostrarOpciones() override { llamadas.push_back(QStringLiteral("MostrarOpciones")); }
+    void MostrarParedProp(int16_t n) override {
+        llamadas.push_back(QStringLiteral("MostrarParedProp(%1)").arg(n));
+    }
+    void DesmarcarPared(int16_t n) override {
+        llamadas.push_back(QStringLiteral("DesmarcarPared(%1)").arg(n));
+    }
+    void DesmarcarVentana(int16_t n) override {
+        llamadas.push_back(QStringLiteral("DesmarcarVentana(%1)").arg(n));
+    }
+    void DesmarcarPuerta(int16_t n) override {
+        llamadas.push_back(QStringLiteral("DesmarcarPuerta(%1)").arg(n));
+    }
+    void TerminarPrograma() override { llamadas.push_back(QStringLiteral("TerminarPrograma")); }
+};
+
+class Ventana : public ::testing::Test {
+protected:
+    ServiciosPrueba servicios;
+    PlanzorPrueba w;
+    Dibujo& d = w.dibujo();
+
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+    }
+
+    // A point of the sheet, in twips, as a pixel of the sheet widget.
+    static QPoint Px(int xTwips, int yTwips) { return QPoint(xTwips / 15, yTwips / 15); }
+    QWindow* ventana() { return w.windowHandle(); }
+    // The pointer, with no button, onto a point of a control. It first rests on the
+    // palette panel, so that the move happens even if the pointer was already there.
+    void Apuntar(QWidget* control, QPoint p) {
+        QTest::mouseMove(&w, QPoint(w.width() - 5, w.height() - 5));
+        QTest::mouseMove(control, p);
+    }
+    // A pixel of the sheet widget as a pixel of the window.
+    QPoint EnVentana(QPoint p) { return w.Picture1()->mapTo(&w, p); }
+};

@@ -1,0 +1,284 @@
+#include "VentanaPrueba.h"
+
+#include "platform/Cursores.h"
+#include "shell/Desplazamiento.h"
+#include "shell/EventosVB.h"
+#include "shell/Regla.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+
+TEST_F(Ventana, ArrastrarLaHojaConElBotonIzquierdo) {
+    Hoja* hoja = w.Picture1();
+    QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    QTest::mouseMove(hoja, QPoint(60, 80));
+    const Banda& v = d.Vector.Leer();
+    EXPECT_TRUE(v.Visible);
+    EXPECT_EQ(v.X1, 1500);
+    EXPECT_EQ(v.X2, 900);
+    EXPECT_EQ(v.Y2, 1200);
+    QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_FALSE(d.Vector.Leer().Visible);
+    EXPECT_EQ(d.IncrementoX, -600);
+    EXPECT_EQ(d.IncrementoY, -300);
+    // 600 of 2275 twips of overhang: 26 %, so -591.5; 300 of 4735: 6 %, so -284.1.
+    EXPECT_EQ(d.Picture1.Leer().Left, -591.5f);
+    EXPECT_FLOAT_EQ(d.Picture1.Leer().Top, -284.1f);
+    EXPECT_EQ(w.HScroll1()->value(), 26);
+    EXPECT_EQ(w.VScroll1()->value(), 6);
+    EXPECT_EQ(hoja->pos(), QPoint(-39, -19));
+}
+
+TEST_F(Ventana, ElArrastreSeDetieneEnLosBordes) {
+    Hoja* hoja = w.Picture1();
+    QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(hoja, QPoint(300, 300)); // towards the origin: nothing beyond it
+    QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(d.Picture1.Leer().Left, 0);
+    EXPECT_EQ(d.Picture1.Leer().Top, 0);
+
+    QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(600, 600));
+    QTest::mouseMove(hoja, QPoint(10, 10)); // far past the other edges: flush
+    QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(d.Picture1.Leer().Left, -2275);
+    EXPECT_EQ(d.Picture1.Leer().Top, -4735);
+    EXPECT_EQ(w.HScroll1()->value(), 100);
+    EXPECT_EQ(w.VScroll1()->value(), 100);
+}
+
+TEST_F(Ventana, ConElBotonDerechoNoSeArrastra) {
+    Hoja* hoja = w.Picture1();
+    QTest::mousePress(hoja, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseMove(hoja, QPoint(20, 30));
+    EXPECT_EQ(d.Vector.Leer().X2, 1500); // the band's far end stays at the press point
+    QTest::mouseRelease(hoja, Qt::RightButton, {}, QPoint(20, 30));
+    EXPECT_EQ(d.Picture1.Leer().Left, 0);
+    EXPECT_EQ(d.Picture1.Leer().Top, 0);
+    EXPECT_FALSE(d.Vector.Leer().Visible);
+}
+
+TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Pared", "DesmarcarPared(5)"},
+        {"Ventana", "DesmarcarVentana(5)"},
+        {"Puerta", "DesmarcarPuerta(5)"},
+        {"MblMesa", nullptr},
+    };
+    for (const auto& [activo, llamada] : casos) {
+        w.llamadas.clear();
+        d.ElementoActivo = QString::fromUtf8(activo);
+        d.IndiceActivo = 5;
+        d.ModoActual = QStringLiteral("Seleccion"); // no pan
+        QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(50, 50));
+        if (llamada)
+            EXPECT_EQ(w.llamadas, std::vector<QString>{QString::fromUtf8(llamada)});
+        else
+            EXPECT_TRUE(w.llamadas.empty());
+        EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(activo)); // kept outside "Aspa"
+        EXPECT_FALSE(d.Vector.Leer().Visible);
+    }
+}
+
+TEST_F(Ventana, UnaParedNuevaTomaElPuntoExactoDondeSeSuelta) {
+    d.Pared.Cargar(1);
+    d.NumPared = 2;
+    d.Iman = true;
+    d.ModoActual = QStringLiteral("Pared");
+    d.Picture1().MouseIcon = Puntero::IcoPared;
+    QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, Px(1230, 2010));
+    EXPECT_EQ(d.Pared.Leer(1).InicialX, 1230);
+    EXPECT_EQ(d.Pared.Leer(1).InicialY, 2010);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
+    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("MostrarParedProp(1)")});
+}
+
+TEST_F(Ventana, ElPunteroSobreLaHojaVuelveDeFlechaAAspa) {
+    d.ParedPick.Cargar(2).BackColor = kResaltado;
+    d.VentanaPick.Cargar(3).BackColor = kRojo;
+    d.ParedResaltada = 2;
+    d.VentanaResaltada = 3;
+    d.PuertaResaltada = 4; // a door that is gone
+    d.ModoActual = QStringLiteral("Flecha");
+    QTest::mousePress(w.Picture1(), Qt::RightButton, {}, QPoint(40, 40));
+    w.llamadas.clear();
+    QTest::mouseMove(w.Picture1(), QPoint(50, 50));
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("DesmarcarPared(2)")});
+    QTest::mouseRelease(w.Picture1(), Qt::RightButton, {}, QPoint(50, 50));
+}
+
+TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
+    const QPoint p = EnVentana(QPoint(100, 100));
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
+    EXPECT_EQ(d.Regla.Leer().Left, 2522.5f);
+    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(168, 164, 179, 24));
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(d.Regla.Leer().Left, 7345);
+    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 179));
+
+    d.ModoActual = QStringLiteral("Seleccion"); // only in "Aspa"
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+}
+
+TEST_F(Ventana, LaReglaSeArrastraYSeOcultaConDobleClic) {
+    Regla* regla = w.ReglaControl();
+    const QRect antes = regla->geometry();
+    QTest::mousePress(regla, Qt::LeftButton, {}, QPoint(10, 27)); // 405 twips down
+    EXPECT_EQ(d.AgarreY, 405);
+    QTest::mouseMove(regla, QPoint(10 - 67, 27)); // 1005 twips to the left
+    QTest::mouseRelease(regla, Qt::LeftButton, {}, QPoint(10 - 67, 27));
+    EXPECT_EQ(d.Regla.Leer().Left, 7345 - 1005);
+    EXPECT_EQ(regla->geometry(), antes.translated(-67, 0));
+
+    Apuntar(regla, QPoint(20, 20)); // no button: stays
+    EXPECT_EQ(d.Regla.Leer().Left, 7345 - 1005);
+
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, regla->mapTo(&w, QPoint(5, 5)));
+    EXPECT_FALSE(regla->isVisible());
+    EXPECT_FALSE(d.Regla.Leer().Visible);
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, EnVentana(QPoint(100, 100)));
+    EXPECT_TRUE(regla->isVisible());
+    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // it had left its dock
+}
+
+TEST_F(Ventana, LaBarraMueveLaHoja) {
+    QScrollBar* barra = w.HScroll1();
+    // A click on the bar's track right of the box: one large step.
+    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 30, barra->height() / 2));
+    EXPECT_EQ(barra->value(), 10);
+    EXPECT_EQ(d.HScroll1.Leer().Value, 10);
+    EXPECT_EQ(d.Picture1.Leer().Left, -227.5f);
+    EXPECT_EQ(w.Picture1()->x(), -15);
+}
+
+TEST_F(Ventana, SinDesbordeLaBarraQuedaInactiva) {
+    ColocarHoja(d, 0, 0, 5000, 20000);
+    w.AplicarVista();
+    EXPECT_FALSE(w.HScroll1()->isEnabled());
+    EXPECT_TRUE(w.VScroll1()->isEnabled());
+}
+
+namespace {
+
+struct Evento {
+    EventoRaton evento;
+    AsaEnPunto asa;
+    int Button;
+    float X, Y;
+};
+
+class Asas : public Ventana {
+protected:
+    std::vector<Evento> eventos;
+    int eventosHoja = 0;
+
+    void SetUp() override {
+        Ventana::SetUp();
+        d.ParedPick.Cargar(3) = Asa{1500, 1500, 90, 90, kBlanco, true, 1};
+        d.VentanaPick.Cargar(2) = Asa{1545, 1545, 90, 90, kBlanco, true, 2};
+        Hoja* h = w.Picture1();
+        QObject::connect(h, &Hoja::EventoAsa,
+                         [this](EventoRaton e, AsaEnPunto a, int b, int, float x, float y) {
+                             eventos.push_back({e, a, b, x, y});
+                         });
+        for (auto senal : {&Hoja::MouseDown, &Hoja::MouseMove, &Hoja::MouseUp})
+            QObject::connect(h, senal, [this](int, int, float, float) { ++eventosHoja; });
+        QObject::connect(h, &Hoja::DblClick, [this] { ++eventosHoja; });
+    }
+};
+
+const AsaEnPunto kVentana{TipoAsa::VentanaPick, 2};
+const AsaEnPunto kPared{TipoAsa::ParedPick, 3};
+
+} // namespace
+
+TEST_F(Asas, PulsarArrastrarYSoltarVanAlAsaDeDelante) {
+    Hoja* h = w.Picture1();
+    QTest::mousePress(h, Qt::LeftButton, {}, Px(1560, 1560));
+    QTest::mouseMove(h, Px(3000, 1560)); // captured: still the window's handle
+    QTest::mouseRelease(h, Qt::LeftButton, {}, Px(3000, 1560));
+    ASSERT_EQ(eventos.size(), 3u);
+    EXPECT_EQ(eventos[0].evento, EventoRaton::MouseDown);
+    EXPECT_EQ(eventos[0].asa, kVentana);
+    EXPECT_EQ(eventos[0].Button, vbLeftButton);
+    EXPECT_EQ(eventos[0].X, 15);
+    EXPECT_EQ(eventos[0].Y, 15);
+    EXPECT_EQ(eventos[1].evento, EventoRaton::MouseMove);
+    EXPECT_EQ(eventos[1].asa, kVentana);
+    EXPECT_EQ(eventos[1].X, 3000 - 1545);
+    EXPECT_EQ(eventos[2].evento, EventoRaton::MouseUp);
+    EXPECT_EQ(eventos[2].asa, kVentana);
+    EXPECT_EQ(eventosHoja, 0);
+    EXPECT_FALSE(d.Vector.Leer().Visible); // no pan
+}
+
+TEST_F(Asas, ElPunteroSinBotonVaAlAsaQueTieneDebajo) {
+    Apuntar(w.Picture1(), Px(1515, 1515));
+    ASSERT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventos[0].asa, kPared);
+    EXPECT_EQ(eventos[0].Button, 0);
+    EXPECT_EQ(eventos[0].X, 15);
+    Apuntar(w.Picture1(), Px(300, 300));
+    EXPECT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventosHoja, 1);
+}
+
+TEST_F(Asas, DobleClicEnUnAsa) {
+    QTest::mouseDClick(ventana(), Qt::LeftButton, {}, EnVentana(Px(1515, 1515)));
+    std::vector<EventoRaton> tipos;
+    for (const Evento& e : eventos)
+        if (e.evento != EventoRaton::MouseMove)
+            tipos.push_back(e.evento);
+    const std::vector<EventoRaton> esperados{EventoRaton::MouseDown, EventoRaton::MouseUp,
+                                             EventoRaton::DblClick, EventoRaton::MouseUp};
+    EXPECT_EQ(tipos, esperados);
+    for (const Evento& e : eventos)
+        EXPECT_EQ(e.asa, kPared);
+    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // not the sheet's
+}
+
+TEST_F(Asas, UnAsaQueDesapareceSueltaLaCaptura) {
+    Hoja* h = w.Picture1();
+    QTest::mousePress(h, Qt::LeftButton, {}, Px(1560, 1560));
+    d.VentanaPick.Descargar(2);
+    QTest::mouseMove(h, Px(1800, 1800));
+    QTest::mouseRelease(h, Qt::LeftButton, {}, Px(1800, 1800));
+    EXPECT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventosHoja, 1); // the release goes to what lies under the pointer
+}
+
+TEST_F(Asas, LaHojaPintaLasAsas) {
+    d.ParedPick(3).BackColor = kRojo;
+    const QImage im = w.Picture1()->grab(QRect(95, 95, 20, 20)).toImage();
+    EXPECT_EQ(im.pixelColor(7, 7), QColor(Qt::red)); // 1530 twips: the wall's handle alone
+}
+
+namespace {
+
+struct Simbolo : QWidget, ControlMovible {
+    using QWidget::QWidget;
+    float l = 0, t = 0;
+    float Left() const override { return l; }
+    float Top() const override { return t; }
+    void Move(float left, float top) override {
+        l = left;
+        t = top;
+    }
+};
+
+} // namespace
+
+TEST_F(Ventana, SoltarUnControlLoDejaConSuAgarreEnElPunto) {
+    auto* s = new Simbolo(w.Picture1());
+    d.AgarreX = 120;
+    d.AgarreY = 45;
+    w.Picture1_DragDrop(s, 3000, 1500);
+    EXPECT_EQ(s->l, 2880);
+    EXPECT_EQ(s->t, 1455);
+    w.Picture1_DragDrop(w.Picture1(), 10, 10); // not a movable control: nothing
+}

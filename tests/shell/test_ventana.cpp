@@ -1,0 +1,176 @@
+#include "VentanaPrueba.h"
+
+#include "platform/BotonImagen.h"
+#include "platform/SSPanel.h"
+#include "shell/Regla.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+TEST_F(Ventana, AlEmpezar) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
+    EXPECT_EQ(w.size(), QSize(631, 424)); // 9465 × 6360 twips
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.Picture1.Leer().Width, 10000);
+    EXPECT_EQ(w.ContImagen()->geometry(), QRect(0, 56, 515, 351));
+    EXPECT_EQ(w.VScroll1()->geometry(), QRect(515, 56, 17, 351));
+    EXPECT_EQ(w.HScroll1()->geometry(), QRect(0, 407, 515, 17));
+    EXPECT_EQ(w.SSPanel2()->geometry(), QRect(532, 57, 99, 367));
+    EXPECT_EQ(w.Picture1()->geometry(), QRect(0, 0, 667, 667));
+    EXPECT_TRUE(w.HScroll1()->isEnabled());
+    EXPECT_TRUE(w.VScroll1()->isEnabled());
+    EXPECT_EQ(w.ReglaControl()->geometry().topLeft(), QPoint(490, 0)); // 7345 twips
+    EXPECT_TRUE(w.ReglaControl()->isVisible());
+    const char* captions[] = {"Nuevo",   "Abrir",    "Guardar",  "Ayuda",  "Zoom",
+                              "Definir", "Opciones", "Eliminar", "Bitmap", "Salir"};
+    const int lefts[] = {4, 58, 108, 458, 224, 286, 396, 342, 166, 572};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.BttPrincipal(i)->Caption(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(w.BttPrincipal(i)->geometry().left(), lefts[i]) << i;
+        EXPECT_EQ(w.BttPrincipal(i)->geometry().top(), 2);
+        EXPECT_EQ(w.BttPrincipal(i)->height(), 53);
+    }
+}
+
+TEST_F(Ventana, ElRedimensionadoColocaTodoYAcoplaLaRegla) {
+    d.Regla().Visible = false;
+    d.Regla().Left = -100;
+    w.resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ContImagen.Leer().Width, 12000 + 120 - 1860);
+    EXPECT_EQ(d.ContImagen.Leer().Height, 9000 + 505 - 1600);
+    EXPECT_EQ(w.BttPrincipal(9)->geometry().left(), 741); // (12000 + 120 - 1000) / 15
+    EXPECT_TRUE(w.ReglaControl()->isVisible());
+    EXPECT_EQ(d.Regla.Leer().Left, 12000 + 120 - 1860 - 380);
+}
+
+TEST_F(Ventana, BordeElevadoSoloSobreUnBoton) {
+    Apuntar(w.BttPrincipal(2), QPoint(20, 20));
+    EXPECT_TRUE(w.BttPrincipal(2)->BordeElevado());
+    Apuntar(w.BttPrincipal(5), QPoint(20, 20));
+    EXPECT_TRUE(w.BttPrincipal(5)->BordeElevado());
+    EXPECT_FALSE(w.BttPrincipal(2)->BordeElevado());
+    Apuntar(w.SSPanel1(), QPoint(520, 20)); // between "Ayuda" and "Salir"
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(w.BttPrincipal(i)->BordeElevado()) << i;
+    EXPECT_EQ(d.Contador, 10);
+}
+
+TEST_F(Ventana, ElPunteroSobreLaHojaQuitaElBorde) {
+    Apuntar(w.BttPrincipal(0), QPoint(20, 20));
+    ASSERT_TRUE(w.BttPrincipal(0)->BordeElevado());
+    Apuntar(w.Picture1(), QPoint(100, 100));
+    EXPECT_FALSE(w.BttPrincipal(0)->BordeElevado());
+}
+
+TEST_F(Ventana, NuevoRespondidoNoSoloTerminaElModo) {
+    d.Pared.Cargar(1); // a new wall waiting for its start point
+    d.NumPared = 2;
+    d.ModoActual = QStringLiteral("Pared");
+    d.NumTexto = 4;
+    servicios.respuestas = {vbNo};
+    QTest::mouseClick(w.BttPrincipal(0), Qt::LeftButton);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].texto,
+              QStringLiteral("Esta orden borrará todo el contenido actual del área de dibujo"
+                             "\r\n¿Desea continuar"));
+    EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(w.llamadas.empty());
+    EXPECT_EQ(d.NumTexto, 4);
+    EXPECT_FALSE(d.Pared.Existe(1));
+    EXPECT_EQ(d.NumPared, 2);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+}
+
+TEST_F(Ventana, NuevoRespondidoSiBorraYReinicia) {
+    d.NumTexto = 4;
+    d.FactorZoomActual = 1.5;
+    w.setWindowTitle(QStringLiteral("casa - Planzor Zelvio"));
+    servicios.respuestas = {vbYes};
+    QTest::mouseClick(w.BttPrincipal(0), Qt::LeftButton);
+    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("EliminarTodos")});
+    EXPECT_EQ(d.NumTexto, 1);
+    EXPECT_EQ(d.FactorZoomActual, 0.5);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
+}
+
+TEST_F(Ventana, SalirRespondidoNoSigue) {
+    servicios.respuestas = {vbNo};
+    QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].texto,
+              QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\n\r\n"
+                             "¿Desea abandonar el programa ahora?"));
+    EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
+    EXPECT_EQ(d.Respuesta, QStringLiteral("7"));
+    EXPECT_TRUE(w.llamadas.empty());
+}
+
+TEST_F(Ventana, SalirRespondidoSiTermina) {
+    servicios.respuestas = {vbYes};
+    QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
+    EXPECT_EQ(d.Respuesta, QStringLiteral("6"));
+    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
+}
+
+TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
+    QTest::mouseClick(w.BttPrincipal(3), Qt::LeftButton);
+    EXPECT_EQ(servicios.ayudas,
+              std::vector<QString>{CarpetaPrograma() + QStringLiteral("/Planzor.chm")});
+}
+
+TEST_F(Ventana, CadaBotonLlamaASuOperacion) {
+    const std::pair<int, const char*> casos[] = {
+        {1, "AbrirDibujo"},     {2, "GuardarDibujo"},
+        {4, "EjecutarZOOM"},    {5, "MostrarPropiedades"},
+        {6, "MostrarOpciones"}, {7, "EliminarElemento(0)"},
+        {8, "EnviarA"},
+    };
+    for (const auto& [indice, operacion] : casos) {
+        w.llamadas.clear();
+        d.Ventana.Cargar(indice); // a window that waits for its wall
+        d.ModoActual = QStringLiteral("Ventana");
+        QTest::mouseClick(w.BttPrincipal(indice), Qt::LeftButton);
+        EXPECT_EQ(w.llamadas, std::vector<QString>{QString::fromUtf8(operacion)});
+        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_TRUE(d.Ventana.Existe(indice));
+    }
+}
+
+TEST_F(Ventana, SuprLlegaAEliminarAunqueUnTextoTengaElFoco) {
+    auto* texto = new QLineEdit(QStringLiteral("Cocina"), w.Picture1());
+    texto->show();
+    texto->setFocus();
+    texto->setCursorPosition(0);
+    d.RectSel() = Marco{0, 0, 100, 100, true};
+    d.Pared.Cargar(1);
+    d.NumPared = 2;
+    d.ModoActual = QStringLiteral("Pared");
+    QTest::keyClick(texto, Qt::Key_Delete);
+    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("EliminarElemento(0)")});
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_FALSE(d.Pared.Existe(1)); // the pending placement ended first
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(texto->text(), QStringLiteral("Cocina"));
+    // Other keys reach the control.
+    QTest::keyClick(texto, Qt::Key_X);
+    EXPECT_EQ(texto->text(), QStringLiteral("xCocina"));
+    EXPECT_EQ(w.llamadas.size(), 1u);
+    QTest::keyClick(texto, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(w.llamadas.size(), 2u);
+}
+
+TEST_F(Ventana, SuprEnLaHojaYEnUnBoton) {
+    QTest::keyClick(w.Picture1(), Qt::Key_Delete);
+    QTest::keyClick(w.BttPrincipal(4), Qt::Key_Delete);
+    EXPECT_EQ(w.llamadas.size(), 2u);
+}
+
+TEST_F(Ventana, ElTimer1SeApagaEnSuTic) {
+    w.Timer1().start();
+    EXPECT_EQ(w.Timer1().interval(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Timer1().isActive(), 2000);
+}
