@@ -169,9 +169,15 @@ bool Cumple(Lado lado, const Segmento& p, const Segmento& s, float x, float y) {
     }
 }
 
+bool AnguloUnible(int a) {
+    return a >= -90 && a <= 90;
+}
+
+} // namespace
+
 // The meeting point lies outside both walls, by X or else by Y: an end of the
 // first wall's face counts as outside it, an end of the second's as inside.
-bool FueraDeAmbas(const Segmento& p, const Segmento& s, float x, float y) {
+bool EncuentroFueraDeAmbas(const Segmento& p, const Segmento& s, float x, float y) {
     const bool porX = (x < p.X1 || x > p.X2) && (x < s.X1 || x > s.X2);
     if (porX)
         return true;
@@ -181,12 +187,6 @@ bool FueraDeAmbas(const Segmento& p, const Segmento& s, float x, float y) {
     const float bajaS = std::min(s.Y1, s.Y2), altaS = std::max(s.Y1, s.Y2);
     return (y <= bajaP || y >= altaP) && (y < bajaS || y > altaS);
 }
-
-bool AnguloUnible(int a) {
-    return a >= -90 && a <= 90;
-}
-
-} // namespace
 
 std::optional<RutinaXT> RutinaParaUnion(int16_t anguloP, int16_t anguloS, const Segmento& caraP,
                                         const Segmento& caraS, float x, float y) {
@@ -238,7 +238,7 @@ void UnionParedes(Dibujo& d) {
         return;
     }
 
-    if (FueraDeAmbas(caraP, caraS, x, y)) {
+    if (EncuentroFueraDeAmbas(caraP, caraS, x, y)) {
         const int respuesta =
             MensajeUnion(TextoUnion::OfertaEsquina, vbYesNo + vbQuestion, TextoUnion::Aviso);
         d.Respuesta = QString::number(respuesta);
