@@ -7,6 +7,7 @@
 #include "openings/ElementosHueco.h"
 #include "platform/ArregloElementos.h"
 #include "platform/Graficos.h"
+#include "shell/ControlMovible.h"
 #include "shell/ElementoTextoLibre.h"
 #include "shell/TiposElemento.h"
 #include "shell/Vista.h"
@@ -86,6 +87,7 @@ struct Dibujo {
     int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
     int16_t ParedPrimera = 0, ParedSegunda = 0;
     int32_t AgarreX = 0, AgarreY = 0;
+    ControlMovible* ObjetoMovido = nullptr; // what the next drag step moves
     int32_t IncrementoX = 0, IncrementoY = 0; // the last pan step, whole twips
     QString Respuesta;
     int16_t Contador = 0;
