@@ -84,14 +84,11 @@ Banda BandaDe(const Dibujo& d, int16_t n) {
     return {c1.X1, c1.Y1, c3.X1, c3.Y1, -dy / l, dx / l};
 }
 
-// The segment stays out of the band's inside: it may end on a face, not cross it.
+// The segment stays on one side of the band: it may end on a face, not cross it.
 bool FueraDeLaBanda(const Banda& b, const Segmento& s) {
-    const double w = b.Ancho(), e = 0.01;
-    auto dentro = [&](double t) { return w > 0 ? t > e && t < w - e : t < -e && t > w + e; };
-    const double t1 = b.Lado(s.X1, s.Y1), t2 = b.Lado(s.X2, s.Y2);
-    const double medio = (t1 + t2) / 2;
-    return !dentro(t1) && !dentro(t2) && !dentro(medio) &&
-           !((t1 - w / 2) * (t2 - w / 2) < 0 && std::fabs(t1 - t2) > std::fabs(w));
+    const double signo = b.Ancho() < 0 ? -1 : 1, w = signo * b.Ancho(), e = 0.01;
+    const double t1 = signo * b.Lado(s.X1, s.Y1), t2 = signo * b.Lado(s.X2, s.Y2);
+    return (t1 < e && t2 < e) || (t1 > w - e && t2 > w - e);
 }
 
 bool EnSentido(const Segmento& s, int16_t angulo) {
