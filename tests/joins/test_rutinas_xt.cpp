@@ -237,6 +237,29 @@ TEST_F(RutinasXT, UnErrorTerminaLaRutinaConservandoLoHecho) {
     EXPECT_EQ(d.NumPared, 3);
 }
 
+// With parallel axis walls the first crossing fails at once, leaving F's face 1 in the
+// working copy of the first line: that tells which wall took the role F.
+TEST(RutinasXTRoles, ConAngulosIgualesFEsLaSegunda) {
+    const struct {
+        void (*rutina)(Dibujo&);
+        int16_t aP, aS;
+        int16_t F;
+    } casos[] = {
+        {UnionXPosPos, 0, 0, 2},         {UnionXPosNeg, -90, -90, 2},
+        {UnionTPos90Up, 90, 90, 2},      {UnionTPos90Left, 0, 0, 2},
+        {UnionTPos270Up, 0, 0, 2},       {UnionTPos270Right, 90, 90, 2},
+        {UnionTPos270Down, -90, -90, 1}, {UnionTPos270Left, -90, -90, 1},
+    };
+    for (const auto& c : casos) {
+        Dibujo d;
+        d.ParedPrimera = NuevaPared(d, 1000, 1000, c.aP, 2000);
+        d.ParedSegunda = NuevaPared(d, 7000, 9000, c.aS, 2000);
+        EXPECT_THROW(c.rutina(d), ErrorEjecucion);
+        EXPECT_EQ(d.Recta1X1, d.LineaPared(c.F, 1).X1) << c.aP;
+        EXPECT_EQ(d.NumPared, 3);
+    }
+}
+
 TEST(NombreRutina, LosDiezNombres) {
     EXPECT_STREQ(NombreRutina(RutinaXT::UnionXPosPos), "UnionXPosPos");
     EXPECT_STREQ(NombreRutina(RutinaXT::UnionTPos90Left), "UnionTPos90Left");
