@@ -50,6 +50,9 @@ EtiquetaAngulo::EtiquetaAngulo(int Index, const QString& texto, QWidget* padre)
     letra.setPointSizeF(8.25);
     letra.setBold(true);
     setFont(letra);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::WindowText, QColorDe(kColorIdle));
+    setPalette(paleta);
     setCursor(Qt::PointingHandCursor); // the hand held by Mano
 }
 
@@ -240,7 +243,9 @@ void ParedProp::EtiquetaAngulo_Click(int Index) {
     TxtAngulo->setText(texto.left(texto.size() - 1));
 }
 
-void ParedProp::EtiquetaAngulo_DblClick(int) {
+void ParedProp::EtiquetaAngulo_DblClick(int Index) {
+    // The label's angle is chosen first, as the click before every double-click does.
+    EtiquetaAngulo_Click(Index);
     Botones_Click(1);
 }
 
