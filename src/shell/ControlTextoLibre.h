@@ -1,0 +1,48 @@
+// The text box of one free text on the sheet: it shows and edits its element's
+// text at the element's font size and place, and raises the text's events in
+// twips inside itself.
+#pragma once
+
+#include "shell/ControlMovible.h"
+#include "shell/Dibujo.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+class ControlTextoLibre : public QLineEdit, public ControlMovible {
+    Q_OBJECT
+public:
+    ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja);
+    ~ControlTextoLibre() override;
+
+    int16_t Index() const { return index_; }
+
+    float Left() const override;
+    float Top() const override;
+    void Move(float Left, float Top) override;
+
+    // Brings text, font, place, size and visibility in step with the element.
+    void Sincronizar();
+
+signals:
+    // The user changed the text; the element already holds it.
+    void Change(int16_t Index);
+    void GotFocus(int16_t Index);
+    void LostFocus(int16_t Index);
+    void MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void AlEditar(const QString& texto);
+
+    Dibujo& d_;
+    int16_t index_;
+};

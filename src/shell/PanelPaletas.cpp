@@ -1,0 +1,199 @@
+#include "shell/PanelPaletas.h"
+
+#include "platform/BotonImagen.h"
+#include "shell/ImagenesPaleta.h"
+#include "shell/Paletas.h"
+#include "shell/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr float kAnchoBoton = 705;
+constexpr float kAltoBoton = 675;
+constexpr float kAnchoPanel = 1485;
+constexpr float kAltoPanel = 5505;
+
+// Button places inside a palette's frame, by index.
+constexpr float kColumna[] = {0, 720, 0, 720, 0, 720};
+constexpr float kFila[] = {0, 0, 690, 690, 1380, 1380};
+
+struct Pestana {
+    const char16_t* caption;
+    float left, top;
+    const char16_t* titulo;
+};
+// BttTipo by index: the tab's caption, its place and the title it gives Letrero.
+constexpr Pestana kPestanas[] = {
+    {u"Muebles", 780, 0, u"Muebles"},
+    {u"Baño", 780, 690, u"Baño"},
+    {u"Cocina", 60, 690, u"Cocina"},
+    {u"División", 60, 0, u"Divisiones"},
+};
+
+struct Operacion {
+    const char16_t* caption;
+    float left, top;
+};
+constexpr Operacion kOperaciones[] = {
+    {u"Paralela", 60, 4620},
+    {u"Esquina", 60, 3930},
+    {u"Union", 780, 3930},
+    {u"Separar", 780, 4620},
+};
+
+QRect Pixeles(float left, float top, float width, float height) {
+    return PixelesDe(left, top, width, height);
+}
+
+QString Texto(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+std::array<QIcon, 6> ImagenesMuebles(const Dibujo& d, const std::array<TipoMueble, 6>& paleta) {
+    std::array<QIcon, 6> imagenes;
+    for (int i = 0; i < 6; ++i)
+        imagenes[i] = ImagenMueble(d.Muebles[int(paleta[i])].Leer(0));
+    return imagenes;
+}
+
+} // namespace
+
+PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
+    : QWidget(panel), d_(d), e_(e) {
+    setObjectName(QStringLiteral("Paletas"));
+    setGeometry(Pixeles(0, 0, kAnchoPanel, kAltoPanel));
+    QFont letra = font();
+    letra.setPointSizeF(7);
+    setFont(letra);
+
+    for (int i = 0; i < 4; ++i) {
+        const Pestana& p = kPestanas[i];
+        bttTipo_[i] =
+            Boton(this, i, Texto(p.caption), ImagenPaleta(Texto(p.caption)), p.left, p.top);
+        bttTipo_[i]->setObjectName(QStringLiteral("BttTipo%1").arg(i));
+        connect(bttTipo_[i], &BotonImagen::Accion, this, &PanelPaletas::BttTipo_Accion);
+        connect(bttTipo_[i], &BotonImagen::MouseOver, this, &PanelPaletas::BttTipo_MouseMove);
+    }
+
+    letrero_ = new QLabel(QStringLiteral("Divisiones"), this);
+    letrero_->setObjectName(QStringLiteral("Letrero"));
+    letrero_->setAlignment(Qt::AlignCenter);
+    letrero_->setGeometry(Pixeles(60, 1410, 1425, 195));
+
+    frUsuario_ = Marco(QStringLiteral("FrUsuario"), 2055);
+    frMuebles_ = Marco(QStringLiteral("FrMuebles"), 2085);
+    frBano_ = Marco(QStringLiteral("FrBaño"), 2055);
+    frCocina_ = Marco(QStringLiteral("FrCocina"), 2055);
+
+    std::array<QIcon, 6> divisiones;
+    const std::array<QString, 6> captionsUsuario = {
+        QStringLiteral("Muro"),  QStringLiteral("Tabique"), QStringLiteral("Pilar"),
+        QStringLiteral("Texto"), QStringLiteral("Puerta"),  QStringLiteral("Ventana"),
+    };
+    for (int i = 0; i < 6; ++i)
+        divisiones[i] = ImagenPaleta(captionsUsuario[i]);
+    bttUsuario_ = Paleta(frUsuario_, QStringLiteral("BttUsuario"), captionsUsuario, divisiones);
+    bttMueble_ =
+        Paleta(frMuebles_, QStringLiteral("BttMueble"),
+               {QStringLiteral("Mesa"), QStringLiteral("Silla"), QStringLiteral("Cama 90"),
+                QStringLiteral("Cama M"), QStringLiteral("Armario"), QStringLiteral("Asiento")},
+               ImagenesMuebles(d_, kPaletaMuebles));
+    bttBano_ =
+        Paleta(frBano_, QStringLiteral("BttBaño"),
+               {QStringLiteral("Inodoro"), QStringLiteral("Lavabo"), QStringLiteral("Bidet"),
+                QStringLiteral("Bañera"), QStringLiteral("Ducha"), QStringLiteral("Urinario")},
+               ImagenesMuebles(d_, kPaletaBano));
+    bttCocina_ =
+        Paleta(frCocina_, QStringLiteral("BttCocina"),
+               {QStringLiteral("Nevera"), QStringLiteral("Cocina"), QStringLiteral("Fregad."),
+                QStringLiteral("Lavado."), QStringLiteral("Lavade."), QStringLiteral("Vertede.")},
+               ImagenesMuebles(d_, kPaletaCocina));
+    for (BotonImagen* b : bttUsuario_)
+        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttUsuario_Accion);
+    for (BotonImagen* b : bttMueble_)
+        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttMueble_Accion);
+    for (BotonImagen* b : bttBano_)
+        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttBano_Accion);
+    for (BotonImagen* b : bttCocina_)
+        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttCocina_Accion);
+
+    label1_ = new QLabel(QStringLiteral("Relaciones"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setGeometry(Pixeles(60, 3720, 1425, 195));
+
+    for (int i = 0; i < 4; ++i) {
+        const Operacion& o = kOperaciones[i];
+        bttOperacion_[i] =
+            Boton(this, i, Texto(o.caption), ImagenPaleta(Texto(o.caption)), o.left, o.top);
+        bttOperacion_[i]->setObjectName(QStringLiteral("BttOperacion%1").arg(i));
+        connect(bttOperacion_[i], &BotonImagen::Accion, this, &PanelPaletas::BttOperacion_Accion);
+    }
+
+    frMuebles_->hide();
+    frBano_->hide();
+    frCocina_->hide();
+}
+
+BotonImagen* PanelPaletas::Boton(QWidget* padre, int Index, const QString& caption,
+                                 const QIcon& imagen, float Left, float Top) {
+    auto* b = new BotonImagen(Index, padre);
+    b->setCaption(caption);
+    b->setPicture(imagen);
+    b->setBordeElevado(true);
+    b->setGeometry(Pixeles(Left, Top, kAnchoBoton, kAltoBoton));
+    return b;
+}
+
+QFrame* PanelPaletas::Marco(const QString& nombre, float Alto) {
+    auto* f = new QFrame(this);
+    f->setObjectName(nombre);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setGeometry(Pixeles(60, 1620, 1425, Alto));
+    return f;
+}
+
+std::array<BotonImagen*, 6> PanelPaletas::Paleta(QFrame* marco, const QString& nombre,
+                                                 const std::array<QString, 6>& captions,
+                                                 const std::array<QIcon, 6>& imagenes) {
+    std::array<BotonImagen*, 6> botones{};
+    for (int i = 0; i < 6; ++i) {
+        botones[i] = Boton(marco, i, captions[i], imagenes[i], kColumna[i], kFila[i]);
+        botones[i]->setObjectName(QStringLiteral("%1%2").arg(nombre).arg(i));
+    }
+    return botones;
+}
+
+void PanelPaletas::BttTipo_Accion(int Index) {
+    frCocina_->hide();
+    frBano_->hide();
+    frMuebles_->hide();
+    frUsuario_->hide();
+    QFrame* const marcos[] = {frMuebles_, frBano_, frCocina_, frUsuario_};
+    if (Index < 0 || Index > 3)
+        return;
+    marcos[Index]->show();
+    letrero_->setText(Texto(kPestanas[Index].titulo));
+}
+
+void PanelPaletas::BttMueble_Accion(int Index) {
+    ::BttMueble_Accion(d_, e_, Index);
+}
+
+void PanelPaletas::BttBano_Accion(int Index) {
+    ::BttBano_Accion(d_, e_, Index);
+}
+
+void PanelPaletas::BttCocina_Accion(int Index) {
+    ::BttCocina_Accion(d_, e_, Index);
+}
+
+void PanelPaletas::BttUsuario_Accion(int Index) {
+    ::BttUsuario_Accion(d_, e_, Index);
+}
+
+void PanelPaletas::BttOperacion_Accion(int Index) {
+    ::BttOperacion_Accion(d_, Index);
+}

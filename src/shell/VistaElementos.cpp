@@ -1,0 +1,222 @@
+#include "shell/VistaElementos.h"
+
+#include "furniture/ControlMueble.h"
+#include "furniture/EventosMueble.h"
+#include "platform/ErrorEjecucion.h"
+#include "shell/ControlTextoLibre.h"
+#include "shell/Hoja.h"
+#include "shell/TextoLibre.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFontMetrics>
+#include <QMimeData>
+
+void ArrastrarControl(QWidget& control) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return; // released already: there is nothing to drag
+    auto* datos = new QMimeData;
+    datos->setData(Hoja::kFormatoArrastre, control.objectName().toUtf8());
+    auto* arrastre = new QDrag(&control);
+    arrastre->setMimeData(datos);
+    arrastre->exec(Qt::MoveAction);
+}
+
+VistaElementos::VistaElementos(Dibujo& d, QWidget* hoja)
+    : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
+    IniciarArrastre = ArrastrarControl;
+    for (int i = 0; i < kTiposMueble; ++i) {
+        const auto tipo = TipoMueble(i);
+        auto& arreglo = d_.Mueble(tipo);
+        arreglo.alCargar = [this, tipo](int n) { CrearMueble(tipo, int16_t(n)); };
+        arreglo.alDescargar = [this, tipo](int n) { Quitar(ElementoDe(tipo), int16_t(n)); };
+        arreglo.alTocar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
+        arreglo.ParaCadaElemento([&](int16_t n, const ElementoMueble&) { CrearMueble(tipo, n); });
+    }
+    const auto texto = TipoElemento::TextoLibre;
+    d_.TextoLibre.alCargar = [this](int n) { CrearTexto(int16_t(n)); };
+    d_.TextoLibre.alDescargar = [this, texto](int n) { Quitar(texto, int16_t(n)); };
+    d_.TextoLibre.alTocar = [this, texto](int n) { Tocado(texto, int16_t(n)); };
+    d_.TextoLibre.ParaCadaElemento([&](int16_t n, const ElementoTextoLibre&) { CrearTexto(n); });
+}
+
+VistaElementos::~VistaElementos() {
+    for (auto& arreglo : d_.Muebles) {
+        arreglo.alCargar = nullptr;
+        arreglo.alDescargar = nullptr;
+        arreglo.alTocar = nullptr;
+    }
+    d_.TextoLibre.alCargar = nullptr;
+    d_.TextoLibre.alDescargar = nullptr;
+    d_.TextoLibre.alTocar = nullptr;
+}
+
+ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) const {
+    const auto& controles = muebles_[int(tipo)];
+    const auto i = controles.find(n);
+    return i == controles.end() ? nullptr : i->second;
+}
+
+ControlTextoLibre* VistaElementos::Texto(int16_t n) const {
+    const auto i = textos_.find(n);
+    return i == textos_.end() ? nullptr : i->second;
+}
+
+QWidget* VistaElementos::Widget(TipoElemento tipo, int16_t n) const {
+    if (tipo == TipoElemento::TextoLibre)
+        return Texto(n);
+    if (EsMueble(tipo))
+        return Mueble(TipoMueble(int(tipo)), n);
+    return nullptr;
+}
+
+void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
+    auto* c = new ControlMueble(d_, tipo, n, hoja_);
+    muebles_[int(tipo)][n] = c;
+    connect(c, &ControlMueble::GotFocus, this,
+            [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
+    connect(c, &ControlMueble::LostFocus, this,
+            [this, tipo](int16_t i) { Atender([&] { Mbl_LostFocus(d_, tipo, i); }); });
+    connect(c, &ControlMueble::MouseDown, this,
+            [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
+                Atender([&] { Mbl_MouseDown(d_, *this, tipo, i, Button, Shift, X, Y); });
+            });
+    connect(c, &ControlMueble::MouseMove, this,
+            [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
+                Atender([&] { Mbl_MouseMove(d_, *this, tipo, i, Button, Shift, X, Y); });
+            });
+    connect(c, &ControlMueble::DblClick, this,
+            [this, tipo](int16_t i) { Atender([&] { Mbl_DblClick(d_, *this, tipo, i); }); });
+}
+
+void VistaElementos::CrearTexto(int16_t n) {
+    auto* c = new ControlTextoLibre(d_, n, letra_, hoja_);
+    textos_[n] = c;
+    connect(c, &ControlTextoLibre::Change, this,
+            [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
+    connect(c, &ControlTextoLibre::GotFocus, this,
+            [this](int16_t i) { Atender([&] { TextoLibre_GotFocus(d_, *this, i); }); });
+    connect(c, &ControlTextoLibre::LostFocus, this,
+            [this](int16_t i) { Atender([&] { TextoLibre_LostFocus(d_, *this, i); }); });
+    connect(c, &ControlTextoLibre::MouseDown, this,
+            [this](int16_t i, int Button, int Shift, float X, float Y) {
+                Atender([&] { TextoLibre_MouseDown(d_, *this, i, Button, Shift, X, Y); });
+            });
+    connect(c, &ControlTextoLibre::MouseMove, this,
+            [this](int16_t i, int Button, int Shift, float X, float Y) {
+                Atender([&] { TextoLibre_MouseMove(d_, *this, i, Button, Shift, X, Y); });
+            });
+}
+
+void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
+    QWidget* w = Widget(tipo, n);
+    if (!w)
+        return;
+    if (tipo == TipoElemento::TextoLibre)
+        textos_.erase(n);
+    else
+        muebles_[int(tipo)].erase(n);
+    tocados_.erase({int(tipo), n});
+    if (d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
+        d_.ObjetoMovido = nullptr;
+    // The control may be inside one of its own events: it goes quietly, later.
+    w->disconnect(this);
+    if (w->hasFocus())
+        hoja_->setFocus();
+    w->hide();
+    w->deleteLater();
+}
+
+void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
+    tocados_.insert({int(tipo), n});
+    if (alcancePendiente_)
+        return;
+    alcancePendiente_ = true;
+    QMetaObject::invokeMethod(this, &VistaElementos::Sincronizar, Qt::QueuedConnection);
+}
+
+void VistaElementos::Sincronizar() {
+    alcancePendiente_ = false;
+    const auto tocados = std::exchange(tocados_, {});
+    for (const auto& [tipo, n] : tocados) {
+        if (tipo == int(TipoElemento::TextoLibre)) {
+            if (ControlTextoLibre* t = Texto(n))
+                t->Sincronizar();
+        } else if (ControlMueble* m = Mueble(TipoMueble(tipo), n)) {
+            m->Sincronizar();
+        }
+    }
+}
+
+void VistaElementos::Atender(const std::function<void()>& procedimiento) {
+    // Procedures run inside others (a focus event inside a press): the outermost
+    // one catches up and starts the drag.
+    struct Nivel {
+        int& n;
+        explicit Nivel(int& p) : n(++p) {}
+        ~Nivel() { --n; }
+    };
+    {
+        const Nivel nivel(profundidad_);
+        if (profundidad_ == 1)
+            arrastre_.clear();
+        procedimiento();
+    }
+    if (profundidad_ > 0)
+        return;
+    Sincronizar();
+    if (QWidget* w = arrastre_.data()) {
+        arrastre_.clear();
+        IniciarArrastre(*w);
+    }
+}
+
+ControlMovible& VistaElementos::Control(TipoElemento tipo, int16_t n) {
+    if (tipo == TipoElemento::TextoLibre) {
+        if (ControlTextoLibre* t = Texto(n))
+            return *t;
+    } else if (EsMueble(tipo)) {
+        if (ControlMueble* m = Mueble(TipoMueble(int(tipo)), n))
+            return *m;
+    }
+    throw ErrorEjecucion(ErrElementoNoExiste);
+}
+
+void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
+    if (QWidget* w = Widget(tipo, n))
+        w->raise();
+}
+
+void VistaElementos::Arrastrar(TipoElemento tipo, int16_t n) {
+    arrastre_ = Widget(tipo, n);
+}
+
+void VistaElementos::Enfocar(TipoElemento tipo, int16_t n) {
+    Sincronizar(); // a control that is still hidden would not take the focus
+    QWidget* w = Widget(tipo, n);
+    if (!w)
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool VistaElementos::TieneFoco(TipoElemento tipo, int16_t n) const {
+    const QWidget* w = Widget(tipo, n);
+    return w && w->hasFocus();
+}
+
+MedidaTexto VistaElementos::TamanoTexto(const QString& texto, double puntos) {
+    QFont letra = letra_;
+    if (puntos > 0)
+        letra.setPointSizeF(puntos);
+    const QFontMetrics medida(letra, hoja_);
+    return {Twips(medida.horizontalAdvance(texto)), Twips(medida.height())};
+}
+
+void VistaElementos::ActivarTimer2() {
+    emit Timer2Pedido();
+}
+
+void VistaElementos::MostrarDialogoMueble(TipoMueble tipo, int16_t Numero) {
+    emit DialogoMueblePedido(tipo, Numero);
+}
