@@ -33,12 +33,9 @@ void Regla::paintEvent(QPaintEvent*) {
         const bool metro = mm % 1000 == 0;
         const double largo = metro ? grueso * 0.5 : mm % 500 == 0 ? grueso * 0.35 : grueso * 0.2;
         g.drawLine(QLineF(x, grueso - 1, x, grueso - 1 - largo));
-        if (mm == 0) {
-            g.drawText(QRectF(x + 2, 1, 60, grueso * 0.45), Qt::AlignLeft | Qt::AlignTop,
-                       QStringLiteral("0 mm"));
-        } else if (metro) {
-            g.drawText(QRectF(x - 30, 1, 60, grueso * 0.45), Qt::AlignHCenter | Qt::AlignTop,
-                       QString::number(mm));
+        if (metro) {
+            const QString texto = mm == 0 ? QStringLiteral("0 mm") : QString::number(mm);
+            g.drawText(QRectF(x + 2, 1, 60, grueso * 0.45), Qt::AlignLeft | Qt::AlignTop, texto);
         }
     }
 }

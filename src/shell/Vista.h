@@ -58,9 +58,10 @@ struct EstadoRegla {
 
     static constexpr double kLargoMilimetros = 5000;
     static constexpr float kGrueso = 360; // twips
-    static constexpr float kMargen = 90;  // twips before 0 and after the last mark
+    static constexpr float kMargen = 90;  // twips before the 0 mark
+    static constexpr float kCola = 450;   // twips after the last mark, room for its label
 
-    float Largo() const { return float(kLargoMilimetros * FactorZOOM + 2 * kMargen); }
+    float Largo() const { return float(kMargen + kLargoMilimetros * FactorZOOM + kCola); }
     bool Vertical() const { return Orientacion != QStringLiteral("HID"); }
     float Width() const { return Vertical() ? kGrueso : Largo(); }
     float Height() const { return Vertical() ? Largo() : kGrueso; }

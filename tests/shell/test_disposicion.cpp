@@ -79,9 +79,9 @@ protected:
 TEST_F(ReglaEnVisor, AcopladaPasaAlCentroYVuelve) {
     AlternarRegla(d);
     EXPECT_EQ(r().Orientacion, QStringLiteral("HID"));
-    EXPECT_EQ(r().Width(), 2680); // 5000 mm at 0.5 and the margins
+    EXPECT_EQ(r().Width(), 3040); // 5000 mm at 0.5 and the margins
     EXPECT_EQ(r().Height(), 360);
-    EXPECT_EQ(r().Left, 2522.5f);
+    EXPECT_EQ(r().Left, 2342.5f);
     EXPECT_EQ(r().Top, 2452.5f);
     EXPECT_TRUE(r().Visible);
     AlternarRegla(d);

@@ -113,12 +113,12 @@ TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
     const QPoint p = EnVentana(QPoint(100, 100));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
     EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
-    EXPECT_EQ(d.Regla.Leer().Left, 2522.5f);
-    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(168, 164, 179, 24));
+    EXPECT_EQ(d.Regla.Leer().Left, 2342.5f);
+    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(156, 164, 203, 24));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
     EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
     EXPECT_EQ(d.Regla.Leer().Left, 7345);
-    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 179));
+    EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 203));
 
     d.ModoActual = QStringLiteral("Seleccion"); // only in "Aspa"
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
