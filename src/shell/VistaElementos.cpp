@@ -74,6 +74,7 @@ QWidget* VistaElementos::Widget(TipoElemento tipo, int16_t n) const {
 void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
     auto* c = new ControlMueble(d_, tipo, n, hoja_);
     muebles_[int(tipo)][n] = c;
+    Tocado(ElementoDe(tipo), n); // the loader may write through the slot it got back
     connect(c, &ControlMueble::GotFocus, this,
             [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
     connect(c, &ControlMueble::LostFocus, this,
@@ -93,6 +94,7 @@ void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
 void VistaElementos::CrearTexto(int16_t n) {
     auto* c = new ControlTextoLibre(d_, n, letra_, hoja_);
     textos_[n] = c;
+    Tocado(TipoElemento::TextoLibre, n);
     connect(c, &ControlTextoLibre::Change, this,
             [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
     connect(c, &ControlTextoLibre::GotFocus, this,
