@@ -58,6 +58,8 @@ public:
     void Regla_MouseDown(int Button, int Shift, float X, float Y);
     void Regla_MouseMove(int Button, int Shift, float X, float Y);
     void Regla_DblClick();
+    // Shows the wall dialog, modally, for the new wall in slot VarPared.
+    void MostrarParedProp(int16_t VarPared);
 
     // Brings the widgets in step with the drawing state.
     void AplicarVista();
@@ -71,11 +73,6 @@ public:
     virtual void EliminarElemento(bool BorrarParedSiempre);
     virtual void EliminarTodos();
     virtual void MostrarOpciones();
-    // Shows the wall dialog for the new wall in slot VarPared.
-    virtual void MostrarParedProp(int16_t VarPared);
-    virtual void DesmarcarPared(int16_t Index);
-    virtual void DesmarcarVentana(int16_t Index);
-    virtual void DesmarcarPuerta(int16_t Index);
 
     // Ends the program at once: every window goes and nothing is saved.
     virtual void TerminarPrograma();

@@ -1,11 +1,15 @@
 // The event procedures of the sheet Picture1 and of the ruler Regla.
 #include "shell/Planzor.h"
 
+#include "openings/DesmarcarHuecos.h"
+#include "platform/Servicios.h"
 #include "shell/Desplazamiento.h"
 #include "shell/EventosRegla.h"
 #include "shell/EventosVB.h"
 #include "shell/Omitir.h"
 #include "shell/PunteroHoja.h"
+#include "walls/KernelPared.h"
+#include "walls/ParedProp.h"
 
 namespace {
 
@@ -16,11 +20,11 @@ const QString kAspa = QStringLiteral("Aspa");
 void Planzor::Picture1_MouseDown(int, int, float X, float Y) {
     const QString& activo = d_.ElementoActivo;
     if (activo == QStringLiteral("Pared"))
-        DesmarcarPared(d_.IndiceActivo);
+        DesmarcarPared(d_, d_.IndiceActivo);
     else if (activo == QStringLiteral("Ventana"))
-        DesmarcarVentana(d_.IndiceActivo);
+        DesmarcarVentana(d_, d_.IndiceActivo);
     else if (activo == QStringLiteral("Puerta"))
-        DesmarcarPuerta(d_.IndiceActivo);
+        DesmarcarPuerta(d_, d_.IndiceActivo);
     if (d_.ModoActual == kAspa) {
         EmpezarArrastreHoja(d_, X, Y);
         d_.ElementoActivo = QStringLiteral("Picture1");
@@ -35,15 +39,15 @@ void Planzor::DesmarcarResaltadas(bool salvoRojas) {
     };
     Omitir([&] {
         if (!roja(d_.ParedPick, d_.ParedResaltada))
-            DesmarcarPared(d_.ParedResaltada);
+            DesmarcarPared(d_, d_.ParedResaltada);
     });
     Omitir([&] {
         if (!roja(d_.VentanaPick, d_.VentanaResaltada))
-            DesmarcarVentana(d_.VentanaResaltada);
+            DesmarcarVentana(d_, d_.VentanaResaltada);
     });
     Omitir([&] {
         if (!roja(d_.PuertaPick, d_.PuertaResaltada))
-            DesmarcarPuerta(d_.PuertaResaltada);
+            DesmarcarPuerta(d_, d_.PuertaResaltada);
     });
 }
 
@@ -84,6 +88,12 @@ void Planzor::Picture1_MouseUp(int, int, float X, float Y) {
         AplicarVista();
         Omitir([&] { MostrarParedProp(nueva); });
     }
+}
+
+void Planzor::MostrarParedProp(int16_t VarPared) {
+    ParedProp dialogo(d_, this);
+    dialogo.VarPared = VarPared;
+    servicios().MostrarModal(dialogo);
 }
 
 void Planzor::Picture1_DblClick() {

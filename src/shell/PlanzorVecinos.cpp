@@ -1,6 +1,5 @@
 // Operations of the main window that other subsystems provide: files, export,
-// zoom, options, properties and deletion, the wall dialog and the handles'
-// highlights. Until each lands, its call does nothing.
+// zoom, options, properties and deletion. Until each lands, its call does nothing.
 #include "shell/Planzor.h"
 
 void Planzor::AbrirDibujo() {}
@@ -11,7 +10,3 @@ void Planzor::MostrarPropiedades() {}
 void Planzor::EliminarElemento(bool) {}
 void Planzor::EliminarTodos() {}
 void Planzor::MostrarOpciones() {}
-void Planzor::MostrarParedProp(int16_t) {}
-void Planzor::DesmarcarPared(int16_t) {}
-void Planzor::DesmarcarVentana(int16_t) {}
-void Planzor::DesmarcarPuerta(int16_t) {}

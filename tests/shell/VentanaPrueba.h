@@ -26,18 +26,6 @@ public:
     }
     void EliminarTodos() override { llamadas.push_back(QStringLiteral("EliminarTodos")); }
     void MostrarOpciones() override { llamadas.push_back(QStringLiteral("MostrarOpciones")); }
-    void MostrarParedProp(int16_t n) override {
-        llamadas.push_back(QStringLiteral("MostrarParedProp(%1)").arg(n));
-    }
-    void DesmarcarPared(int16_t n) override {
-        llamadas.push_back(QStringLiteral("DesmarcarPared(%1)").arg(n));
-    }
-    void DesmarcarVentana(int16_t n) override {
-        llamadas.push_back(QStringLiteral("DesmarcarVentana(%1)").arg(n));
-    }
-    void DesmarcarPuerta(int16_t n) override {
-        llamadas.push_back(QStringLiteral("DesmarcarPuerta(%1)").arg(n));
-    }
     void TerminarPrograma() override { llamadas.push_back(QStringLiteral("TerminarPrograma")); }
 };
 

@@ -4,6 +4,9 @@
 #include "shell/Desplazamiento.h"
 #include "shell/EventosVB.h"
 #include "shell/Regla.h"
+#include "walls/ParedProp.h"
+
+#include <algorithm>
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -59,54 +62,99 @@ TEST_F(Ventana, ConElBotonDerechoNoSeArrastra) {
 }
 
 TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"Pared", "DesmarcarPared(5)"},
-        {"Ventana", "DesmarcarVentana(5)"},
-        {"Puerta", "DesmarcarPuerta(5)"},
-        {"MblMesa", nullptr},
+    // Red handles of the wall, window and door in slot 5; the selection's kind goes white.
+    const auto rojas = [&] {
+        for (auto* asas :
+             {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick}) {
+            if (!asas->Existe(5))
+                asas->Cargar(5);
+            (*asas)(5).BackColor = kRojo;
+        }
     };
-    for (const auto& [activo, llamada] : casos) {
-        w.llamadas.clear();
-        d.ElementoActivo = QString::fromUtf8(activo);
+    const auto color = [&](const ArregloGrafico<Asa, 1>& asas) {
+        return std::as_const(asas)(5).BackColor;
+    };
+    struct Caso {
+        const char* activo;
+        std::vector<const ArregloGrafico<Asa, 1>*> blancas;
+    };
+    const Caso casos[] = {
+        {"Pared", {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro}},
+        {"Ventana", {&d.VentanaPick}},
+        {"Puerta", {&d.PuertaPick}},
+        {"MblMesa", {}},
+    };
+    for (const Caso& c : casos) {
+        rojas();
+        d.ElementoActivo = QString::fromUtf8(c.activo);
         d.IndiceActivo = 5;
         d.ModoActual = QStringLiteral("Seleccion"); // no pan
-        QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(50, 50));
-        if (llamada)
-            EXPECT_EQ(w.llamadas, std::vector<QString>{QString::fromUtf8(llamada)});
-        else
-            EXPECT_TRUE(w.llamadas.empty());
-        EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(activo)); // kept outside "Aspa"
+        QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(400, 400));
+        int blancas = 0;
+        for (auto* asas :
+             {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick}) {
+            const bool esperada = std::count(c.blancas.begin(), c.blancas.end(), asas) > 0;
+            EXPECT_EQ(color(*asas), esperada ? kBlanco : kRojo) << c.activo;
+            blancas += color(*asas) == kBlanco;
+        }
+        EXPECT_EQ(blancas, int(c.blancas.size())) << c.activo;
+        EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(c.activo)); // kept outside "Aspa"
         EXPECT_FALSE(d.Vector.Leer().Visible);
     }
 }
 
-TEST_F(Ventana, UnaParedNuevaTomaElPuntoExactoDondeSeSuelta) {
+TEST_F(Ventana, UnaParedNuevaTomaElPuntoExactoDondeSeSueltaYAbreSuDialogo) {
     d.Pared.Cargar(1);
     d.NumPared = 2;
     d.Iman = true;
     d.ModoActual = QStringLiteral("Pared");
     d.Picture1().MouseIcon = Puntero::IcoPared;
+    bool mostrado = false;
+    servicios.dialogos.push_back([&](QDialog& dialogo) {
+        mostrado = true;
+        auto* prop = dynamic_cast<ParedProp*>(&dialogo);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->VarPared, 1);
+        EXPECT_EQ(d.Pared.Leer(1).InicialX, 1230);
+        EXPECT_EQ(d.Pared.Leer(1).InicialY, 2010);
+        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
+        dialogo.reject();
+    });
     QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, Px(1230, 2010));
-    EXPECT_EQ(d.Pared.Leer(1).InicialX, 1230);
-    EXPECT_EQ(d.Pared.Leer(1).InicialY, 2010);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
-    EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
-    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("MostrarParedProp(1)")});
+    EXPECT_TRUE(mostrado);
 }
 
 TEST_F(Ventana, ElPunteroSobreLaHojaVuelveDeFlechaAAspa) {
-    d.ParedPick.Cargar(2).BackColor = kResaltado;
+    for (auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
+        asas->Cargar(2).BackColor = kResaltado;
     d.VentanaPick.Cargar(3).BackColor = kRojo;
     d.ParedResaltada = 2;
     d.VentanaResaltada = 3;
     d.PuertaResaltada = 4; // a door that is gone
     d.ModoActual = QStringLiteral("Flecha");
     QTest::mousePress(w.Picture1(), Qt::RightButton, {}, QPoint(40, 40));
-    w.llamadas.clear();
     QTest::mouseMove(w.Picture1(), QPoint(50, 50));
     EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
-    EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("DesmarcarPared(2)")});
+    for (auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
+        EXPECT_EQ(std::as_const(*asas)(2).BackColor, kBlanco);
+    EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kRojo); // selected: stays red
     QTest::mouseRelease(w.Picture1(), Qt::RightButton, {}, QPoint(50, 50));
+}
+
+TEST_F(Ventana, EnSeleccionUnaParedRojaConservaLosResaltados) {
+    d.ParedPick.Cargar(2).BackColor = kRojo;
+    d.VentanaPick.Cargar(3).BackColor = kResaltado;
+    d.ParedResaltada = 2;
+    d.VentanaResaltada = 3;
+    d.ModoActual = QStringLiteral("Seleccion");
+    Apuntar(w.Picture1(), QPoint(50, 50));
+    EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kResaltado);
+    d.ParedPick(2).BackColor = kResaltado; // not selected: every highlight goes
+    Apuntar(w.Picture1(), QPoint(60, 60));
+    EXPECT_EQ(std::as_const(d.ParedPick)(2).BackColor, kBlanco);
+    EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kBlanco);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
 }
 
 TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
