@@ -25,6 +25,12 @@ QColor ColorFondoBoton() {
     return QApplication::palette().color(QPalette::Button);
 }
 
+void LetraDeDiseno(QWidget& dialogo) {
+    QFont letra = dialogo.font();
+    letra.setPointSizeF(8);
+    dialogo.setFont(letra);
+}
+
 void AcoplarDialogo(QDialog& dialogo, const QWidget* principal) {
     if (!principal)
         return;

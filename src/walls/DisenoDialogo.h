@@ -21,6 +21,9 @@ QColor QColorDe(ColorVB color);
 // The system's button face, &H8000000F, for boxes that cannot be edited.
 QColor ColorFondoBoton();
 
+// The dialog's font: the 8-point face the design's twips were laid out for.
+void LetraDeDiseno(QWidget& dialogo);
+
 // The dialog's right edge on the main window's right edge, its top 350 twips
 // below the main window's top.
 void AcoplarDialogo(QDialog& dialogo, const QWidget* principal);

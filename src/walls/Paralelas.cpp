@@ -35,6 +35,7 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
     setWindowTitle(QStringLiteral("Situar Paralela"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
     setFixedSize(Px(2430), Px(3465));
 
     Frame1 = new MarcoDireccion(this);
@@ -62,7 +63,7 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
     new SeleccionarAlEnfocar(TxtDistancia);
     auto* Label1 = new QLabel(QStringLiteral("metros"), Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Colocar(Label1, 1290, 330, 525, 225);
+    Colocar(Label1, 1290, 330, 705, 225); // room for the whole caption
 
     Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

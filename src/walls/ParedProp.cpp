@@ -96,6 +96,7 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
     setWindowTitle(QStringLiteral("Propiedades de Muros y Tabiques"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
     setFixedSize(Px(5010), Px(3540));
 
     Frame1 = new MarcoAbanico(this);
@@ -105,6 +106,10 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
     Colocar(TxtAngulo, 1110, 390, 435, 315);
     QLabel* Label5 = Etiqueta(QStringLiteral("Label5"), QStringLiteral("o"), Frame1);
     Colocar(Label5, 1590, 330, 195, 165);
+    QFont pequena = Label5->font(); // a small raised "o": degrees
+    pequena.setPointSizeF(6);
+    Label5->setFont(pequena);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 1; i <= 13; ++i) {
         const QString texto = QString::number(AnguloRayo(i)) + QChar(0x00BA);
         auto* etiqueta = new EtiquetaAngulo(i, texto, Frame1);
@@ -157,7 +162,7 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
 
     ChkPredeterminar = new QCheckBox(QStringLiteral("Salvar  como predeterminados"), this);
     ChkPredeterminar->setObjectName(QStringLiteral("ChkPredeterminar"));
-    Colocar(ChkPredeterminar, 2310, 2610, 2445, 285);
+    Colocar(ChkPredeterminar, 2310, 2610, 2640, 285); // room for the whole caption
 
     const QString textos[2] = {QStringLiteral("Cancelar"), QStringLiteral("Aplicar")};
     for (int i = 0; i < 2; ++i) {
