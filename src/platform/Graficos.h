@@ -64,6 +64,8 @@ public:
         comprobar(slot, pos);
         return *slots_[slot][pos - 1];
     }
+    // Reads without telling the sheet anything changed.
+    const T& Leer(int slot, int pos = 1) const { return (*this)(slot, pos); }
     T& Cargar(int slot, int pos = 1) {
         if (!valido(slot, pos))
             throw ErrorEjecucion(ErrElementoNoExiste);

@@ -44,7 +44,11 @@ QString filtroQt(const QString& filtro) {
 class ServiciosQt : public Servicios {
 public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-        QMessageBox caja(icono(estilo), titulo, texto, QMessageBox::NoButton,
+        // The program's texts break lines with a lone carriage return.
+        QString lineas = texto;
+        lineas.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        lineas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox caja(icono(estilo), titulo, lineas, QMessageBox::NoButton,
                          QApplication::activeWindow());
         switch (estilo & 0x7) {
         case vbYesNoCancel:

@@ -6,6 +6,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Cuadricula.h"
 #include "shell/Desplazamiento.h"
+#include "shell/EnlaceParedes.h"
 #include "shell/EventosVB.h"
 #include "shell/Hoja.h"
 #include "shell/ImagenesBarra.h"
@@ -95,6 +96,7 @@ void Planzor::CrearControles() {
     connect(picture1_, &Hoja::MouseUp, this, &Planzor::Picture1_MouseUp);
     connect(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
     connect(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
+    enlaceParedes_ = new EnlaceParedes(*this, *picture1_);
 
     regla_ = new Regla(d_, contImagen_);
     connect(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);
@@ -221,3 +223,5 @@ bool Planzor::eventFilter(QObject* objeto, QEvent* evento) {
     Form_KeyDown(vbKeyDelete, ShiftVB(tecla->modifiers()));
     return true;
 }
+
+InteraccionParedes& Planzor::Paredes() { return enlaceParedes_->Paredes(); }

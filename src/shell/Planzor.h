@@ -13,7 +13,9 @@
 #include <cstdint>
 
 class BotonImagen;
+class EnlaceParedes;
 class Hoja;
+class InteraccionParedes;
 class QScrollBar;
 class Regla;
 class SSPanel;
@@ -36,6 +38,8 @@ public:
     SSPanel* SSPanel1() const { return ssPanel1_; }
     SSPanel* SSPanel2() const { return ssPanel2_; }
     QTimer& Timer1() { return timer1_; }
+    // The wall handles' events, the wall dialog and the wall operations.
+    InteraccionParedes& Paredes();
 
     // The program's operations and event procedures of this window.
     void Form_Load();
@@ -97,6 +101,7 @@ private:
     QScrollBar* hScroll1_ = nullptr;
     QScrollBar* vScroll1_ = nullptr;
     Regla* regla_ = nullptr;
+    EnlaceParedes* enlaceParedes_ = nullptr;
     QTimer timer1_;
 
     // What the widgets last showed, so that a sync touches only what changed.

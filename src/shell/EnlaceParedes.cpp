@@ -1,0 +1,99 @@
+#include "shell/EnlaceParedes.h"
+
+#include "openings/DesmarcarHuecos.h"
+#include "shell/Hoja.h"
+#include "shell/Planzor.h"
+#include "shell/PunteroHoja.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
+    : QObject(&principal), principal_(principal), hoja_(hoja), d_(principal.dibujo()),
+      paredes_(d_, *this) {
+    connect(&hoja_, &Hoja::EventoAsa, this,
+            [this](EventoRaton ev, AsaEnPunto a, int B, int S, float X, float Y) {
+                EventoAsa(int(ev), int(a.Tipo), a.Index, B, S, X, Y);
+            });
+    connect(&hoja_, &Hoja::DragDrop, this, [this](QObject* fuente, float X, float Y) {
+        if (auto* arrastre = qobject_cast<ArrastrePared*>(fuente))
+            paredes_.ParedPick_DragDrop(arrastre->Pared, X, Y);
+        principal_.AplicarVista();
+    });
+}
+
+void EnlaceParedes::EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X,
+                              float Y) {
+    AsaPared asa;
+    switch (TipoAsa(tipo)) {
+    case TipoAsa::ParedPick:
+        asa = AsaPared::Inicio;
+        break;
+    case TipoAsa::ParedPickBIS:
+        asa = AsaPared::Fin;
+        break;
+    case TipoAsa::ParedPickCentro:
+        asa = AsaPared::Centro;
+        break;
+    default:
+        return; // window and door handles are not walls
+    }
+    switch (EventoRaton(evento)) {
+    case EventoRaton::MouseDown:
+        paredes_.MouseDown(asa, Index, Button, Shift, X, Y);
+        break;
+    case EventoRaton::MouseMove:
+        paredes_.MouseMove(asa, Index, Button, Shift, X, Y);
+        break;
+    case EventoRaton::MouseUp:
+        paredes_.ParedPick_MouseUp(Index, Button, Shift, X, Y);
+        break;
+    case EventoRaton::DblClick:
+        paredes_.DblClick(asa, Index);
+        break;
+    }
+    principal_.AplicarVista();
+}
+
+void EnlaceParedes::Movimiento(Asa& ObjetoMovido, float X, float Y) {
+    movida_ = AsaMovible(ObjetoMovido);
+    d_.ObjetoMovido = &movida_;
+    ::Movimiento(d_, X, Y);
+}
+
+void EnlaceParedes::IniciarArrastre(int16_t n) {
+    auto* fuente = new ArrastrePared(n, this);
+    auto* arrastre = new QDrag(fuente);
+    auto* datos = new QMimeData;
+    datos->setData(Hoja::kFormatoArrastre, QByteArray::number(n));
+    arrastre->setMimeData(datos);
+    arrastre->exec(Qt::MoveAction);
+    fuente->deleteLater();
+}
+
+void EnlaceParedes::EnfocarHoja() {
+    hoja_.setFocus();
+}
+
+void EnlaceParedes::PunteroFlecha() {
+    if (d_.Picture1.Leer().MousePointer != kPunteroPredeterminado)
+        d_.Picture1().MousePointer = kPunteroPredeterminado;
+    principal_.AplicarVista();
+}
+
+void EnlaceParedes::PunteroCruz() {
+    FijarPunteroHoja(d_, Puntero::Cruz);
+    principal_.AplicarVista();
+}
+
+QWidget* EnlaceParedes::VentanaPrincipal() {
+    return &principal_;
+}
+
+void EnlaceParedes::DesmarcarVentana(int16_t n) {
+    ::DesmarcarVentana(d_, n);
+}
+
+void EnlaceParedes::DesmarcarPuerta(int16_t n) {
+    ::DesmarcarPuerta(d_, n);
+}

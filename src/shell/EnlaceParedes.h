@@ -1,0 +1,50 @@
+// The main window's side of the wall interaction: turns the sheet's handle
+// events into the wall handlers and gives them the drag step, the sheet's focus
+// and pointer, and the window and door routines.
+#pragma once
+
+#include "shell/Movimiento.h"
+#include "walls/EntornoParedes.h"
+#include "walls/InteraccionParedes.h"
+
+#include <QObject>
+
+class Hoja;
+class Planzor;
+
+class EnlaceParedes : public QObject, public EntornoParedes {
+    Q_OBJECT
+public:
+    EnlaceParedes(Planzor& principal, Hoja& hoja);
+
+    InteraccionParedes& Paredes() { return paredes_; }
+
+    void Movimiento(Asa& ObjetoMovido, float X, float Y) override;
+    void IniciarArrastre(int16_t n) override;
+    void EnfocarHoja() override;
+    void PunteroFlecha() override;
+    void PunteroCruz() override;
+    QWidget* VentanaPrincipal() override;
+    void DesmarcarVentana(int16_t n) override;
+    void DesmarcarPuerta(int16_t n) override;
+    // No window or door can be placed yet, so a wall hosts none.
+    void EliminarHuecosPared(int16_t) override {}
+
+private:
+    void EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X, float Y);
+
+    Planzor& principal_;
+    Hoja& hoja_;
+    Dibujo& d_;
+    Asa ninguna_;
+    AsaMovible movida_{ninguna_}; // ObjetoMovido points here, never at a temporary
+    InteraccionParedes paredes_;
+};
+
+// The source of a wall handle's drag-and-drop: the wall whose handle was pressed.
+class ArrastrePared : public QObject {
+    Q_OBJECT
+public:
+    ArrastrePared(int16_t pared, QObject* padre) : QObject(padre), Pared(pared) {}
+    const int16_t Pared;
+};
