@@ -10,9 +10,11 @@
 #include "shell/EventosVB.h"
 #include "shell/Hoja.h"
 #include "shell/ImagenesBarra.h"
+#include "shell/PanelPaletas.h"
 #include "shell/Regla.h"
 #include "shell/Reset.h"
 #include "shell/Twips.h"
+#include "shell/VistaElementos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,6 +99,9 @@ void Planzor::CrearControles() {
     connect(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
     connect(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
     enlaceParedes_ = new EnlaceParedes(*this, *picture1_);
+    elementos_ = new VistaElementos(d_, picture1_);
+    paletas_ = new PanelPaletas(d_, *elementos_, ssPanel2_);
+    connect(paletas_, &PanelPaletas::BttTipo_MouseMove, this, &Planzor::QuitarBordeElevado);
 
     regla_ = new Regla(d_, contImagen_);
     connect(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);

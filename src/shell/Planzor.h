@@ -16,9 +16,11 @@ class BotonImagen;
 class EnlaceParedes;
 class Hoja;
 class InteraccionParedes;
+class PanelPaletas;
 class QScrollBar;
 class Regla;
 class SSPanel;
+class VistaElementos;
 
 class Planzor : public QWidget {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     QTimer& Timer1() { return timer1_; }
     // The wall handles' events, the wall dialog and the wall operations.
     InteraccionParedes& Paredes();
+    // The symbols' and texts' controls on the sheet, and the palettes in SSPanel2.
+    VistaElementos* Elementos() const { return elementos_; }
+    PanelPaletas* Paletas() const { return paletas_; }
 
     // The program's operations and event procedures of this window.
     void Form_Load();
@@ -102,6 +107,8 @@ private:
     QScrollBar* vScroll1_ = nullptr;
     Regla* regla_ = nullptr;
     EnlaceParedes* enlaceParedes_ = nullptr;
+    VistaElementos* elementos_ = nullptr;
+    PanelPaletas* paletas_ = nullptr;
     QTimer timer1_;
 
     // What the widgets last showed, so that a sync touches only what changed.

@@ -1,0 +1,134 @@
+// The symbols, texts and palettes inside the main window: the palette panel in
+// SSPanel2, symbols on the sheet, the drop of a platform drag, and a sheet with
+// one symbol of every kind and a few texts (saved as a picture when the variable
+// PLANZOR_CAPTURA names a file).
+#include "VentanaPrueba.h"
+#include "furniture/ControlMueble.h"
+#include "platform/BotonImagen.h"
+#include "shell/ControlTextoLibre.h"
+#include "platform/SSPanel.h"
+#include "shell/PanelPaletas.h"
+#include "shell/Paletas.h"
+#include "shell/VistaElementos.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+class VentanaElementos : public Ventana {
+protected:
+    std::vector<QWidget*> arrastres;
+
+    void SetUp() override {
+        Ventana::SetUp();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Elementos()->IniciarArrastre = [this](QWidget& c) { arrastres.push_back(&c); };
+    }
+    void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+TEST_F(VentanaElementos, LasPaletasEstanEnSuPanelYCreanEnLaHoja) {
+    PanelPaletas* p = w.Paletas();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->parentWidget(), static_cast<QWidget*>(w.SSPanel2()));
+    EXPECT_TRUE(p->BttUsuario(0)->isVisible());
+
+    Pulsar(p->BttTipo(1));
+    Pulsar(p->BttBano(4));
+    ControlMueble* ducha = w.Elementos()->Mueble(TipoMueble::Ducha, 1);
+    ASSERT_NE(ducha, nullptr);
+    EXPECT_EQ(ducha->parentWidget(), w.Picture1());
+    EXPECT_TRUE(ducha->hasFocus());
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblDucha"));
+    EXPECT_TRUE(d.RectSel.Leer().Visible);
+
+    // Pressing the bare sheet takes the focus: the frame goes, the selection moves on.
+    QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+
+    // The pointer over a tab clears the main toolbar's raised border.
+    w.BttPrincipal(2)->setBordeElevado(true);
+    Apuntar(p->BttTipo(0), QPoint(5, 5));
+    EXPECT_FALSE(w.BttPrincipal(2)->BordeElevado());
+}
+
+TEST_F(VentanaElementos, ElDibujoDeLaHojaSigueAlSimboloArrastrado) {
+    Pulsar(w.Paletas()->BttTipo(2));
+    Pulsar(w.Paletas()->BttCocina(1));
+    ControlMueble* c = w.Elementos()->Mueble(TipoMueble::Cocina, 1);
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Palma);
+    QTest::mouseMove(c, QPoint(24, 14));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(24, 14));
+    EXPECT_EQ(c->Left(), 300);
+    EXPECT_EQ(c->Top(), 150);
+    EXPECT_EQ(d.RectSel.Leer().Left, 285);
+}
+
+TEST_F(VentanaElementos, LaSueltaEnLaHojaDejaElPuntoDeAgarreEnElPuntoDeSuelta) {
+    d.NoDrag = false;
+    Pulsar(w.Paletas()->BttTipo(0));
+    Pulsar(w.Paletas()->BttMueble(4));
+    ControlMueble* armario = w.Elementos()->Mueble(TipoMueble::Armario, 1);
+    QTest::mousePress(armario, Qt::LeftButton, {}, QPoint(10, 6));
+    QTest::mouseRelease(armario, Qt::LeftButton, {}, QPoint(10, 6));
+    ASSERT_EQ(arrastres.size(), 1u);
+    EXPECT_EQ(armario->Left(), 0);
+    w.Picture1_DragDrop(arrastres[0], 3000, 2000);
+    EXPECT_EQ(armario->Left(), 2850);
+    EXPECT_EQ(armario->Top(), 1910);
+    // A text too.
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    ControlTextoLibre* t = w.Elementos()->Texto(1);
+    QTest::mousePress(t, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(arrastres.size(), 2u);
+    w.Picture1_DragDrop(arrastres[1], 1000, 1000);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Left, 970);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Top, 970);
+}
+
+TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
+    w.resize(1000, 760);
+    QCoreApplication::processEvents();
+    PanelPaletas* p = w.Paletas();
+    const std::array<TipoMueble, 6>* paletas[] = {&kPaletaMuebles, &kPaletaBano, &kPaletaCocina};
+    BotonImagen* (PanelPaletas::*botones[])(int)
+        const = {&PanelPaletas::BttMueble, &PanelPaletas::BttBano, &PanelPaletas::BttCocina};
+    // Laid out in rows of six, each symbol in a cell of 1800 × 1900 twips.
+    for (int fila = 0; fila < 3; ++fila) {
+        Pulsar(p->BttTipo(fila));
+        for (int i = 0; i < 6; ++i) {
+            Pulsar((p->*botones[fila])(i));
+            ControlMueble* c = w.Elementos()->Mueble((*paletas[fila])[i], 1);
+            ASSERT_NE(c, nullptr);
+            c->Move(float(150 + 1800 * i), float(150 + 1900 * fila));
+            EXPECT_TRUE(c->isVisible());
+        }
+    }
+    Pulsar(p->BttTipo(3));
+    const char* const textos[] = {"Salón comedor", "Dormitorio 1", "Cocina"};
+    for (int i = 0; i < 3; ++i) {
+        Pulsar(p->BttUsuario(3));
+        ControlTextoLibre* t = w.Elementos()->Texto(int16_t(i + 1));
+        t->setText(QString::fromUtf8(textos[i]));
+        t->Move(float(150 + 3600 * i), 5900);
+    }
+    ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
+    QTest::mouseClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    const Marco& r = d.RectSel.Leer();
+    EXPECT_EQ(r.Left, 135);
+    EXPECT_EQ(r.Width, mesa->Width() + 30);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón comedor"));
+    if (const char* ruta = std::getenv("PLANZOR_CAPTURA"))
+        w.grab().save(QString::fromLocal8Bit(ruta));
+}
+
+} // namespace
