@@ -5,10 +5,10 @@
 #include "VentanaPrueba.h"
 #include "furniture/ControlMueble.h"
 #include "platform/BotonImagen.h"
-#include "shell/ControlTextoLibre.h"
 #include "platform/SSPanel.h"
-#include "shell/PanelPaletas.h"
+#include "shell/ControlTextoLibre.h"
 #include "shell/Paletas.h"
+#include "shell/PanelPaletas.h"
 #include "shell/VistaElementos.h"
 
 #include <QApplication>
@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         Ventana::SetUp();
+        w.activateWindow();
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.Elementos()->IniciarArrastre = [this](QWidget& c) { arrastres.push_back(&c); };
@@ -100,14 +101,14 @@ TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
     const std::array<TipoMueble, 6>* paletas[] = {&kPaletaMuebles, &kPaletaBano, &kPaletaCocina};
     BotonImagen* (PanelPaletas::*botones[])(int)
         const = {&PanelPaletas::BttMueble, &PanelPaletas::BttBano, &PanelPaletas::BttCocina};
-    // Laid out in rows of six, each symbol in a cell of 1800 × 1900 twips.
+    // Laid out in rows of six, each symbol in a cell of 1500 × 1900 twips.
     for (int fila = 0; fila < 3; ++fila) {
         Pulsar(p->BttTipo(fila));
         for (int i = 0; i < 6; ++i) {
             Pulsar((p->*botones[fila])(i));
             ControlMueble* c = w.Elementos()->Mueble((*paletas[fila])[i], 1);
             ASSERT_NE(c, nullptr);
-            c->Move(float(150 + 1800 * i), float(150 + 1900 * fila));
+            c->Move(float(150 + 1500 * i), float(150 + 1900 * fila));
             EXPECT_TRUE(c->isVisible());
         }
     }
