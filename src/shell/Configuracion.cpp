@@ -44,7 +44,7 @@ Configuracion LeerConfiguracion(const QString& ruta) {
     return c;
 }
 
-void EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
+bool EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
     DocumentoIni doc = DocumentoIni::Leer(ruta);
     doc.Fijar(kPapel, QStringLiteral("AreaHight"), TextoNumero(int(c.AltoArea)));
     doc.Fijar(kPapel, QStringLiteral("AreaWidth"), TextoNumero(int(c.AnchoArea)));
@@ -52,5 +52,5 @@ void EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
     doc.Fijar(kSmart, QStringLiteral("Grid"), TextoNumero(c.Cuadricula));
     doc.Fijar(kSmart, QStringLiteral("Snap"), TextoBooleano(c.Iman));
     doc.Fijar(kSmart, QStringLiteral("GridView"), TextoBooleano(c.VerCuadricula));
-    doc.Guardar(ruta); // a failed write is not reported
+    return doc.Guardar(ruta);
 }

@@ -23,5 +23,6 @@ QString RutaConfiguracion();
 // number or not positive, which no sheet or grid could use.
 Configuracion LeerConfiguracion(const QString& ruta);
 
-// Writes the six keys in the same order, keeping every other line of the file.
-void EscribirConfiguracion(const QString& ruta, const Configuracion& c);
+// Writes the six keys in the same order, keeping every other line of the file,
+// in one atomic write; false when the file could not be written (the old one stays).
+bool EscribirConfiguracion(const QString& ruta, const Configuracion& c);
