@@ -124,8 +124,11 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
         d_.ObjetoMovido = nullptr;
     // The control may be inside one of its own events: it goes quietly, later.
     w->disconnect(this);
-    if (w->hasFocus())
+    // The frame shows only round the control that has the focus.
+    if (w->hasFocus()) {
         hoja_->setFocus();
+        d_.RectSel().Visible = false;
+    }
     w->hide();
     w->deleteLater();
 }

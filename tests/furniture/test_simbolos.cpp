@@ -288,6 +288,8 @@ TEST_F(Simbolos, DescargarQuitaElControl) {
     EXPECT_EQ(vista->Mueble(TipoMueble::Lavadora, 1), nullptr);
     EXPECT_EQ(d.ObjetoMovido, nullptr);
     EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavadora"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vigilado.isNull());
 }
