@@ -40,6 +40,10 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
 
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, &Planzor::Timer1_Timer);
+    // Timer2 opens a symbol's dialog once its double-click has been handled.
+    timer2_.setInterval(1);
+    connect(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
+    connect(elementos_, &VistaElementos::Timer2Pedido, &timer2_, qOverload<>(&QTimer::start));
 
     // The widgets follow the drawing state once the running event is done.
     d_.AvisoVista.Conectar(

@@ -40,6 +40,7 @@ public:
     SSPanel* SSPanel1() const { return ssPanel1_; }
     SSPanel* SSPanel2() const { return ssPanel2_; }
     QTimer& Timer1() { return timer1_; }
+    QTimer& Timer2() { return timer2_; }
     // The wall handles' events, the wall dialog and the wall operations.
     InteraccionParedes& Paredes();
     // The symbols' and texts' controls on the sheet, and the palettes in SSPanel2.
@@ -57,6 +58,7 @@ public:
     void BttPrincipal_MouseMove(int Index);
     void Form_KeyDown(int KeyCode, int Shift);
     void Timer1_Timer();
+    void Timer2_Timer();
     void HScroll1_Change();
     void VScroll1_Change();
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
@@ -77,6 +79,7 @@ public:
     virtual void AbrirDibujo();
     virtual void GuardarDibujo();
     virtual void EnviarA();
+    // Zoom, the options dialog, and the properties and deletion of the selection.
     virtual void EjecutarZOOM();
     virtual void MostrarPropiedades();
     virtual void EliminarElemento(bool BorrarParedSiempre);
@@ -110,6 +113,7 @@ private:
     VistaElementos* elementos_ = nullptr;
     PanelPaletas* paletas_ = nullptr;
     QTimer timer1_;
+    QTimer timer2_;
 
     // What the widgets last showed, so that a sync touches only what changed.
     ImagenHoja imagenMostrada_;

@@ -1,0 +1,57 @@
+// The main window's zoom, options dialog, "Definir" and "Eliminar", the clearing
+// of the drawing, and the tick of Timer2.
+#include "shell/Planzor.h"
+
+#include "platform/Servicios.h"
+#include "shell/Configuracion.h"
+#include "shell/Opciones.h"
+#include "shell/Seleccion.h"
+#include "shell/VistaElementos.h"
+#include "shell/Zoom.h"
+#include "walls/InteraccionParedes.h"
+
+namespace {
+
+DialogosSeleccion DialogosDe(Planzor& w) {
+    DialogosSeleccion dialogos;
+    dialogos.Mueble = [&w](TipoMueble tipo, int16_t Numero) {
+        w.Elementos()->MostrarDialogoMueble(tipo, Numero);
+    };
+    dialogos.Pared = [&w](int16_t Index) { w.Paredes().AbreParedProp(Index, false); };
+    return dialogos;
+}
+
+} // namespace
+
+void Planzor::EjecutarZOOM() {
+    ::EjecutarZOOM(d_, *elementos_);
+    AplicarVista();
+}
+
+void Planzor::MostrarPropiedades() {
+    ::MostrarPropiedades(d_, DialogosDe(*this));
+    AplicarVista();
+}
+
+void Planzor::Timer2_Timer() {
+    // Off first: it must not tick again while the dialog is open.
+    timer2_.stop();
+    ::Timer2_Timer(d_, DialogosDe(*this));
+    AplicarVista();
+}
+
+void Planzor::EliminarElemento(bool BorrarParedSiempre) {
+    ::EliminarElemento(d_, BorrarParedSiempre);
+    AplicarVista();
+}
+
+void Planzor::EliminarTodos() {
+    ::EliminarTodos(d_);
+    AplicarVista();
+}
+
+void Planzor::MostrarOpciones() {
+    Opciones dialogo(d_, this, RutaConfiguracion());
+    servicios().MostrarModal(dialogo);
+    AplicarVista();
+}
