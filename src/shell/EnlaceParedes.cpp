@@ -1,6 +1,7 @@
 #include "shell/EnlaceParedes.h"
 
 #include "openings/DesmarcarHuecos.h"
+#include "platform/Aplicacion.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "shell/PunteroHoja.h"
@@ -11,9 +12,11 @@
 EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
     : QObject(&principal), principal_(principal), hoja_(hoja), d_(principal.dibujo()),
       paredes_(d_, *this) {
+    // Each receiver of a handle event is an event procedure of its own: a failure
+    // here must not keep the event from the others.
     connect(&hoja_, &Hoja::EventoAsa, this,
             [this](EventoRaton ev, AsaEnPunto a, int B, int S, float X, float Y) {
-                EventoAsa(int(ev), int(a.Tipo), a.Index, B, S, X, Y);
+                ProtegerEvento([&] { EventoAsa(int(ev), int(a.Tipo), a.Index, B, S, X, Y); });
             });
     connect(&hoja_, &Hoja::DragDrop, this, [this](QObject* fuente, float X, float Y) {
         if (auto* arrastre = qobject_cast<ArrastrePared*>(fuente))
