@@ -2,7 +2,12 @@
 // handlers, so a wall is dragged and aligned by the mouse on its handles.
 #include "VentanaPrueba.h"
 
+#include "platform/BotonImagen.h"
 #include "walls/KernelPared.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -72,4 +77,57 @@ TEST_F(ParedesEnVentana, ConImanLaParedSeAlineaAlSoltar) {
     const ElementoPared& p = d.Pared.Leer(n);
     EXPECT_EQ(std::fmod(p.InicialX, 50.0f), 0.0f);
     EXPECT_EQ(std::fmod(p.InicialY, 50.0f), 0.0f);
+}
+
+namespace {
+
+QPushButton* Boton(QDialog& dialogo, const QString& nombre) {
+    return dialogo.findChild<QPushButton*>(nombre);
+}
+
+// The palette's button of that name, pressed with the mouse.
+void Pulsar(Planzor& w, const QString& nombre) {
+    auto* boton = w.findChild<BotonImagen*>(nombre);
+    ASSERT_NE(boton, nullptr) << nombre.toStdString();
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+} // namespace
+
+// The whole road of a user: two walls from the palette, each placed by a click
+// and set in the wall dialog, then joined into a corner by picking them.
+TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
+    Hoja* hoja = w.Picture1();
+    auto nuevoMuro = [&](QPoint donde, const QString& angulo) {
+        Pulsar(w, QStringLiteral("BttUsuario0")); // "Muro"
+        EXPECT_EQ(d.ModoActual, QStringLiteral("Pared"));
+        servicios.dialogos.push_back([angulo](QDialog& dialogo) {
+            auto* caja = dialogo.findChild<QLineEdit*>(QStringLiteral("TxtAngulo"));
+            caja->setText(angulo);
+            QTest::mouseClick(Boton(dialogo, QStringLiteral("Botones(1)")), Qt::LeftButton);
+        });
+        QTest::mouseClick(hoja, Qt::LeftButton, {}, donde);
+    };
+    nuevoMuro(QPoint(100, 200), QStringLiteral("0"));  // 4 m to the right
+    nuevoMuro(QPoint(100, 200), QStringLiteral("90")); // 4 m up from the same point
+    ASSERT_TRUE(d.Pared.Existe(1));
+    ASSERT_TRUE(d.Pared.Existe(2));
+    EXPECT_EQ(d.Pared.Leer(1).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Pared.Leer(2).Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(d.Pared.Leer(2).Angulo, 90);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+
+    Pulsar(w, QStringLiteral("BttOperacion1")); // "Esquina"
+    EXPECT_EQ(d.ModoActual, QStringLiteral("PrimeraPared"));
+    for (int16_t n : {1, 2}) {
+        const QPoint centro = Centro(d.ParedPickCentro.Leer(n));
+        QTest::mouseMove(hoja, centro);
+        QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
+    }
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    // Both walls belong to one new group, and their caps at the corner are hidden.
+    EXPECT_EQ(d.Pared.Leer(1).NumeroGrupo, 1);
+    EXPECT_EQ(d.Pared.Leer(2).NumeroGrupo, 1);
+    EXPECT_EQ(d.TotalGrupos, 1);
+    EXPECT_FALSE(d.Pared.Leer(1).Visible1 && d.Pared.Leer(2).Visible1);
 }
