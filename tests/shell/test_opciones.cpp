@@ -1,0 +1,248 @@
+// The options dialog driven by clicks and keys: its controls as it opens, the key
+// filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
+// "Cancelar" and Escape.
+#include "ServiciosPrueba.h"
+#include "shell/Cuadricula.h"
+#include "shell/Desplazamiento.h"
+#include "shell/Opciones.h"
+#include "shell/Reset.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class DialogoOpciones : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
+    ServiciosPrueba servicios;
+    Dibujo d;
+
+    void SetUp() override {
+        d.ContImagen() = Visor{7500, 6000};
+        ResetearDibujo(d, ruta);
+    }
+
+    // Shows the dialog as the toolbar does; accion plays the user inside it.
+    void Mostrar(const std::function<void(Opciones&)>& accion) {
+        Opciones dialogo(d, nullptr, ruta);
+        bool mostrado = false;
+        servicios.dialogos.push_back([&](QDialog& visto) {
+            mostrado = true;
+            QApplication::setActiveWindow(&visto);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&visto));
+            accion(static_cast<Opciones&>(visto));
+        });
+        servicios.MostrarModal(dialogo);
+        EXPECT_TRUE(mostrado);
+    }
+
+    template <class T> static T* Control(QDialog& dialogo, const char* nombre) {
+        T* c = dialogo.findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static QLineEdit* Caja(QDialog& o, const char* nombre) { return Control<QLineEdit>(o, nombre); }
+    static void Pulsar(QDialog& o, const char* nombre) {
+        QTest::mouseClick(Control<QPushButton>(o, nombre), Qt::LeftButton);
+    }
+    // Typing replaces the box's text: a click into a box selects its whole text
+    // when it gains the focus; in a box that has it already, Home and Shift+End.
+    // (Ctrl+A would type a control code, which the filters refuse.)
+    static void Escribir(QLineEdit* caja, const QString& texto) {
+        if (caja->hasFocus()) {
+            QTest::keyClick(caja, Qt::Key_Home);
+            QTest::keyClick(caja, Qt::Key_End, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(caja, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caja->selectedText(), caja->text());
+        QTest::keyClicks(caja, texto);
+    }
+};
+
+TEST_F(DialogoOpciones, AbreConLosAjustesEnCurso) {
+    Mostrar([&](Opciones& o) {
+        EXPECT_EQ(o.windowTitle(), QStringLiteral("Configuración"));
+        // The first box has the focus and, having gained it, its whole text selected.
+        EXPECT_TRUE(Caja(o, "TxtAnchoHoja")->hasFocus());
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->selectedText(), QStringLiteral("200"));
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->text(), QStringLiteral("200"));
+        EXPECT_EQ(Caja(o, "TxtAltoHoja")->text(), QStringLiteral("200"));
+        EXPECT_EQ(Caja(o, "TxtCuadricula")->text(), QStringLiteral("0,10"));
+        EXPECT_TRUE(Control<QCheckBox>(o, "ChkArrastre")->isChecked());
+        EXPECT_EQ(Control<QCheckBox>(o, "ChkArrastre")->text(),
+                  QStringLiteral("Arrastre inmediato"));
+        EXPECT_FALSE(Control<QCheckBox>(o, "ChkIman")->isChecked());
+        EXPECT_FALSE(Control<QCheckBox>(o, "ChkVisible")->isChecked());
+        EXPECT_EQ(Control<QPushButton>(o, "BttOriginales")->text(),
+                  QStringLiteral("Valores originales"));
+        Pulsar(o, "BttCancelar");
+        EXPECT_FALSE(o.isVisible());
+    });
+}
+
+TEST_F(DialogoOpciones, AplicarTomaLasCajasYCierra) {
+    FijarValorHScroll1(d, 40);
+    Mostrar([&](Opciones& o) {
+        Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("150"));
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->text(), QStringLiteral("150"));
+        Escribir(Caja(o, "TxtCuadricula"), QStringLiteral("0.25"));
+        QTest::mouseClick(Control<QCheckBox>(o, "ChkIman"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>(o, "ChkVisible"), Qt::LeftButton);
+        Pulsar(o, "BttAplicar");
+        EXPECT_FALSE(o.isVisible());
+        EXPECT_EQ(o.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(d.AnchoArea, 15000);
+    EXPECT_EQ(d.AltoArea, 20000);
+    EXPECT_EQ(d.Picture1.Leer().Width, 7500);
+    EXPECT_EQ(d.Picture1.Leer().Height, 10000);
+    EXPECT_EQ(d.Cuadricula, 250);
+    EXPECT_TRUE(d.Iman);
+    EXPECT_TRUE(d.VerCuadricula);
+    EXPECT_EQ(d.Picture1.Leer().Imagen.Paso, 125);
+    EXPECT_EQ(servicios.pitidos, 0);
+    EXPECT_FALSE(QFile::exists(ruta)); // only "Predeterminar" writes
+}
+
+TEST_F(DialogoOpciones, UnaCajaInservibleNoAplicaNadaYSeQuedaAbierto) {
+    struct Caso {
+        const char* caja;
+        QString texto;
+    } const casos[] = {
+        {"TxtAltoHoja", QString()},
+        {"TxtAltoHoja", QStringLiteral("0")},
+        {"TxtCuadricula", QStringLiteral("1,,5")},
+        {"TxtCuadricula", QStringLiteral("0,0")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caja + (" " + c.texto.toStdString()));
+        servicios.pitidos = 0;
+        Mostrar([&](Opciones& o) {
+            Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("150"));
+            QLineEdit* mala = Caja(o, c.caja);
+            Escribir(mala, c.texto);
+            if (c.texto.isEmpty())
+                QTest::keyClick(mala, Qt::Key_Backspace);
+            Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("160"));
+            QTest::mouseClick(Control<QCheckBox>(o, "ChkArrastre"), Qt::LeftButton);
+            Pulsar(o, "BttAplicar");
+            EXPECT_TRUE(o.isVisible());
+            EXPECT_EQ(servicios.pitidos, 1);
+            EXPECT_TRUE(mala->hasFocus());
+            EXPECT_EQ(mala->selectedText(), mala->text());
+            Pulsar(o, "BttCancelar");
+        });
+        EXPECT_EQ(d.AnchoArea, 20000);
+        EXPECT_EQ(d.Picture1.Leer().Width, 10000);
+        EXPECT_TRUE(d.NoDrag);
+    }
+}
+
+TEST_F(DialogoOpciones, LasCajasFiltranLasTeclas) {
+    Mostrar([&](Opciones& o) {
+        Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("1a.5-"));
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->text(), QStringLiteral("15"));
+        EXPECT_EQ(servicios.pitidos, 3);
+        Escribir(Caja(o, "TxtAltoHoja"), QStringLiteral("2,5"));
+        EXPECT_EQ(Caja(o, "TxtAltoHoja")->text(), QStringLiteral("25"));
+        EXPECT_EQ(servicios.pitidos, 4);
+        Escribir(Caja(o, "TxtCuadricula"), QStringLiteral("1.5x"));
+        EXPECT_EQ(Caja(o, "TxtCuadricula")->text(), QStringLiteral("1,5"));
+        EXPECT_EQ(servicios.pitidos, 5);
+        Pulsar(o, "BttCancelar");
+    });
+}
+
+TEST_F(DialogoOpciones, PredeterminarEscribeLasSeisClavesYSigueAbierto) {
+    Mostrar([&](Opciones& o) {
+        Escribir(Caja(o, "TxtAltoHoja"), QStringLiteral("150"));
+        Escribir(Caja(o, "TxtCuadricula"), QStringLiteral("0,125"));
+        QTest::mouseClick(Control<QCheckBox>(o, "ChkVisible"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>(o, "ChkArrastre"), Qt::LeftButton);
+        Pulsar(o, "BttPredeterminar");
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_TRUE(d.VerCuadricula);
+        EXPECT_EQ(d.Picture1.Leer().Height, 7500);
+        Pulsar(o, "BttCancelar");
+        EXPECT_FALSE(o.isVisible());
+    });
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[PaperSize]\r\nAreaHight=15000\r\nAreaWidth=20000\r\n"
+                                      "[Smart]\r\nNoDrag=Falso\r\nGrid=125\r\nSnap=Falso\r\n"
+                                      "GridView=Verdadero\r\n"));
+    // "Cancelar" undid nothing.
+    EXPECT_EQ(d.AltoArea, 15000);
+    EXPECT_FALSE(d.NoDrag);
+    EXPECT_EQ(d.Cuadricula, 125);
+}
+
+TEST_F(DialogoOpciones, PredeterminarAvisaSiNoPuedeEscribir) {
+    ruta = dir.filePath(QStringLiteral("no/existe/Plv.ini"));
+    servicios.respuestas.push_back(vbOK);
+    Mostrar([&](Opciones& o) {
+        Pulsar(o, "BttPredeterminar");
+        EXPECT_TRUE(o.isVisible());
+        Pulsar(o, "BttCancelar");
+    });
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(servicios.mensajes[0].texto.startsWith(
+        QStringLiteral("No se ha podido guardar la configuración")));
+}
+
+TEST_F(DialogoOpciones, ValoresOriginalesYCancelar) {
+    d.AnchoArea = 30000;
+    ColocarHoja(d, 0, 0, 15000, 10000);
+    d.NoDrag = false;
+    d.Iman = true;
+    d.VerCuadricula = true;
+    d.Cuadricula = 500;
+    DibujarCuadricula(d);
+    const ImagenHoja rejilla = d.Picture1.Leer().Imagen;
+    Mostrar([&](Opciones& o) {
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->text(), QStringLiteral("300"));
+        EXPECT_EQ(Caja(o, "TxtCuadricula")->text(), QStringLiteral("0,50"));
+        Pulsar(o, "BttOriginales");
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(Caja(o, "TxtAnchoHoja")->text(), QStringLiteral("200"));
+        EXPECT_EQ(Caja(o, "TxtCuadricula")->text(), QStringLiteral("0,10"));
+        EXPECT_TRUE(Control<QCheckBox>(o, "ChkArrastre")->isChecked());
+        EXPECT_FALSE(Control<QCheckBox>(o, "ChkIman")->isChecked());
+        EXPECT_FALSE(Control<QCheckBox>(o, "ChkVisible")->isChecked());
+        Pulsar(o, "BttCancelar");
+    });
+    EXPECT_EQ(d.AnchoArea, 20000);
+    EXPECT_TRUE(d.NoDrag);
+    EXPECT_FALSE(d.Iman);
+    EXPECT_FALSE(d.VerCuadricula);
+    EXPECT_EQ(d.Cuadricula, 100);
+    // The sheet and the grid on the screen stay as they were.
+    EXPECT_EQ(d.Picture1.Leer().Width, 15000);
+    EXPECT_EQ(d.Picture1.Leer().Imagen, rejilla);
+}
+
+TEST_F(DialogoOpciones, EscapeCierraSinAplicar) {
+    Mostrar([&](Opciones& o) {
+        Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("150"));
+        QTest::keyClick(Caja(o, "TxtAnchoHoja"), Qt::Key_Escape);
+        EXPECT_FALSE(o.isVisible());
+        EXPECT_EQ(o.result(), QDialog::Rejected);
+    });
+    EXPECT_EQ(d.AnchoArea, 20000);
+}
+
+} // namespace
