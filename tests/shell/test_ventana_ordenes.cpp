@@ -1,0 +1,240 @@
+// Zoom, "Definir", "Eliminar", the Delete key, "Opciones", "Nuevo" and Timer2 in
+// the real main window, driven by clicks and keys on its controls.
+#include "ServiciosPrueba.h"
+#include "furniture/ControlMueble.h"
+#include "platform/BotonImagen.h"
+#include "shell/ControlTextoLibre.h"
+#include "shell/Hoja.h"
+#include "shell/PanelPaletas.h"
+#include "shell/Planzor.h"
+#include "shell/VistaElementos.h"
+#include "walls/KernelPared.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaOrdenes : public ::testing::Test {
+protected:
+    ServiciosPrueba servicios;
+    Planzor w;
+    Dibujo& d = w.dibujo();
+
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Elementos()->IniciarArrastre = [](QWidget&) {};
+        QCoreApplication::processEvents();
+    }
+
+    void Orden(int Index) {
+        QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    // A symbol from its palette, selected and focused as the palette leaves it.
+    ControlMueble* NuevoSimbolo(int paleta, BotonImagen* (PanelPaletas::*boton)(int) const, int i,
+                                TipoMueble tipo) {
+        Pulsar(w.Paletas()->BttTipo(paleta));
+        Pulsar((w.Paletas()->*boton)(i));
+        QCoreApplication::processEvents();
+        return w.Elementos()->Mueble(tipo, int16_t(d.Num(ElementoDe(tipo)) - 1));
+    }
+
+    // A wall drawn at a place, as the wall dialog draws it, in a group.
+    int16_t NuevaPared(float x, float y, int16_t grupo = 0) {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.InicialX = x;
+        p.InicialY = y;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        d.Pared(n).NumeroGrupo = grupo;
+        w.AplicarVista();
+        return n;
+    }
+
+    // Presses and releases a wall's start handle: the wall is selected, red.
+    void PulsarPared(int16_t n) {
+        const Asa& a = d.ParedPick.Leer(n);
+        const QPoint p(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
+        QTest::mouseMove(w.Picture1(), p);
+        QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(VentanaOrdenes, ZoomEscalaLosControlesYConservaLaSeleccion) {
+    ControlMueble* cocina = NuevoSimbolo(2, &PanelPaletas::BttCocina, 0, TipoMueble::Nevera);
+    cocina->Move(600, 900);
+    const float ancho = cocina->Width();
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    ASSERT_NE(texto, nullptr);
+    QTest::keyClicks(texto, QStringLiteral("Cocina"));
+    texto->Move(300, 1500);
+    const int16_t pared = NuevaPared(1500, 3000);
+    QTest::mouseClick(cocina, Qt::LeftButton, {}, QPoint(2, 2));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+
+    Orden(4);
+    EXPECT_EQ(d.FactorZoomActual, 1.0);
+    EXPECT_EQ(cocina->Left(), 1200);
+    EXPECT_EQ(cocina->geometry().topLeft(), QPoint(80, 120));
+    EXPECT_GT(cocina->Width(), 1.9 * ancho);
+    EXPECT_EQ(texto->font().pointSizeF(), 12);
+    EXPECT_EQ(texto->Left(), 600);
+    EXPECT_EQ(d.LineaPared.Leer(pared, 1).X1, 3000);
+    EXPECT_NEAR(w.Picture1()->width(), 20000 / 15, 1);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+    // The toolbar takes no focus: the symbol keeps it, and its frame follows it.
+    EXPECT_TRUE(cocina->hasFocus());
+    EXPECT_TRUE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.RectSel.Leer().Left, 1200 - 15);
+    EXPECT_EQ(d.RectSel.Leer().Width, cocina->Width() + 30);
+
+    Orden(4);
+    Orden(4);
+    EXPECT_EQ(d.FactorZoomActual, 0.5);
+    EXPECT_EQ(cocina->Left(), 600);
+    EXPECT_EQ(cocina->Width(), ancho);
+    EXPECT_EQ(texto->font().pointSizeF(), 6);
+    EXPECT_EQ(d.LineaPared.Leer(pared, 1).X1, 1500);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+}
+
+TEST_F(VentanaOrdenes, SuprEliminaElSimboloSeleccionadoUnaSolaVez) {
+    ControlMueble* lavabo = NuevoSimbolo(1, &PanelPaletas::BttBano, 1, TipoMueble::Lavabo);
+    ASSERT_NE(lavabo, nullptr);
+    ASSERT_TRUE(d.RectSel.Leer().Visible);
+    QTest::keyClick(lavabo, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.Mueble(TipoMueble::Lavabo).Existe(1));
+    EXPECT_EQ(w.Elementos()->Mueble(TipoMueble::Lavabo, 1), nullptr);
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavabo"));
+    // Again: the slot is empty, nothing happens.
+    QTest::keyClick(&w, Qt::Key_Delete);
+    Orden(7);
+    EXPECT_TRUE(servicios.mensajes.empty());
+    EXPECT_EQ(d.Num(TipoElemento::MblLavabo), 2);
+}
+
+TEST_F(VentanaOrdenes, SuprBorraElTextoQueSeEstaEscribiendo) {
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    QTest::keyClicks(texto, QStringLiteral("Aseo"));
+    QTest::keyClick(texto, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.TextoLibre.Existe(1));
+    EXPECT_EQ(w.Elementos()->Texto(1), nullptr);
+}
+
+TEST_F(VentanaOrdenes, EliminarUnaParedDeUnGrupoConSuPregunta) {
+    const int16_t a = NuevaPared(1500, 1500, 2);
+    const int16_t b = NuevaPared(1500, 3000, 2);
+    const int16_t c = NuevaPared(1500, 4500);
+    PulsarPared(b);
+    ASSERT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    ASSERT_EQ(d.IndiceActivo, b);
+    servicios.respuestas.push_back(vbYes);
+    Orden(7);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Eliminar Pared"));
+    EXPECT_FALSE(d.Pared.Existe(a));
+    EXPECT_FALSE(d.Pared.Existe(b));
+    EXPECT_TRUE(d.Pared.Existe(c));
+    // The selection names an empty slot: Delete asks nothing.
+    QTest::keyClick(&w, Qt::Key_Delete);
+    EXPECT_EQ(servicios.mensajes.size(), 1u);
+}
+
+TEST_F(VentanaOrdenes, DefinirAbreElDialogoDeLaParedConArrastreONo) {
+    const int16_t n = NuevaPared(1500, 1500);
+    for (bool NoDrag : {true, false}) {
+        d.NoDrag = NoDrag;
+        PulsarPared(n);
+        QString visto;
+        servicios.dialogos.push_back([&](QDialog& dialogo) {
+            visto = dialogo.objectName();
+            QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("Botones(0)")),
+                              Qt::LeftButton);
+        });
+        Orden(5);
+        EXPECT_EQ(visto, QStringLiteral("ParedProp")) << NoDrag;
+        EXPECT_TRUE(d.Pared.Existe(n));
+    }
+}
+
+TEST_F(VentanaOrdenes, DefinirConUnTextoOLaHojaNoAbreNada) {
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    Orden(5);
+    QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(300, 300));
+    Orden(5);
+    EXPECT_TRUE(servicios.mensajes.empty());
+}
+
+TEST_F(VentanaOrdenes, ElDobleClicEnUnaMesaAbreSuDialogoUnaVezTrasElTimer2) {
+    ControlMueble* mesa = NuevoSimbolo(0, &PanelPaletas::BttMueble, 0, TipoMueble::Mesa);
+    ASSERT_NE(mesa, nullptr);
+    QSignalSpy pedidos(w.Elementos(), &VistaElementos::DialogoMueblePedido);
+    QTest::mouseDClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(w.Timer2().isActive());
+    EXPECT_EQ(pedidos.count(), 0); // not inside the double-click
+    QTest::qWait(30);
+    ASSERT_EQ(pedidos.count(), 1);
+    EXPECT_EQ(pedidos[0][0].value<TipoMueble>(), TipoMueble::Mesa);
+    EXPECT_EQ(pedidos[0][1].value<int16_t>(), 1);
+    EXPECT_FALSE(w.Timer2().isActive());
+}
+
+TEST_F(VentanaOrdenes, OpcionesCambiaLaHojaEnPantalla) {
+    servicios.dialogos.push_back([&](QDialog& dialogo) {
+        EXPECT_EQ(dialogo.objectName(), QStringLiteral("Opciones"));
+        auto* ancho = dialogo.findChild<QLineEdit*>(QStringLiteral("TxtAnchoHoja"));
+        ancho->selectAll();
+        QTest::keyClicks(ancho, QStringLiteral("150"));
+        QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("BttAplicar")),
+                          Qt::LeftButton);
+    });
+    Orden(6);
+    EXPECT_EQ(d.AnchoArea, 15000);
+    EXPECT_EQ(w.Picture1()->width(), 7500 / 15);
+}
+
+TEST_F(VentanaOrdenes, NuevoBorraTodoYDejaLasPlantillas) {
+    NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
+    d.Mueble(TipoMueble::Armario)(0).DimX = 2400; // "Guardar como modelo"
+    NuevaPared(1500, 1500, 1);
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    servicios.respuestas.push_back(vbYes);
+    Orden(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(servicios.mensajes.size() == 1u);
+    EXPECT_EQ(w.Elementos()->Mueble(TipoMueble::Armario, 1), nullptr);
+    EXPECT_EQ(w.Elementos()->Texto(1), nullptr);
+    EXPECT_FALSE(d.Pared.Existe(1));
+    EXPECT_FALSE(d.LineaPared.Existe(1, 1));
+    EXPECT_EQ(d.NumPared, 1);
+    ControlMueble* otro = NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
+    ASSERT_NE(otro, nullptr);
+    EXPECT_EQ(d.Mueble(TipoMueble::Armario).Leer(1).DimX, 2400);
+}
+
+} // namespace
