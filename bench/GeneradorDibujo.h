@@ -37,3 +37,35 @@ inline void GenerarParedes(Dibujo& d, int16_t cuantas, double lado = 20000) {
     }
     d.NumPared = int16_t(cuantas + 1);
 }
+
+// Loads cuantos furniture symbols, the eighteen kinds in turn, spread over a
+// sheet of lado mm square at the zoom in force and shown, as opening a drawing
+// leaves them. Their counters are raised past them.
+inline void GenerarMuebles(Dibujo& d, int cuantos, double lado = 20000) {
+    Azar azar(5113);
+    for (int i = 0; i < cuantos; ++i) {
+        const auto tipo = TipoMueble(i % kTiposMueble);
+        int16_t& contador = d.Num(TipoElemento(int(tipo)));
+        ElementoMueble& m = d.Mueble(tipo).Cargar(contador++);
+        m.FactorZOOM = d.FactorZoomActual;
+        m.Left = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        m.Top = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        m.Visible = true;
+    }
+}
+
+// Loads cuantos free texts in slots 1..cuantos over the same sheet, shown, with
+// short labels; the caller sizes them (TextoLibre_Change).
+inline void GenerarTextos(Dibujo& d, int16_t cuantos, double lado = 20000) {
+    Azar azar(7919);
+    const char* const nombres[] = {"Salón", "Cocina", "Baño", "Dormitorio", "Pasillo"};
+    for (int16_t n = 1; n <= cuantos; ++n) {
+        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
+        t.Text = QString::fromUtf8(nombres[azar.Entero(5)]) + QString::number(n);
+        t.FontSize = 12 * d.FactorZoomActual;
+        t.Left = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        t.Top = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        t.Visible = true;
+    }
+    d.NumTexto = int16_t(cuantos + 1);
+}

@@ -1,0 +1,151 @@
+// A zoom step and the clearing of the whole drawing on a drawing at the program's
+// limits: 3,276 walls, 3,276 furniture symbols of the eighteen kinds and 3,276
+// free texts. Once on the drawing state alone, once in the main window, where the
+// symbols' and texts' controls follow.
+#include "GeneradorDibujo.h"
+#include "shell/Hoja.h"
+#include "shell/Planzor.h"
+#include "shell/Reset.h"
+#include "shell/Seleccion.h"
+#include "shell/TextoLibre.h"
+#include "shell/VistaElementos.h"
+#include "shell/Zoom.h"
+#include "walls/KernelPared.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int16_t kParedes = 3276;
+constexpr int kMuebles = 3276;
+constexpr int16_t kTextos = 3276;
+
+// The text measure of the sheet's text boxes, without their controls.
+class MedidaSinControles : public EntornoElementos {
+public:
+    ControlMovible& Control(TipoElemento, int16_t) override {
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    }
+    void AlFrente(TipoElemento, int16_t) override {}
+    void Arrastrar(TipoElemento, int16_t) override {}
+    void Enfocar(TipoElemento, int16_t) override {}
+    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
+    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
+        QFont letra;
+        letra.setPointSizeF(puntos);
+        const QFontMetricsF m(letra);
+        return {float(m.horizontalAdvance(texto) * 15), float(m.height() * 15)};
+    }
+    void ActivarTimer2() override {}
+    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
+};
+
+void Generar(Dibujo& d, EntornoElementos& e) {
+    QTemporaryDir dir;
+    d.ContImagen() = Visor{7500, 6000};
+    ResetearDibujo(d, dir.filePath(QStringLiteral("Plv.ini")));
+    GenerarParedes(d, kParedes);
+    for (int16_t n = 1; n <= kParedes; ++n)
+        PintarPared(d, n, false);
+    GenerarMuebles(d, kMuebles);
+    GenerarTextos(d, kTextos);
+    for (int16_t n = 1; n <= kTextos; ++n)
+        TextoLibre_Change(d, e, n);
+}
+
+void BM_PasoZoom(benchmark::State& estado) {
+    MedidaSinControles e;
+    Dibujo d;
+    Generar(d, e);
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(EjecutarZOOM(d, e));
+    estado.counters["factor"] = d.FactorZoomActual;
+}
+BENCHMARK(BM_PasoZoom)->Unit(benchmark::kMillisecond);
+
+void BM_EliminarTodos(benchmark::State& estado) {
+    MedidaSinControles e;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto d = std::make_unique<Dibujo>();
+        Generar(*d, e);
+        estado.ResumeTiming();
+        EliminarTodos(*d);
+        benchmark::DoNotOptimize(d->Pared.UBound());
+        estado.PauseTiming();
+        d.reset();
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EliminarTodos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The main window with the drawing, its controls created and shown.
+std::unique_ptr<Planzor> Ventana() {
+    auto w = std::make_unique<Planzor>();
+    w->resize(1000, 760);
+    w->show();
+    QCoreApplication::processEvents();
+    Dibujo& d = w->dibujo();
+    GenerarParedes(d, kParedes);
+    for (int16_t n = 1; n <= kParedes; ++n)
+        PintarPared(d, n, false);
+    GenerarMuebles(d, kMuebles);
+    GenerarTextos(d, kTextos);
+    for (int16_t n = 1; n <= kTextos; ++n)
+        TextoLibre_Change(d, *w->Elementos(), n);
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// The "Zoom" command until the widgets have followed and the window is repainted.
+void BM_PasoZoomVentana(benchmark::State& estado) {
+    auto w = Ventana();
+    for (auto _ : estado) {
+        w->BttPrincipal_Accion(4);
+        QCoreApplication::processEvents();
+    }
+    estado.counters["factor"] = w->dibujo().FactorZoomActual;
+}
+BENCHMARK(BM_PasoZoomVentana)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same window only repainted, nothing changed.
+void BM_RepintarVentana(benchmark::State& estado) {
+    auto w = Ventana();
+    for (auto _ : estado) {
+        w->Picture1()->update();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RepintarVentana)->Unit(benchmark::kMillisecond);
+
+void BM_EliminarTodosVentana(benchmark::State& estado) {
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto w = Ventana();
+        estado.ResumeTiming();
+        w->EliminarTodos();
+        QCoreApplication::processEvents();
+        estado.PauseTiming();
+        w.reset();
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EliminarTodosVentana)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
