@@ -196,7 +196,8 @@ TEST_F(VentanaOrdenes, ElDobleClicEnUnaMesaAbreSuDialogoUnaVezTrasElTimer2) {
     QTest::mouseDClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(w.Timer2().isActive());
     EXPECT_EQ(pedidos.count(), 0); // not inside the double-click
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pedidos.count() > 0; }, 5000));
+    QTest::qWait(20); // no second tick
     ASSERT_EQ(pedidos.count(), 1);
     EXPECT_EQ(pedidos[0][0].value<TipoMueble>(), TipoMueble::Mesa);
     EXPECT_EQ(pedidos[0][1].value<int16_t>(), 1);
