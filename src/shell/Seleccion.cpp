@@ -46,11 +46,11 @@ std::optional<TipoElemento> SeleccionCargada(const Dibujo& d) {
     return tipo;
 }
 
-void EliminarPared(Dibujo& d, bool BorrarParedSiempre) {
+void EliminarParedSeleccionada(Dibujo& d, bool BorrarParedSiempre) {
     const int16_t n = d.IndiceActivo;
     const int16_t grupo = d.Pared.Leer(n).NumeroGrupo;
     if (BorrarParedSiempre || grupo == 0) {
-        ::EliminarPared(d, n);
+        EliminarPared(d, n);
         return;
     }
     const int respuesta =
@@ -59,13 +59,13 @@ void EliminarPared(Dibujo& d, bool BorrarParedSiempre) {
                            vbYesNoCancel + vbQuestion, kEliminarPared);
     d.Respuesta = QString::number(respuesta);
     if (respuesta == vbNo) {
-        ::EliminarPared(d, n);
+        EliminarPared(d, n);
     } else if (respuesta == vbYes) {
         const int16_t ultima = d.Pared.UBound();
         for (int k = 1; k <= ultima; ++k) {
             d.Contador = int16_t(k);
             if (d.Pared.Existe(k) && d.Pared.Leer(k).NumeroGrupo == grupo)
-                ::EliminarPared(d, int16_t(k));
+                EliminarPared(d, int16_t(k));
         }
     }
 }
@@ -105,7 +105,7 @@ void EliminarElemento(Dibujo& d, bool BorrarParedSiempre) {
     else if (*tipo == TipoElemento::TextoLibre)
         d.TextoLibre.Descargar(d.IndiceActivo);
     else if (*tipo == TipoElemento::Pared)
-        EliminarPared(d, BorrarParedSiempre);
+        EliminarParedSeleccionada(d, BorrarParedSiempre);
 }
 
 void EliminarTodos(Dibujo& d) {

@@ -27,7 +27,9 @@ ResultadoZoom ComprobarZoom(const Dibujo& d, const PasoZoom& paso);
 // never positive.
 float DesplazamientoCentrado(float Desplazamiento, float Extension, double Relacion);
 
-// The step, in the order the program has always taken it. The selection, its red
-// handles and the frame round a focused symbol or text are kept. A step that
-// cannot be taken changes nothing and tells the user why.
+// The step: the sheet, the ruler, every symbol (templates included), every wall's
+// faces, caps and handles and its record, the free texts, the view's centre, the
+// scroll bars and the grid, in that order. The selection, its red handles and the
+// frame round a focused symbol or text are kept. A step that cannot be taken
+// changes nothing and tells the user why.
 ResultadoZoom EjecutarZOOM(Dibujo& d, EntornoElementos& e);
