@@ -5,6 +5,7 @@
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "shell/PunteroHoja.h"
+#include "walls/EliminarPared.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -99,4 +100,8 @@ void EnlaceParedes::DesmarcarVentana(int16_t n) {
 
 void EnlaceParedes::DesmarcarPuerta(int16_t n) {
     ::DesmarcarPuerta(d_, n);
+}
+
+void EnlaceParedes::EliminarHuecosPared(int16_t n) {
+    ::EliminarHuecosPared(d_, n);
 }

@@ -27,8 +27,7 @@ public:
     QWidget* VentanaPrincipal() override;
     void DesmarcarVentana(int16_t n) override;
     void DesmarcarPuerta(int16_t n) override;
-    // No window or door can be placed yet, so a wall hosts none.
-    void EliminarHuecosPared(int16_t) override {}
+    void EliminarHuecosPared(int16_t n) override;
 
 private:
     void EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X, float Y);

@@ -1,5 +1,6 @@
 #include "shell/Seleccion.h"
 
+#include "openings/EliminarHueco.h"
 #include "platform/Servicios.h"
 #include "walls/EliminarPared.h"
 
@@ -106,6 +107,10 @@ void EliminarElemento(Dibujo& d, bool BorrarParedSiempre) {
         d.TextoLibre.Descargar(d.IndiceActivo);
     else if (*tipo == TipoElemento::Pared)
         EliminarParedSeleccionada(d, BorrarParedSiempre);
+    else if (*tipo == TipoElemento::Ventana)
+        EliminarVentana(d, d.IndiceActivo);
+    else if (*tipo == TipoElemento::Puerta)
+        EliminarPuerta(d, d.IndiceActivo);
 }
 
 void EliminarTodos(Dibujo& d) {

@@ -225,6 +225,21 @@ TEST_F(Seleccion, EliminarTodosEnSuOrdenYSinPreguntar) {
     EXPECT_EQ(d.Mueble(TipoMueble::Cama130).Leer(1).Orientacion, QStringLiteral("SR"));
 }
 
+TEST_F(Seleccion, EliminarTodosQuitaVentanasYPuertasPendientes) {
+    // New from the palette, still waiting for their wall: after clearing, the
+    // palette can load slot 1 again.
+    d.Ventana.Cargar(1).Estado = QStringLiteral("Nuevo");
+    d.Puerta.Cargar(1).Estado = QStringLiteral("Nuevo");
+    d.NumVentana = 2;
+    d.NumPuerta = 2;
+    Seleccionar(QStringLiteral("Puerta"), 1);
+    EliminarElemento(d, false);
+    EXPECT_FALSE(d.Puerta.Existe(1));
+    EliminarTodos(d);
+    EXPECT_FALSE(d.Ventana.Existe(1));
+    EXPECT_NO_THROW(d.Ventana.Cargar(1));
+}
+
 TEST_F(Seleccion, EliminarTodosDejaLaSeleccionEnElUltimoHuecoVisitado) {
     Seleccionar(QStringLiteral("Pared"), 9);
     EliminarTodos(d); // every counter 1: nothing visited
