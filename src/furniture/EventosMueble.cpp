@@ -1,8 +1,8 @@
 #include "furniture/EventosMueble.h"
 
 #include "export/SimboloMueble.h"
+#include "platform/Paso.h"
 #include "shell/ElementosHoja.h"
-#include "shell/Omitir.h"
 
 #include <cmath>
 
@@ -51,8 +51,8 @@ void Mbl_DblClick(Dibujo& d, EntornoElementos& e, TipoMueble tipo, int16_t) {
         return;
     // These three dialogs open after the double-click has been handled.
     if (tipo == TipoMueble::Mesa || tipo == TipoMueble::Silla || tipo == TipoMueble::Asiento) {
-        Omitir([&] { e.ActivarTimer2(); });
+        Paso([&] { e.ActivarTimer2(); });
         return;
     }
-    Omitir([&] { e.MostrarDialogoMueble(tipo, d.IndiceActivo); });
+    Paso([&] { e.MostrarDialogoMueble(tipo, d.IndiceActivo); });
 }

@@ -29,15 +29,15 @@ bool AnguloUnible(int a) {
 void PasosFinales(Dibujo& d) {
     const int16_t P = d.ParedPrimera;
     const int16_t S = d.ParedSegunda;
-    Intentar([&] { RehacerExtremosPared(d, P); });
-    Intentar([&] { RehacerExtremosPared(d, S); });
-    Intentar([&] { GuardarCoordenadasPared(d, P); });
-    Intentar([&] { GuardarCoordenadasPared(d, S); });
+    Paso([&] { RehacerExtremosPared(d, P); });
+    Paso([&] { RehacerExtremosPared(d, S); });
+    Paso([&] { GuardarCoordenadasPared(d, P); });
+    Paso([&] { GuardarCoordenadasPared(d, S); });
     DesmarcarPared(d, P);
     DesmarcarPared(d, S);
-    Intentar([&] { AgruparParedes(d); });
-    Intentar([&] { LongitudPared(d, d.Pared(P)); });
-    Intentar([&] { LongitudPared(d, d.Pared(S)); });
+    Paso([&] { AgruparParedes(d); });
+    Paso([&] { LongitudPared(d, d.Pared(P)); });
+    Paso([&] { LongitudPared(d, d.Pared(S)); });
 }
 
 } // namespace
@@ -63,18 +63,18 @@ void EsquinaParedes(Dibujo& d) {
         return;
     }
     if (std::abs(aP) == 90 || std::abs(aS) == 90) {
-        Intentar([&] { Esquina90(d); });
+        Paso([&] { Esquina90(d); });
         return;
     }
 
     float mP = 0, mS = 0;
-    Intentar([&] {
+    Paso([&] {
         const Segmento& caraP = CaraPared(d, P, 1);
         mP = Medio(caraP.X1, caraP.X2);
         const Segmento& caraS = CaraPared(d, S, 1);
         mS = Medio(caraS.X1, caraS.X2);
     });
-    Intentar([&] { PuntoUnion(d, CaraPared(d, P, 1), CaraPared(d, S, 1)); });
+    Paso([&] { PuntoUnion(d, CaraPared(d, P, 1), CaraPared(d, S, 1)); });
 
     // Outer faces meet outer faces: which ends are joined and on which side each
     // wall's face 3 lies decide whether face 1 of P meets face 1 or face 3 of S.
@@ -85,19 +85,19 @@ void EsquinaParedes(Dibujo& d) {
         return (x >= mP && xs >= mS) || (x < mP && xs < mS);
     });
     if (mismoSigno == mismoLado)
-        Intentar([&] { Une1331(d); });
+        Paso([&] { Une1331(d); });
     else
-        Intentar([&] { Une1133(d); });
+        Paso([&] { Une1133(d); });
 
     // The caps at the joined ends, judged by the crossing of the second pairing.
     if (d.PuntoUnionX < mP)
-        Intentar([&] { d.Pared(P).Visible1 = false; });
+        Paso([&] { d.Pared(P).Visible1 = false; });
     else
-        Intentar([&] { d.Pared(P).Visible2 = false; });
+        Paso([&] { d.Pared(P).Visible2 = false; });
     if (Prueba([&] { return ASimple(d.PuntoUnionX) < mS; }))
-        Intentar([&] { d.Pared(S).Visible1 = false; });
+        Paso([&] { d.Pared(S).Visible1 = false; });
     else
-        Intentar([&] { d.Pared(S).Visible2 = false; });
+        Paso([&] { d.Pared(S).Visible2 = false; });
 
     PasosFinales(d);
 }

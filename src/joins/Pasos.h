@@ -1,16 +1,8 @@
 // How the joins go on after a failed step: the corner join and the classifier skip
-// the step and carry on, and a test that cannot be evaluated counts as holding.
+// the step and carry on (Paso), and a test that cannot be evaluated counts as holding.
 #pragma once
 
-#include "platform/ErrorEjecucion.h"
-
-// Runs one step; a runtime error abandons only that step.
-template <class F> void Intentar(F&& paso) {
-    try {
-        paso();
-    } catch (const ErrorEjecucion&) {
-    }
-}
+#include "platform/Paso.h"
 
 // The value of a test, true when it cannot be evaluated.
 template <class F> bool Prueba(F&& prueba) {

@@ -265,6 +265,6 @@ void UnionParedes(Dibujo& d) {
         AvisoUnion(TextoUnion::UnionSinGrupos);
         return;
     }
-    Intentar([&] { AgruparParedes(d); });
-    Intentar([&] { EjecutarRutina(d, *rutina); });
+    Paso([&] { AgruparParedes(d); });
+    Paso([&] { EjecutarRutina(d, *rutina); });
 }

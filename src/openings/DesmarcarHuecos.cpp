@@ -1,12 +1,12 @@
 #include "openings/DesmarcarHuecos.h"
 
-#include "shell/Omitir.h"
+#include "platform/Paso.h"
 
 namespace {
 
 void Desmarcar(Dibujo& d, ArregloGrafico<Asa, 1>& asas, int16_t n) {
-    Omitir([&] { asas(n).BackColor = kBlanco; });
-    Omitir([&] { asas(n).OrdenZ = d.Orden.AlFondo(); });
+    Paso([&] { asas(n).BackColor = kBlanco; });
+    Paso([&] { asas(n).OrdenZ = d.Orden.AlFondo(); });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "shell/Cuadricula.h"
 
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
-#include "shell/Omitir.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ void BorrarImagenHoja(Dibujo& d) {
 void DibujarCuadricula(Dibujo& d) {
     BorrarImagenHoja(d);
     int32_t paso = 0;
-    Omitir([&] { paso = RedondearLargo(d.Cuadricula * d.FactorZoomActual); });
+    Paso([&] { paso = RedondearLargo(d.Cuadricula * d.FactorZoomActual); });
     if (paso < 1)
         return;
     const Lamina& p = d.Picture1.Leer();
@@ -36,7 +36,7 @@ void DibujarCuadricula(Dibujo& d) {
 
 LineasCuadricula LineasHorizontales(const ImagenHoja& imagen) {
     double limite = -1; // a height that cannot be rounded draws no horizontal lines
-    Omitir([&] { limite = RedondearLargo(imagen.Alto); });
+    Paso([&] { limite = RedondearLargo(imagen.Alto); });
     return Lineas(imagen, limite, imagen.Ancho);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/Desplazamiento.h"
 
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
-#include "shell/Omitir.h"
 
 #include <cmath>
 
@@ -119,8 +119,8 @@ void SeguirArrastreHoja(Dibujo& d, float X, float Y) {
 void TerminarArrastreHoja(Dibujo& d) {
     d.Vector().Visible = false;
     const Banda& v = d.Vector.Leer();
-    Omitir([&] { d.IncrementoX = RedondearLargo(v.X2 - v.X1); });
-    Omitir([&] { d.IncrementoY = RedondearLargo(v.Y2 - v.Y1); });
+    Paso([&] { d.IncrementoX = RedondearLargo(v.X2 - v.X1); });
+    Paso([&] { d.IncrementoY = RedondearLargo(v.Y2 - v.Y1); });
     const Lamina& p = d.Picture1.Leer();
     const Visor& visor = d.ContImagen.Leer();
     const float left = float(DesplazamientoLimitado(p.Left, d.IncrementoX, visor.Width, p.Width));

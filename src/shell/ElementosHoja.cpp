@@ -1,10 +1,10 @@
 #include "shell/ElementosHoja.h"
 
 #include "openings/DesmarcarHuecos.h"
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "shell/EventosVB.h"
 #include "shell/Movimiento.h"
-#include "shell/Omitir.h"
 #include "shell/PunteroHoja.h"
 #include "walls/KernelPared.h"
 
@@ -52,15 +52,15 @@ void PulsarElemento(Dibujo& d, EntornoElementos& e, TipoElemento tipo, int16_t n
 void MoverElemento(Dibujo& d, EntornoElementos& e, TipoElemento tipo, int16_t n, int Button,
                    float X, float Y) {
     if (Button == vbLeftButton) {
-        Omitir([&] {
+        Paso([&] {
             d.ObjetoMovido = &e.Control(tipo, n);
             Movimiento(d, X, Y);
         });
     } else if (EsSeleccion(d, tipo, n) && d.Iman) {
-        Omitir([&] { AjustarACuadricula(d, e.Control(tipo, n)); });
+        Paso([&] { AjustarACuadricula(d, e.Control(tipo, n)); });
     }
     if (EsSeleccion(d, tipo, n)) {
-        Omitir([&] {
+        Paso([&] {
             const ControlMovible& c = e.Control(tipo, n);
             const float left = c.Left() - 15;
             const float top = c.Top() - 15;

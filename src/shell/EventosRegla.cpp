@@ -1,8 +1,8 @@
 #include "shell/EventosRegla.h"
 
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "shell/EventosVB.h"
-#include "shell/Omitir.h"
 
 void Regla_MouseDown(Dibujo& d, int, int, float X, float Y) {
     d.AgarreX = RedondearLargo(X);
@@ -12,7 +12,7 @@ void Regla_MouseDown(Dibujo& d, int, int, float X, float Y) {
 void Regla_MouseMove(Dibujo& d, int Button, int, float X, float Y) {
     if (Button != vbLeftButton)
         return;
-    Omitir([&] {
+    Paso([&] {
         const EstadoRegla& r = d.Regla.Leer();
         const double left = r.Left + double(RedondearLargo(X)) - d.AgarreX;
         const double top = r.Top + double(RedondearLargo(Y)) - d.AgarreY;

@@ -1,8 +1,8 @@
 #include "shell/Paletas.h"
 
 #include "openings/DesmarcarHuecos.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
-#include "shell/Omitir.h"
 #include "shell/PunteroHoja.h"
 #include "shell/TextoLibre.h"
 #include "walls/KernelPared.h"
@@ -153,9 +153,9 @@ void BttUsuario_Accion(Dibujo& d, EntornoElementos& e, int Index) {
 }
 
 void BttOperacion_Accion(Dibujo& d, int Index) {
-    Omitir([&] { DesmarcarPared(d, d.ParedResaltada); });
-    Omitir([&] { DesmarcarVentana(d, d.VentanaResaltada); });
-    Omitir([&] { DesmarcarPuerta(d, d.PuertaResaltada); });
+    Paso([&] { DesmarcarPared(d, d.ParedResaltada); });
+    Paso([&] { DesmarcarVentana(d, d.VentanaResaltada); });
+    Paso([&] { DesmarcarPuerta(d, d.PuertaResaltada); });
     static const char16_t* const kModos[] = {u"Seleccion", u"PrimeraPared", u"Union1", u"Separar"};
     if (Index >= 0 && Index <= 3)
         d.ModoActual = QString::fromUtf16(kModos[Index]);

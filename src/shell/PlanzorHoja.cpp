@@ -2,11 +2,11 @@
 #include "shell/Planzor.h"
 
 #include "openings/DesmarcarHuecos.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "shell/Desplazamiento.h"
 #include "shell/EventosRegla.h"
 #include "shell/EventosVB.h"
-#include "shell/Omitir.h"
 #include "shell/PunteroHoja.h"
 #include "walls/KernelPared.h"
 #include "walls/ParedProp.h"
@@ -37,15 +37,15 @@ void Planzor::DesmarcarResaltadas(bool salvoRojas) {
     const auto roja = [&](const ArregloGrafico<Asa, 1>& asas, int16_t n) {
         return salvoRojas && asas(n).BackColor == kRojo;
     };
-    Omitir([&] {
+    Paso([&] {
         if (!roja(d_.ParedPick, d_.ParedResaltada))
             DesmarcarPared(d_, d_.ParedResaltada);
     });
-    Omitir([&] {
+    Paso([&] {
         if (!roja(d_.VentanaPick, d_.VentanaResaltada))
             DesmarcarVentana(d_, d_.VentanaResaltada);
     });
-    Omitir([&] {
+    Paso([&] {
         if (!roja(d_.PuertaPick, d_.PuertaResaltada))
             DesmarcarPuerta(d_, d_.PuertaResaltada);
     });
@@ -66,7 +66,7 @@ void Planzor::Picture1_MouseMove(int Button, int, float X, float Y) {
         DesmarcarResaltadas(true);
     } else if (modo == QStringLiteral("Seleccion")) {
         bool roja = false; // a wall that is gone counts as not selected
-        Omitir([&] { roja = std::as_const(d_.ParedPick)(d_.ParedResaltada).BackColor == kRojo; });
+        Paso([&] { roja = std::as_const(d_.ParedPick)(d_.ParedResaltada).BackColor == kRojo; });
         if (!roja)
             DesmarcarResaltadas(false);
     }
@@ -77,16 +77,16 @@ void Planzor::Picture1_MouseMove(int Button, int, float X, float Y) {
 void Planzor::Picture1_MouseUp(int, int, float X, float Y) {
     const QString& modo = d_.ModoActual;
     if (modo == kAspa) {
-        Omitir([&] { TerminarArrastreHoja(d_); });
+        Paso([&] { TerminarArrastreHoja(d_); });
         AplicarVista();
     } else if (modo == QStringLiteral("Pared")) {
         const int16_t nueva = int16_t(d_.NumPared - 1);
-        Omitir([&] { d_.Pared(nueva).InicialX = X; });
-        Omitir([&] { d_.Pared(nueva).InicialY = Y; });
+        Paso([&] { d_.Pared(nueva).InicialX = X; });
+        Paso([&] { d_.Pared(nueva).InicialY = Y; });
         d_.ModoActual = kAspa;
         FijarPunteroHoja(d_, Puntero::Cruz);
         AplicarVista();
-        Omitir([&] { MostrarParedProp(nueva); });
+        Paso([&] { MostrarParedProp(nueva); });
     }
 }
 

@@ -2,9 +2,9 @@
 #include "shell/Planzor.h"
 
 #include "platform/BotonImagen.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "shell/EventosVB.h"
-#include "shell/Omitir.h"
 #include "shell/Reset.h"
 
 #include <QApplication>
@@ -27,50 +27,50 @@ void Planzor::BttPrincipal_MouseMove(int Index) {
 
 // A statement that fails is skipped and the command goes on with the next.
 void Planzor::BttPrincipal_Accion(int Index) {
-    Omitir([&] { TerminarModoPendiente(d_); });
+    Paso([&] { TerminarModoPendiente(d_); });
     AplicarVista();
     switch (Index) {
     case 0: {
         int respuesta = vbNo;
-        Omitir([&] {
+        Paso([&] {
             respuesta = servicios().MsgBox(
                 QStringLiteral("Esta orden borrará todo el contenido actual del área de "
                                "dibujo\r\n¿Desea continuar"),
                 vbYesNo + vbQuestion, QStringLiteral("Aviso"));
         });
         if (respuesta == vbYes) {
-            Omitir([&] { EliminarTodos(); });
-            Omitir([&] { ResetearDibujo(); });
+            Paso([&] { EliminarTodos(); });
+            Paso([&] { ResetearDibujo(); });
             setWindowTitle(kTitulo);
         }
         break;
     }
     case 1:
-        Omitir([&] { AbrirDibujo(); });
+        Paso([&] { AbrirDibujo(); });
         break;
     case 2:
-        Omitir([&] { GuardarDibujo(); });
+        Paso([&] { GuardarDibujo(); });
         break;
     case 3:
-        Omitir([&] { servicios().AbrirAyuda(CarpetaPrograma() + QStringLiteral("/Planzor.chm")); });
+        Paso([&] { servicios().AbrirAyuda(CarpetaPrograma() + QStringLiteral("/Planzor.chm")); });
         break;
     case 4:
-        Omitir([&] { EjecutarZOOM(); });
+        Paso([&] { EjecutarZOOM(); });
         break;
     case 5:
-        Omitir([&] { MostrarPropiedades(); });
+        Paso([&] { MostrarPropiedades(); });
         break;
     case 6:
-        Omitir([&] { MostrarOpciones(); });
+        Paso([&] { MostrarOpciones(); });
         break;
     case 7:
-        Omitir([&] { EliminarElemento(false); });
+        Paso([&] { EliminarElemento(false); });
         break;
     case 8:
-        Omitir([&] { EnviarA(); });
+        Paso([&] { EnviarA(); });
         break;
     case 9: {
-        Omitir([&] {
+        Paso([&] {
             d_.Respuesta = QString::number(servicios().MsgBox(
                 QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\n\r\n"
                                "¿Desea abandonar el programa ahora?"),

@@ -1,9 +1,9 @@
 #include "shell/Reset.h"
 
+#include "platform/Paso.h"
 #include "shell/Configuracion.h"
 #include "shell/Cuadricula.h"
 #include "shell/Desplazamiento.h"
-#include "shell/Omitir.h"
 #include "shell/PunteroHoja.h"
 
 namespace {
@@ -84,7 +84,7 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
 void TerminarModoPendiente(Dibujo& d) {
     if (d.ModoActual == QStringLiteral("Aspa"))
         return;
-    Omitir([&] {
+    Paso([&] {
         const int16_t ultima = d.Pared.UBound();
         if (d.Pared.Leer(ultima).Estado == QStringLiteral("Nuevo"))
             d.Pared.Descargar(ultima); // the template, slot 0, refuses

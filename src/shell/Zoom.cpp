@@ -1,12 +1,12 @@
 #include "shell/Zoom.h"
 
 #include "furniture/EventosMueble.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "shell/Cuadricula.h"
 #include "shell/Desplazamiento.h"
 #include "shell/ElementosHoja.h"
 #include "shell/LimitesHoja.h"
-#include "shell/Omitir.h"
 #include "shell/TextoLibre.h"
 #include "walls/KernelPared.h"
 
@@ -51,13 +51,13 @@ void RestaurarSeleccion(Dibujo& d, EntornoElementos& e, const SeleccionGuardada&
     d.IndiceActivo = s.Indice;
     if (s.Roja)
         for (ArregloGrafico<Asa, 1>* asas : AsasDe(d, s.Elemento))
-            Omitir([&] { (*asas)(s.Indice).BackColor = kRojo; });
+            Paso([&] { (*asas)(s.Indice).BackColor = kRojo; });
     // A focused text took its frame along with it; a focused symbol is framed here.
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
         if (!EsSeleccion(d, ElementoDe(tipo), s.Indice) || !d.RectSel.Leer().Visible)
             continue;
-        Omitir([&] {
+        Paso([&] {
             if (!e.TieneFoco(ElementoDe(tipo), s.Indice))
                 return;
             const ElementoMueble& m = d.Mueble(tipo).Leer(s.Indice);
@@ -83,7 +83,7 @@ void EscalarMuebles(Dibujo& d, double R) {
 }
 
 void EscalarCara(Dibujo& d, int16_t n, int cara, double R) {
-    Omitir([&] {
+    Paso([&] {
         Segmento& s = d.LineaPared(n, cara);
         s.X1 = Escalar(s.X1, R);
         s.Y1 = Escalar(s.Y1, R);
@@ -99,8 +99,8 @@ void EscalarParedes(Dibujo& d, double R) {
             continue;
         EscalarCara(d, n, kCara1, R);
         EscalarCara(d, n, kCara3, R);
-        Omitir([&] { RehacerExtremosPared(d, n); });
-        Omitir([&] { GuardarCoordenadasPared(d, n); });
+        Paso([&] { RehacerExtremosPared(d, n); });
+        Paso([&] { GuardarCoordenadasPared(d, n); });
     }
 }
 
@@ -113,7 +113,7 @@ void EscalarTextos(Dibujo& d, EntornoElementos& e, double R) {
         t.Left = Escalar(t.Left, R);
         t.Top = Escalar(t.Top, R);
         t.FontSize = 12 * d.FactorZoomActual;
-        Omitir([&] { TextoLibre_Change(d, e, n); });
+        Paso([&] { TextoLibre_Change(d, e, n); });
     }
 }
 
@@ -198,8 +198,8 @@ ResultadoZoom EjecutarZOOM(Dibujo& d, EntornoElementos& e) {
     RestaurarSeleccion(d, e, seleccion);
 
     CentrarVista(d, R);
-    Omitir([&] { ActualizarBarras(d); });
+    Paso([&] { ActualizarBarras(d); });
     if (d.VerCuadricula)
-        Omitir([&] { DibujarCuadricula(d); });
+        Paso([&] { DibujarCuadricula(d); });
     return resultado;
 }

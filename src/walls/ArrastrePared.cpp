@@ -1,9 +1,9 @@
 #include "walls/ArrastrePared.h"
 
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
-#include "walls/Paso.h"
 
 #include <utility>
 

@@ -4,10 +4,10 @@
 
 #include "joins/Esquinas.h"
 #include "joins/UnionParedes.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "walls/KernelPared.h"
 #include "walls/Paralelas.h"
-#include "walls/Paso.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "walls/EliminarPared.h"
 
 #include "openings/EliminarHueco.h"
+#include "platform/Paso.h"
 #include "walls/KernelPared.h"
-#include "walls/Paso.h"
 
 #include <algorithm>
 

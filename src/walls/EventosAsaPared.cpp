@@ -1,12 +1,12 @@
 // The handle events of a wall and the opening of its dialog.
 #include "walls/InteraccionParedes.h"
 
+#include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "platform/Servicios.h"
 #include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
 #include "walls/ParedProp.h"
-#include "walls/Paso.h"
 
 #include <utility>
 

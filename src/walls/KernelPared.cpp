@@ -1,7 +1,7 @@
 #include "walls/KernelPared.h"
 
+#include "platform/Paso.h"
 #include "walls/GeometriaPared.h"
-#include "walls/Paso.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "walls/Paralelas.h"
 
 #include "platform/Numeros.h"
+#include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
 #include "shell/FiltrosTecla.h"
 #include "walls/DisenoDialogo.h"
 #include "walls/ParalelaPared.h"
-#include "walls/Paso.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "walls/ParedProp.h"
 
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "shell/FiltrosTecla.h"
 #include "walls/DisenoDialogo.h"
-#include "walls/Paso.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

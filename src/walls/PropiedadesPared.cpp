@@ -1,9 +1,9 @@
 #include "walls/PropiedadesPared.h"
 
 #include "platform/Numeros.h"
+#include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "walls/KernelPared.h"
-#include "walls/Paso.h"
 
 #include <cmath>
 #include <limits>
