@@ -1,6 +1,9 @@
 #include "platform/Numeros.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -29,20 +32,17 @@ QString TextoNumero(int valor) {
 }
 
 QString FormatearNumero(double valor, const QString& formato) {
-    // Only the one format the dialogs use is needed: "###,##0.00".
-    Q_UNUSED(formato);
-    QString texto = QString::number(valor, 'f', 2);
-    const bool negativo = texto.startsWith(QLatin1Char('-'));
-    if (negativo)
-        texto.remove(0, 1);
-    const qsizetype punto = texto.indexOf(QLatin1Char('.'));
-    QString entera = texto.left(punto);
-    const QString decimales = texto.mid(punto + 1);
+    const qsizetype punto = formato.indexOf(QLatin1Char('.'));
+    const int decimales = punto < 0 ? 0 : int(formato.size() - punto - 1);
+    const double escala = std::pow(10.0, decimales);
+    const double redondeado = std::round(std::abs(valor) * escala); // halves away from zero
+    QString texto = QString::number(redondeado / escala, 'f', decimales);
+    QString entera = decimales ? texto.left(texto.indexOf(QLatin1Char('.'))) : texto;
     for (qsizetype i = entera.size() - 3; i > 0; i -= 3)
         entera.insert(i, QLatin1Char('.'));
-    if (negativo && (entera != QLatin1String("0") || decimales != QLatin1String("00")))
+    if (valor < 0 && redondeado != 0)
         entera.prepend(QLatin1Char('-'));
-    return entera + QLatin1Char(',') + decimales;
+    return decimales ? entera + QLatin1Char(',') + texto.right(decimales) : entera;
 }
 
 double LeerNumero(const QString& texto, bool* ok) {
@@ -61,6 +61,26 @@ double LeerNumero(const QString& texto, bool* ok) {
     if (ok)
         *ok = bien;
     return valor;
+}
+
+bool LeerNumeroEspanol(const QString& texto, double& valor) {
+    static const QRegularExpression forma(
+        QStringLiteral(R"(^\s*([+-]?)(?:(\d{1,3}(?:\.\d{3})+|\d+)(?:,(\d*))?|,(\d+))\s*$)"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch())
+        return false;
+    QString entera = m.captured(2);
+    entera.remove(QLatin1Char('.'));
+    const QString decimales = m.captured(4).isEmpty() ? m.captured(3) : m.captured(4);
+    const QString numero = m.captured(1) + (entera.isEmpty() ? QStringLiteral("0") : entera) +
+                           QLatin1Char('.') +
+                           (decimales.isEmpty() ? QStringLiteral("0") : decimales);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(numero, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    valor = v;
+    return true;
 }
 
 QString TextoBooleano(bool valor) {

@@ -11,13 +11,20 @@ QString TextoNumero(float valor);
 // Whole numbers need no decimals.
 QString TextoNumero(int valor);
 
-// The format "###,##0.00": thousands grouped with a point, two decimals after a comma.
+// The dialogs' formats "###,##0.00" and "###,##0": thousands grouped with a point,
+// as many decimals after a comma as the format has after its point, a half
+// rounded away from zero.
 QString FormatearNumero(double valor, const QString& formato);
 
 // Reads a number written with a decimal comma or a decimal point; where both
 // appear, the last one is the decimal separator and the other one groups
 // thousands. Blanks around the text are ignored. ok is false for anything else.
 double LeerNumero(const QString& texto, bool* ok = nullptr);
+
+// A number as a dialog box holds it, the Spanish way whatever the machine's
+// locale: digits, optionally grouped by threes with points, an optional decimal
+// comma, a sign and blanks around. False for anything else.
+bool LeerNumeroEspanol(const QString& texto, double& valor);
 
 // Booleans in files: "Verdadero" and "Falso"; true only for exactly "Verdadero".
 QString TextoBooleano(bool valor);

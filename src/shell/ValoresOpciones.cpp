@@ -6,8 +6,6 @@
 #include "shell/Desplazamiento.h"
 #include "shell/LimitesHoja.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -30,8 +28,8 @@ bool LeerLado(const Dibujo& d, const QString& texto, int32_t& milimetros) {
 
 TextosOpciones TextosDeOpciones(const Dibujo& d) {
     TextosOpciones t;
-    t.AnchoHoja = FormatearEntero(d.AnchoArea / 100.0);
-    t.AltoHoja = FormatearEntero(d.AltoArea / 100.0);
+    t.AnchoHoja = FormatearNumero(d.AnchoArea / 100.0, QStringLiteral("###,##0"));
+    t.AltoHoja = FormatearNumero(d.AltoArea / 100.0, QStringLiteral("###,##0"));
     t.Arrastre = d.NoDrag;
     t.Iman = d.Iman;
     t.Visible = d.VerCuadricula;
@@ -92,32 +90,4 @@ void ValoresOriginales(Dibujo& d) {
     d.Cuadricula = c.Cuadricula;
     d.Iman = c.Iman;
     d.VerCuadricula = c.VerCuadricula;
-}
-
-QString FormatearEntero(double valor) {
-    const long long entero = std::llround(valor);
-    QString digitos = QString::number(entero < 0 ? -entero : entero);
-    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
-        digitos.insert(i, QLatin1Char('.'));
-    return entero < 0 ? QLatin1Char('-') + digitos : digitos;
-}
-
-bool LeerNumeroEspanol(const QString& texto, double& valor) {
-    static const QRegularExpression forma(
-        QStringLiteral(R"(^\s*([+-]?)(?:(\d{1,3}(?:\.\d{3})+|\d+)(?:,(\d*))?|,(\d+))\s*$)"));
-    const QRegularExpressionMatch m = forma.match(texto);
-    if (!m.hasMatch())
-        return false;
-    QString entera = m.captured(2);
-    entera.remove(QLatin1Char('.'));
-    const QString decimales = m.captured(4).isEmpty() ? m.captured(3) : m.captured(4);
-    const QString numero = m.captured(1) + (entera.isEmpty() ? QStringLiteral("0") : entera) +
-                           QLatin1Char('.') +
-                           (decimales.isEmpty() ? QStringLiteral("0") : decimales);
-    bool ok = false;
-    const double v = QLocale::c().toDouble(numero, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    valor = v;
-    return true;
 }

@@ -36,10 +36,3 @@ Configuracion ConfiguracionDe(const Dibujo& d);
 
 // "Valores originales": the built-in settings; the sheet and the grid stay.
 void ValoresOriginales(Dibujo& d);
-
-// "###,##0": the whole number nearest to valor, thousands grouped with a point.
-QString FormatearEntero(double valor);
-// A number written the Spanish way: digits, optionally grouped by threes with
-// points, and a decimal comma; an optional sign and blanks around. False for
-// anything else.
-bool LeerNumeroEspanol(const QString& texto, double& valor);

@@ -56,3 +56,37 @@ TEST(Numeros, Booleanos) {
     EXPECT_FALSE(LeerBooleano(" Verdadero"));
     EXPECT_FALSE(LeerBooleano("True"));
 }
+
+TEST(Numeros, FormatoEnteroDeDialogos) {
+    const QString kEntero = QStringLiteral("###,##0");
+    EXPECT_EQ(FormatearNumero(150.5, kEntero), QStringLiteral("151"));
+    EXPECT_EQ(FormatearNumero(-2.5, kEntero), QStringLiteral("-3"));
+    EXPECT_EQ(FormatearNumero(0, kEntero), QStringLiteral("0"));
+    EXPECT_EQ(FormatearNumero(200, kEntero), QStringLiteral("200"));
+    EXPECT_EQ(FormatearNumero(150.4, kEntero), QStringLiteral("150"));
+    EXPECT_EQ(FormatearNumero(2000, kEntero), QStringLiteral("2.000"));
+    EXPECT_EQ(FormatearNumero(21474836.47, kEntero), QStringLiteral("21.474.836"));
+}
+
+TEST(Numeros, LecturaEspanolaDeDialogos) {
+    struct Caso {
+        const char* texto;
+        bool bien;
+        double valor;
+    } const casos[] = {
+        {"2.000", true, 2000}, {"20.000", true, 20000}, {"1.234.567", true, 1234567},
+        {"0,10", true, 0.1},   {"1,5", true, 1.5},      {",5", true, 0.5},
+        {"7,", true, 7},       {" 150 ", true, 150},    {"1.234,5", true, 1234.5},
+        {"-3", true, -3},      {"0", true, 0},          {"1.5", false, 0},
+        {"12.34", false, 0},   {"1,,5", false, 0},      {"1,5,", false, 0},
+        {"", false, 0},        {"   ", false, 0},       {"abc", false, 0},
+        {"1e3", false, 0},     {"2.000.00", false, 0},  {".5", false, 0},
+    };
+    for (const Caso& c : casos) {
+        double valor = -99;
+        EXPECT_EQ(LeerNumeroEspanol(QString::fromUtf8(c.texto), valor), c.bien) << c.texto;
+        if (c.bien) {
+            EXPECT_EQ(valor, c.valor) << c.texto;
+        }
+    }
+}

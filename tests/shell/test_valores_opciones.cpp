@@ -20,37 +20,6 @@ TEST_F(ValoresOpciones, ConLosValoresIncorporados) {
     EXPECT_FALSE(t.Visible);
 }
 
-TEST(NumerosDeOpciones, FormatoEntero) {
-    EXPECT_EQ(FormatearEntero(0), QStringLiteral("0"));
-    EXPECT_EQ(FormatearEntero(200), QStringLiteral("200"));
-    EXPECT_EQ(FormatearEntero(150.4), QStringLiteral("150"));
-    EXPECT_EQ(FormatearEntero(2000), QStringLiteral("2.000"));
-    EXPECT_EQ(FormatearEntero(21474836.47), QStringLiteral("21.474.836"));
-}
-
-TEST(NumerosDeOpciones, LecturaEspanola) {
-    struct Caso {
-        const char* texto;
-        bool bien;
-        double valor;
-    } const casos[] = {
-        {"2.000", true, 2000}, {"20.000", true, 20000}, {"1.234.567", true, 1234567},
-        {"0,10", true, 0.1},   {"1,5", true, 1.5},      {",5", true, 0.5},
-        {"7,", true, 7},       {" 150 ", true, 150},    {"1.234,5", true, 1234.5},
-        {"-3", true, -3},      {"0", true, 0},          {"1.5", false, 0},
-        {"12.34", false, 0},   {"1,,5", false, 0},      {"1,5,", false, 0},
-        {"", false, 0},        {"   ", false, 0},       {"abc", false, 0},
-        {"1e3", false, 0},     {"2.000.00", false, 0},  {".5", false, 0},
-    };
-    for (const Caso& c : casos) {
-        double valor = -99;
-        EXPECT_EQ(LeerNumeroEspanol(QString::fromUtf8(c.texto), valor), c.bien) << c.texto;
-        if (c.bien) {
-            EXPECT_EQ(valor, c.valor) << c.texto;
-        }
-    }
-}
-
 TEST_F(ValoresOpciones, UnaCajaInservibleSeNombraYNadaSeLee) {
     struct Caso {
         const char *ancho, *alto, *cuadricula;
