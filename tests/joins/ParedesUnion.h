@@ -2,6 +2,7 @@
 // length, as the wall dialog leaves them, and read back face by face.
 #pragma once
 
+#include "ParedPrueba.h"
 #include "shell/Dibujo.h"
 #include "walls/KernelPared.h"
 
@@ -19,24 +20,6 @@ struct Cara {
 inline std::ostream& operator<<(std::ostream& os, const Cara& c) {
     return os.precision(9),
            os << "(" << c.X1 << ", " << c.Y1 << ")-(" << c.X2 << ", " << c.Y2 << ")";
-}
-
-// A drawn wall in slot NumPared, which then rises by one.
-inline int16_t NuevaPared(Dibujo& d, float x, float y, int16_t angulo, double longitud,
-                          const char* tipo = "Muro", double ancho = 200) {
-    const int16_t n = d.NumPared;
-    ElementoPared& p = d.Pared.Cargar(n);
-    p.Tipo = QString::fromUtf8(tipo);
-    p.AnchoMuro = ancho;
-    p.AnchoTabique = ancho;
-    p.Angulo = angulo;
-    p.Longitud = longitud;
-    p.InicialX = x;
-    p.InicialY = y;
-    p.Estado = QStringLiteral("Edicion");
-    PintarPared(d, n, false);
-    ++d.NumPared;
-    return n;
 }
 
 inline Cara CaraDe(const Dibujo& d, int16_t n, int k) {

@@ -26,7 +26,7 @@ int16_t Colocar(Dibujo& d, int16_t angulo, Tramo tramo) {
     const double desde[] = {-2000, -3000, 1000};
     const float x = CoordenadaX(5000, angulo, desde[tramo]);
     const float y = CoordenadaY(5000, angulo, desde[tramo]);
-    return NuevaPared(d, x, y, angulo, tramo == Pasa ? 4000 : 2000);
+    return ParedDibujada(d, x, y, angulo, tramo == Pasa ? 4000 : 2000);
 }
 
 void Disponer(Dibujo& d, int16_t aP, int16_t aS, Disposicion disp) {
@@ -189,8 +189,8 @@ TEST_F(Clasificador, LasParalelasSoloDanElAviso) {
     const std::pair<int16_t, int16_t> angulos[] = {{45, 45}, {90, -90}, {-90, 90}};
     for (auto [a, b] : angulos) {
         Dibujo e;
-        e.ParedPrimera = NuevaPared(e, 1000, 1000, a, 2000);
-        e.ParedSegunda = NuevaPared(e, 1500, 3000, b, 2000);
+        e.ParedPrimera = ParedDibujada(e, 1000, 1000, a, 2000);
+        e.ParedSegunda = ParedDibujada(e, 1500, 3000, b, 2000);
         const Cara antes = CaraDe(e, 2, 1);
         e.Respuesta = QStringLiteral("x");
         servicios.respuestas.push_back(vbOK);
@@ -319,8 +319,8 @@ TEST_F(Clasificador, UnAnguloFueraDeMenos90A90NoSeUne) {
 }
 
 TEST_F(Clasificador, CarasSinPuntoDeEncuentro) {
-    d.ParedPrimera = NuevaPared(d, 1000, 1000, 0, 0);
-    d.ParedSegunda = NuevaPared(d, 1000, 1000, 30, 0);
+    d.ParedPrimera = ParedDibujada(d, 1000, 1000, 0, 0);
+    d.ParedSegunda = ParedDibujada(d, 1000, 1000, 30, 0);
     servicios.respuestas.push_back(vbOK);
     UnionParedes(d);
     ASSERT_EQ(servicios.mensajes.size(), 1u);

@@ -200,8 +200,8 @@ protected:
     void TearDown() override { InstalarPunteroHoja({}); }
     int mensajes() const { return int(servicios.mensajes.size()); }
     void Elegir(const DatosPared& p, const DatosPared& s) {
-        d.ParedPrimera = NuevaPared(d, p.x, p.y, p.angulo, p.longitud);
-        d.ParedSegunda = NuevaPared(d, s.x, s.y, s.angulo, s.longitud);
+        d.ParedPrimera = ParedDibujada(d, p.x, p.y, p.angulo, p.longitud);
+        d.ParedSegunda = ParedDibujada(d, s.x, s.y, s.angulo, s.longitud);
     }
 
     Dibujo d;
@@ -246,8 +246,8 @@ TEST_F(Esquinas, EsquinaDeEjemploEnLosDosOrdenes) {
         SCOPED_TRACE(verticalPrimero);
         Dibujo e;
         e.FactorZoomActual = 1.0;
-        const int16_t P = NuevaPared(e, 0, 1000, 0, 2000);
-        const int16_t S = NuevaPared(e, 1800, 3000, 90, 2000);
+        const int16_t P = ParedDibujada(e, 0, 1000, 0, 2000);
+        const int16_t S = ParedDibujada(e, 1800, 3000, 90, 2000);
         PonerCara(e, P, 3, {0, 1200, 2000, 1200});
         e.ParedPrimera = verticalPrimero ? S : P;
         e.ParedSegunda = verticalPrimero ? P : S;
@@ -283,8 +283,8 @@ TEST_F(Esquinas, LasParalelasSoloDanElAviso) {
     for (auto [a, b] : angulos) {
         SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
         Dibujo e;
-        e.ParedPrimera = NuevaPared(e, 1000, 1000, a, 2000);
-        e.ParedSegunda = NuevaPared(e, 1500, 3000, b, 2000);
+        e.ParedPrimera = ParedDibujada(e, 1000, 1000, a, 2000);
+        e.ParedSegunda = ParedDibujada(e, 1500, 3000, b, 2000);
         const Cara antes = CaraDe(e, 1, 1);
         servicios.respuestas.push_back(vbOK);
         EsquinaParedes(e);
@@ -334,9 +334,9 @@ TEST_F(Esquinas, SinNumeroDeGrupoLibreLaEsquinaSeHaceYLasLongitudesSeRecalculan)
         Dibujo e;
         e.FactorZoomActual = 1.0;
         e.TotalGrupos = 32767;
-        e.ParedPrimera = NuevaPared(e, 1000, 1000, 0, 2000);
+        e.ParedPrimera = ParedDibujada(e, 1000, 1000, 0, 2000);
         e.ParedSegunda =
-            vertical ? NuevaPared(e, 2800, 3000, 90, 2000) : NuevaPared(e, 2800, 1000, -45, 2000);
+            vertical ? ParedDibujada(e, 2800, 3000, 90, 2000) : ParedDibujada(e, 2800, 1000, -45, 2000);
         EsquinaParedes(e);
         EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
         EXPECT_EQ(e.Pared(2).NumeroGrupo, 0);

@@ -12,7 +12,7 @@ namespace {
 struct Grupos : ::testing::Test {
     void Preparar(std::vector<int16_t> grupos, int16_t P, int16_t S, int16_t total) {
         for (int16_t g : grupos)
-            d.Pared(NuevaPared(d, 1000, 1000, 0, 1000)).NumeroGrupo = g;
+            d.Pared(ParedDibujada(d, 1000, 1000, 0, 1000)).NumeroGrupo = g;
         d.ParedPrimera = P;
         d.ParedSegunda = S;
         d.TotalGrupos = total;

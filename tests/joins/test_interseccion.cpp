@@ -131,8 +131,8 @@ class Emparejamientos : public ::testing::Test {
 protected:
     void SetUp() override {
         d.FactorZoomActual = 1.0;
-        d.ParedPrimera = NuevaPared(d, 1000, 1000, 0, 2000);
-        d.ParedSegunda = NuevaPared(d, 2800, 3000, 90, 2000);
+        d.ParedPrimera = ParedDibujada(d, 1000, 1000, 0, 2000);
+        d.ParedSegunda = ParedDibujada(d, 2800, 3000, 90, 2000);
     }
     Dibujo d;
 };

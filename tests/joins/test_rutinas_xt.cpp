@@ -137,8 +137,8 @@ const CasoRutina kCasos[] = {
 // second one's handles red.
 void Preparar(Dibujo& d, const CasoRutina& c) {
     d.FactorZoomActual = 1.0;
-    d.ParedPrimera = NuevaPared(d, c.P.x, c.P.y, c.P.angulo, c.P.longitud);
-    d.ParedSegunda = NuevaPared(d, c.S.x, c.S.y, c.S.angulo, c.S.longitud);
+    d.ParedPrimera = ParedDibujada(d, c.P.x, c.P.y, c.P.angulo, c.P.longitud);
+    d.ParedSegunda = ParedDibujada(d, c.S.x, c.S.y, c.S.angulo, c.S.longitud);
     d.Pared(1).NumeroGrupo = d.Pared(2).NumeroGrupo = 3;
     d.Pared(1).AnchoTabique = 91;
     d.Pared(2).AnchoTabique = 92;
@@ -209,8 +209,8 @@ TEST_F(RutinasXT, LaPiezaNuevaHeredaLaTapaFinalDeLaParedCortada) {
     for (bool visible : {true, false}) {
         Dibujo e;
         e.FactorZoomActual = 1.0;
-        e.ParedPrimera = NuevaPared(e, 1000, 2000, 0, 4000);
-        e.ParedSegunda = NuevaPared(e, 3000, 1900, 90, 2000);
+        e.ParedPrimera = ParedDibujada(e, 1000, 2000, 0, 4000);
+        e.ParedSegunda = ParedDibujada(e, 3000, 1900, 90, 2000);
         e.Pared(1).Visible2 = visible;
         UnionTPos90Up(e);
         EXPECT_EQ(e.Pared(3).Visible2, visible);
@@ -252,8 +252,8 @@ TEST(RutinasXTRoles, ConAngulosIgualesFEsLaSegunda) {
     };
     for (const auto& c : casos) {
         Dibujo d;
-        d.ParedPrimera = NuevaPared(d, 1000, 1000, c.aP, 2000);
-        d.ParedSegunda = NuevaPared(d, 7000, 9000, c.aS, 2000);
+        d.ParedPrimera = ParedDibujada(d, 1000, 1000, c.aP, 2000);
+        d.ParedSegunda = ParedDibujada(d, 7000, 9000, c.aS, 2000);
         EXPECT_THROW(c.rutina(d), ErrorEjecucion);
         EXPECT_EQ(d.Recta1X1, d.LineaPared(c.F, 1).X1) << c.aP;
         EXPECT_EQ(d.NumPared, 3);

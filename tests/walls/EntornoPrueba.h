@@ -2,6 +2,7 @@
 // shell performs it, and a record of every other call.
 #pragma once
 
+#include "ParedPrueba.h"
 #include "platform/Redondeo.h"
 #include "shell/Dibujo.h"
 #include "walls/EntornoParedes.h"
@@ -41,21 +42,3 @@ public:
 private:
     Dibujo& d_;
 };
-
-// A drawn wall in slot NumPared, which then rises by one; its handles white.
-inline int16_t ParedDibujada(Dibujo& d, float x, float y, int16_t angulo, double longitud = 4000,
-                             const char* tipo = "Muro", double ancho = 200) {
-    const int16_t n = d.NumPared;
-    ElementoPared& p = d.Pared.Cargar(n);
-    p.Tipo = QString::fromUtf8(tipo);
-    p.AnchoMuro = ancho;
-    p.AnchoTabique = ancho;
-    p.Angulo = angulo;
-    p.Longitud = longitud;
-    p.InicialX = x;
-    p.InicialY = y;
-    p.Estado = QStringLiteral("Edicion");
-    PintarPared(d, n, false);
-    ++d.NumPared;
-    return n;
-}
