@@ -39,6 +39,7 @@ TEST(BotonImagen, AccionConSuIndiceYBordeElevado) {
     boton.show();
     QSignalSpy accion(&boton, &BotonImagen::Accion);
     QSignalSpy encima(&boton, &BotonImagen::MouseOver);
+    QTest::mouseMove(&boton, {20, 20}); // a pointer already resting there would not move
     QTest::mouseMove(&boton, {10, 10});
     QTest::mouseClick(&boton, Qt::LeftButton);
     ASSERT_EQ(accion.count(), 1);

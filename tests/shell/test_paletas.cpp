@@ -110,6 +110,8 @@ TEST_F(Paletas, LasPestanasMuestranUnMarcoYSuTitulo) {
     EXPECT_EQ(paletas->Letrero()->text(), QStringLiteral("Baño"));
 
     QSignalSpy encima(paletas, &PanelPaletas::BttTipo_MouseMove);
+    // From elsewhere first: a pointer already resting there would not move.
+    QTest::mouseMove(paletas->BttTipo(2), QPoint(20, 20));
     QTest::mouseMove(paletas->BttTipo(2), QPoint(5, 5));
     EXPECT_GE(encima.count(), 1);
 }

@@ -38,7 +38,7 @@ TEST_F(ParedesEnVentana, ArrastrarPorElAsaMueveLaPared) {
     const int16_t n = NuevaPared();
     Hoja* hoja = w.Picture1();
     const QPoint desde = Centro(d.ParedPick.Leer(n));
-    QTest::mouseMove(hoja, desde);
+    Apuntar(hoja, desde);
     EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kResaltado);
 
@@ -57,7 +57,7 @@ TEST_F(ParedesEnVentana, UnaParedAgrupadaNoSeMueve) {
     d.Pared(n).NumeroGrupo = 1;
     Hoja* hoja = w.Picture1();
     const QPoint desde = Centro(d.ParedPick.Leer(n));
-    QTest::mouseMove(hoja, desde);
+    Apuntar(hoja, desde);
     QTest::mousePress(hoja, Qt::LeftButton, {}, desde);
     QTest::mouseMove(hoja, desde + QPoint(40, 20));
     QTest::mouseRelease(hoja, Qt::LeftButton, {}, desde + QPoint(40, 20));
@@ -70,7 +70,7 @@ TEST_F(ParedesEnVentana, ConImanLaParedSeAlineaAlSoltar) {
     const int16_t n = NuevaPared();
     Hoja* hoja = w.Picture1();
     const QPoint desde = Centro(d.ParedPick.Leer(n));
-    QTest::mouseMove(hoja, desde);
+    Apuntar(hoja, desde);
     QTest::mousePress(hoja, Qt::LeftButton, {}, desde);
     QTest::mouseMove(hoja, desde + QPoint(3, 2));
     QTest::mouseRelease(hoja, Qt::LeftButton, {}, desde + QPoint(3, 2));
@@ -121,7 +121,7 @@ TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
     EXPECT_EQ(d.ModoActual, QStringLiteral("PrimeraPared"));
     for (int16_t n : {1, 2}) {
         const QPoint centro = Centro(d.ParedPickCentro.Leer(n));
-        QTest::mouseMove(hoja, centro);
+        Apuntar(hoja, centro);
         QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
     }
     EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
