@@ -161,6 +161,7 @@ protected:
 TEST_F(RatonParedes, PasarPorEncimaMarcaLaPared) {
     const int16_t a = DibujarPared(QStringLiteral("Muro"), {100, 100}, "0", "4");
     const int16_t b = DibujarPared(QStringLiteral("Muro"), {100, 300}, "0", "4");
+    QTest::mouseMove(hoja, QPoint(5, 5)); // a pointer already resting there would not move
     QTest::mouseMove(hoja, En(d.ParedPick, a));
     EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
     EXPECT_EQ(d.ParedPick(a).BackColor, kResaltado);
