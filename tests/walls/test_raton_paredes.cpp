@@ -144,9 +144,15 @@ protected:
                       int(std::floor((a.Top + a.Height / 2) / 15)));
     }
 
+    // The pointer onto p from elsewhere: one already resting there would not move.
+    void Apuntar(QPoint p) {
+        QTest::mouseMove(hoja, QPoint(1, 1));
+        QTest::mouseMove(hoja, p);
+    }
+
     void Clic(const ArregloGrafico<Asa, 1>& asas, int16_t n, Qt::MouseButton b = Qt::LeftButton) {
         const QPoint p = En(asas, n);
-        QTest::mouseMove(hoja, p);
+        Apuntar(p);
         QTest::mouseClick(hoja, b, {}, p);
     }
 
@@ -161,8 +167,7 @@ protected:
 TEST_F(RatonParedes, PasarPorEncimaMarcaLaPared) {
     const int16_t a = DibujarPared(QStringLiteral("Muro"), {100, 100}, "0", "4");
     const int16_t b = DibujarPared(QStringLiteral("Muro"), {100, 300}, "0", "4");
-    QTest::mouseMove(hoja, QPoint(5, 5)); // a pointer already resting there would not move
-    QTest::mouseMove(hoja, En(d.ParedPick, a));
+    Apuntar(En(d.ParedPick, a));
     EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
     EXPECT_EQ(d.ParedPick(a).BackColor, kResaltado);
     QTest::mouseMove(hoja, En(d.ParedPickBIS, b)); // b is selected: it stays red
@@ -176,7 +181,7 @@ TEST_F(RatonParedes, ArrastrarPorElCentroYAlinear) {
     const int16_t a = DibujarPared(QStringLiteral("Tabique"), {100, 100}, "0", "3");
     const Segmento antes = d.LineaPared(a, kCara3);
     const QPoint p = En(d.ParedPickCentro, a);
-    QTest::mouseMove(hoja, p);
+    Apuntar(p);
     QTest::mousePress(hoja, Qt::LeftButton, {}, p);
     QTest::mouseMove(hoja, p + QPoint(10, 6));
     QTest::mouseMove(hoja, p + QPoint(21, 13));
@@ -195,7 +200,7 @@ TEST_F(RatonParedes, UnaParedAgrupadaNoSeArrastra) {
     d.Pared(a).NumeroGrupo = 1;
     const Segmento antes = d.LineaPared(a, kCara1);
     const QPoint p = En(d.ParedPick, a);
-    QTest::mouseMove(hoja, p);
+    Apuntar(p);
     QTest::mousePress(hoja, Qt::LeftButton, {}, p);
     QTest::mouseMove(hoja, p + QPoint(30, 30));
     QTest::mouseRelease(hoja, Qt::LeftButton, {}, p + QPoint(30, 30));
@@ -206,7 +211,7 @@ TEST_F(RatonParedes, UnaParedAgrupadaNoSeArrastra) {
 TEST_F(RatonParedes, DobleClicAbreElDialogo) {
     const int16_t a = DibujarPared(QStringLiteral("Muro"), {100, 100}, "0", "4");
     const QPoint p = En(d.ParedPickBIS, a);
-    QTest::mouseMove(hoja, p);
+    Apuntar(p);
     int16_t abierto = 0;
     s.dialogos.push_back([&](QDialog& dlg) {
         abierto = static_cast<ParedProp&>(dlg).VarPared;
