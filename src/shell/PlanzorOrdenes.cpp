@@ -72,7 +72,7 @@ void Planzor::BttPrincipal_Accion(int Index) {
     case 9: {
         Paso([&] {
             d_.Respuesta = QString::number(servicios().MsgBox(
-                QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\n\r\n"
+                QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
                                "¿Desea abandonar el programa ahora?"),
                 vbYesNo + vbQuestion, QStringLiteral("Salir del programa")));
         });

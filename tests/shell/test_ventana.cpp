@@ -101,7 +101,7 @@ TEST_F(Ventana, SalirRespondidoNoSigue) {
     QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
     ASSERT_EQ(servicios.mensajes.size(), 1u);
     EXPECT_EQ(servicios.mensajes[0].texto,
-              QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\n\r\n"
+              QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
                              "¿Desea abandonar el programa ahora?"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
