@@ -1,0 +1,84 @@
+// Walls in the real main window, the roads that end in a dialog: a double-click
+// on a wall handle, and "Paralela" followed by a click on a wall.
+#include "VentanaPrueba.h"
+
+#include "platform/BotonImagen.h"
+#include "walls/KernelPared.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+class DialogosParedEnVentana : public Ventana {
+protected:
+    // A horizontal partition drawn at (1500, 1500) twips at zoom 0.5.
+    int16_t NuevaPared() {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.InicialX = 1500;
+        p.InicialY = 1500;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        w.AplicarVista();
+        return n;
+    }
+    static QPoint Centro(const Asa& a) {
+        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
+    }
+    // Records the dialog shown and presses its button of that name.
+    void Responder(const QString& boton) {
+        servicios.dialogos.push_back([this, boton](QDialog& dialogo) {
+            mostrados.push_back(dialogo.objectName());
+            auto* b = dialogo.findChild<QPushButton*>(boton);
+            ASSERT_NE(b, nullptr) << boton.toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+    }
+    std::vector<QString> mostrados;
+};
+
+} // namespace
+
+// The platform gives press, release, double-click, release: the hover has set
+// "Flecha", so with immediate drag on the double-click opens the wall dialog.
+TEST_F(DialogosParedEnVentana, DobleClicEnUnAsaAbreElDialogoDeLaPared) {
+    d.NoDrag = true;
+    const int16_t n = NuevaPared();
+    Hoja* hoja = w.Picture1();
+    const QPoint centro = Centro(d.ParedPickCentro.Leer(n));
+    Responder(QStringLiteral("Botones(0)")); // "Cancelar"
+    QTest::mouseMove(hoja, centro);
+    ASSERT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    QTest::mouseDClick(hoja, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0], QStringLiteral("ParedProp"));
+    // "Cancelar" on an existing wall keeps it.
+    EXPECT_TRUE(d.Pared.Existe(n));
+}
+
+TEST_F(DialogosParedEnVentana, ParalelaYUnClicEnLaParedAbrenParalelas) {
+    const int16_t n = NuevaPared();
+    Hoja* hoja = w.Picture1();
+    auto* paralela = w.findChild<BotonImagen*>(QStringLiteral("BttOperacion0"));
+    ASSERT_NE(paralela, nullptr);
+    QTest::mouseClick(paralela, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
+
+    Responder(QStringLiteral("Command1")); // "Aplicar" at the offered 1,00 m
+    const QPoint centro = Centro(d.ParedPick.Leer(n));
+    QTest::mouseMove(hoja, centro);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0], QStringLiteral("Paralelas"));
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    // The copy: the next slot, below the partition by its thickness plus 1 m.
+    ASSERT_TRUE(d.Pared.Existe(n + 1));
+    EXPECT_EQ(d.NumPared, n + 2);
+    EXPECT_EQ(d.Pared.Leer(n + 1).InicialX, 1500);
+    EXPECT_EQ(d.Pared.Leer(n + 1).InicialY, 1500 + (100 + 1000) * 0.5f);
+    EXPECT_EQ(d.ParedPick.Leer(n + 1).BackColor, kRojo);
+    EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
+}
