@@ -65,9 +65,17 @@ bool Hoja::Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, f
     return true;
 }
 
+// A platform drag begun by a press takes the release for itself, so the sheet
+// never sees it: with no button held any more, the press's capture is over.
+void Hoja::SoltarCapturaSinBotones(Qt::MouseButtons otrosBotones) {
+    if (otrosBotones == Qt::NoButton)
+        captura_.reset();
+}
+
 void Hoja::mousePressEvent(QMouseEvent* e) {
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
+    SoltarCapturaSinBotones(e->buttons() & ~e->button());
     if (!captura_) {
         captura_ = DestinoEn(X, Y);
         if (!captura_->asa)
@@ -82,6 +90,7 @@ void Hoja::mousePressEvent(QMouseEvent* e) {
 void Hoja::mouseMoveEvent(QMouseEvent* e) {
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
+    SoltarCapturaSinBotones(e->buttons());
     const Destino destino = captura_ ? *captura_ : DestinoEn(X, Y);
     if (!Enviar(destino, EventoRaton::MouseMove, BotonVB(e->buttons()), ShiftVB(e->modifiers()), X,
                 Y))

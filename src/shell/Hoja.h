@@ -55,6 +55,8 @@ private:
     // Sends one event to a destination; false when its handle is gone.
     bool Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, float X, float Y);
 
+    void SoltarCapturaSinBotones(Qt::MouseButtons otrosBotones);
+
     Dibujo& d_;
     std::optional<Destino> captura_;
 };

@@ -82,3 +82,26 @@ TEST_F(DialogosParedEnVentana, ParalelaYUnClicEnLaParedAbrenParalelas) {
     EXPECT_EQ(d.ParedPick.Leer(n + 1).BackColor, kRojo);
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
 }
+
+// With immediate drag off the press hands the handle to the platform's drag,
+// which takes the release for itself: the sheet must not stay captured by the
+// handle, or every later move and press would go to that wall.
+TEST_F(DialogosParedEnVentana, TrasArrastrarUnAsaLaHojaNoQuedaCapturada) {
+    d.NoDrag = false;
+    const int16_t n = NuevaPared();
+    Hoja* hoja = w.Picture1();
+    const QPoint centro = Centro(d.ParedPick.Leer(n));
+    QTest::mouseMove(hoja, centro);
+    QTest::mousePress(hoja, Qt::LeftButton, {}, centro);
+    EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kRojo);
+    // No release reaches the sheet: the drag ended it. The pointer goes on,
+    // buttonless, over the empty sheet.
+    const QPoint vacio(400, 300);
+    QMouseEvent mover(QEvent::MouseMove, vacio, hoja->mapToGlobal(vacio), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(hoja, &mover);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, vacio);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
+}
