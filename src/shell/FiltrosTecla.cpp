@@ -19,12 +19,12 @@ int16_t Codigo(QChar c) {
     return int16_t(static_cast<unsigned char>(HaciaAnsi(QString(c)).at(0)));
 }
 
+// Focus moves and the dialog's cancel button never reach a box. Enter does, as
+// the dialogs have no default button: the filter refuses it.
 bool SinFiltro(const QKeyEvent& tecla) {
     switch (tecla.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Delete:
         return true;

@@ -84,3 +84,14 @@ TEST(FiltrosTecla, TeclasSinCaracterPasanYLasDeControlSeTragan) {
     EXPECT_EQ(f.caja.text(), "923");
     EXPECT_EQ(f.servicios.pitidos, 1);
 }
+
+TEST(FiltrosTecla, IntroEnUnaCajaSeTragaConPitido) {
+    // The dialogs have no default button: Enter reaches the box and is refused,
+    // so it neither applies nor closes a dialog.
+    CajaFiltrada f(ClaseFiltro::Entero);
+    QTest::keyClicks(&f.caja, "12");
+    QTest::keyClick(&f.caja, Qt::Key_Return);
+    QTest::keyClick(&f.caja, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.caja.text(), "12");
+    EXPECT_EQ(f.servicios.pitidos, 2);
+}
