@@ -110,6 +110,7 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
     const auto boton = [this](const QString& nombre, const QString& texto, double top) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nombre);
+        b->setAutoDefault(false); // no default button: Enter presses nothing
         Colocar(b, 3885, top, 1785, 375);
         return b;
     };

@@ -26,7 +26,10 @@ QColor ColorFondoBoton() {
 }
 
 void LetraDeDiseno(QWidget& dialogo) {
+    // The layouts are measured in twips for a narrow 8-point face: a face with
+    // Arial's widths keeps every caption inside its control.
     QFont letra = dialogo.font();
+    letra.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     letra.setPointSizeF(8);
     dialogo.setFont(letra);
 }

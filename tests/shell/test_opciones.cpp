@@ -246,3 +246,21 @@ TEST_F(DialogoOpciones, EscapeCierraSinAplicar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DialogoOpciones, IntroNoPulsaNingunBoton) {
+    Mostrar([&](Opciones& o) {
+        Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("150"));
+        QTest::keyClick(Caja(o, "TxtAnchoHoja"), Qt::Key_Return); // refused by the box
+        auto* casilla = Control<QCheckBox>(o, "ChkArrastre");
+        casilla->setFocus();
+        QTest::keyClick(casilla, Qt::Key_Return); // no default button takes it
+        EXPECT_TRUE(o.isVisible());
+        Pulsar(o, "BttCancelar");
+    });
+    EXPECT_EQ(d.AnchoArea, 20000);
+    EXPECT_EQ(servicios.pitidos, 1);
+}
+
+} // namespace
