@@ -63,7 +63,8 @@ void BM_RehacerExtremosPared(benchmark::State& estado) {
 BENCHMARK(BM_RehacerExtremosPared)->Unit(benchmark::kMillisecond);
 
 // QPainter::drawLines of every wall segment into a 1920 x 1080 view at zoom 1.0
-// (15 twips a pixel, divided beforehand): what the sheet's own paint pass is to be measured against.
+// (15 twips a pixel, divided beforehand): what the sheet's own paint pass is to be measured
+// against.
 void BM_LineasCrudas1920x1080(benchmark::State& estado) {
     Dibujo d;
     d.FactorZoomActual = 1.0;

@@ -5,8 +5,24 @@
 #include <QString>
 
 enum class TipoMueble {
-    Mesa, Silla, Cama90, Cama130, Armario, Asiento, Inodoro, Lavabo, Bidet,
-    Banera, Ducha, Urinario, Cocina, Nevera, Fregadero, Lavadora, Lavadero, Vertedero,
+    Mesa,
+    Silla,
+    Cama90,
+    Cama130,
+    Armario,
+    Asiento,
+    Inodoro,
+    Lavabo,
+    Bidet,
+    Banera,
+    Ducha,
+    Urinario,
+    Cocina,
+    Nevera,
+    Fregadero,
+    Lavadora,
+    Lavadero,
+    Vertedero,
 };
 constexpr int kTiposMueble = 18;
 
@@ -45,7 +61,9 @@ inline ElementoMueble PlantillaMueble(TipoMueble tipo) {
         m.AnchoSilla = 450;
         m.Orientacion = QStringLiteral("Norte");
         break;
-    case TipoMueble::Cama90: m.Orientacion = QStringLiteral("NR"); break;
+    case TipoMueble::Cama90:
+        m.Orientacion = QStringLiteral("NR");
+        break;
     case TipoMueble::Armario:
         m.DimX = 1200;
         m.DimY = 620;
@@ -60,16 +78,26 @@ inline ElementoMueble PlantillaMueble(TipoMueble tipo) {
         m.Longitud = 1600;
         m.Orientacion = QStringLiteral("N");
         break;
-    case TipoMueble::Ducha: m.Orientacion = QStringLiteral("70"); break;
-    case TipoMueble::Cocina: m.Orientacion = QStringLiteral("60"); break;
-    case TipoMueble::Nevera: m.Orientacion = QStringLiteral("NR"); break;
-    case TipoMueble::Lavadora: m.Orientacion = QStringLiteral("60"); break;
+    case TipoMueble::Ducha:
+        m.Orientacion = QStringLiteral("70");
+        break;
+    case TipoMueble::Cocina:
+        m.Orientacion = QStringLiteral("60");
+        break;
+    case TipoMueble::Nevera:
+        m.Orientacion = QStringLiteral("NR");
+        break;
+    case TipoMueble::Lavadora:
+        m.Orientacion = QStringLiteral("60");
+        break;
     case TipoMueble::Fregadero:
         m.NumeroSenos = 2;
         m.Escurridor = 1;
         m.Orientacion = QStringLiteral("EU");
         break;
-    default: m.Orientacion = QStringLiteral("N"); break;
+    default:
+        m.Orientacion = QStringLiteral("N");
+        break;
     }
     return m;
 }

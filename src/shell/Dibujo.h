@@ -19,8 +19,7 @@
 #include <cstdint>
 
 // A single graphical item that tells the sheet when it is written.
-template <class T>
-class GraficoUnico {
+template <class T> class GraficoUnico {
 public:
     explicit GraficoUnico(Avisador* avisador) : avisador_(avisador) {}
     T& operator()() {
@@ -87,7 +86,7 @@ struct Dibujo {
     int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
     int16_t ParedPrimera = 0, ParedSegunda = 0;
     int32_t AgarreX = 0, AgarreY = 0;
-    ControlMovible* ObjetoMovido = nullptr; // what the next drag step moves
+    ControlMovible* ObjetoMovido = nullptr;   // what the next drag step moves
     int32_t IncrementoX = 0, IncrementoY = 0; // the last pan step, whole twips
     QString Respuesta;
     int16_t Contador = 0;

@@ -233,4 +233,6 @@ bool Planzor::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
 }
 
-InteraccionParedes& Planzor::Paredes() { return enlaceParedes_->Paredes(); }
+InteraccionParedes& Planzor::Paredes() {
+    return enlaceParedes_->Paredes();
+}

@@ -7,9 +7,28 @@
 #include <array>
 
 enum class TipoElemento {
-    MblMesa, MblSilla, MblCama90, MblCama130, MblArmario, MblAsiento, MblInodoro, MblLavabo,
-    MblBidet, MblBanera, MblDucha, MblUrinario, MblCocina, MblNevera, MblFregadero,
-    MblLavadora, MblLavadero, MblVertedero, Pared, Ventana, Puerta, TextoLibre,
+    MblMesa,
+    MblSilla,
+    MblCama90,
+    MblCama130,
+    MblArmario,
+    MblAsiento,
+    MblInodoro,
+    MblLavabo,
+    MblBidet,
+    MblBanera,
+    MblDucha,
+    MblUrinario,
+    MblCocina,
+    MblNevera,
+    MblFregadero,
+    MblLavadora,
+    MblLavadero,
+    MblVertedero,
+    Pared,
+    Ventana,
+    Puerta,
+    TextoLibre,
 };
 constexpr int kTiposElemento = 22;
 
@@ -21,6 +40,12 @@ struct DescripcionTipo {
 
 extern const std::array<DescripcionTipo, kTiposElemento> kTipos;
 
-inline bool EsMueble(TipoElemento t) { return int(t) <= int(TipoElemento::MblVertedero); }
-inline QString NombreArreglo(TipoElemento t) { return QString::fromUtf16(kTipos[int(t)].arreglo); }
-inline QString NombreSeccion(TipoElemento t) { return QString::fromUtf16(kTipos[int(t)].seccion); }
+inline bool EsMueble(TipoElemento t) {
+    return int(t) <= int(TipoElemento::MblVertedero);
+}
+inline QString NombreArreglo(TipoElemento t) {
+    return QString::fromUtf16(kTipos[int(t)].arreglo);
+}
+inline QString NombreSeccion(TipoElemento t) {
+    return QString::fromUtf16(kTipos[int(t)].seccion);
+}

@@ -6,7 +6,6 @@
 #include "shell/Desplazamiento.h"
 #include "shell/LimitesHoja.h"
 
-
 #include <cmath>
 
 namespace {
