@@ -173,3 +173,29 @@ TEST(ExportarBanera, UnknownCodesAndOverflow) {
     EXPECT_FALSE(h.completo);
     EXPECT_EQ(h.tomada, 0);
 }
+
+// The basin's "S" and "E" columns at Z = 1 from the corner: the listed millimetres.
+TEST(ExportarLavabo, ColumnsSAndEAtZoomOne) {
+    EXPECT_EQ(Dibujar(Elemento(TipoMueble::Lavabo, 1, 0, 0, QStringLiteral("S"))),
+              (std::vector<Primitiva>{
+                  P::ArcoEliptico(300, 260, 300, k180, k0, 0.7f),
+                  P::Segmento(0, 0, 600, 0),
+                  P::Segmento(0, 0, 0, 260),
+                  P::Segmento(600, 0, 600, 260),
+                  P::Elipse(300, 260, 230, 0.7f),
+                  P::Circulo(300, 46, 20),
+                  P::Circulo(300, 166, 15),
+                  P::Circulo(300, 166, 30),
+              }));
+    EXPECT_EQ(Dibujar(Elemento(TipoMueble::Lavabo, 1, 0, 0, QStringLiteral("E"))),
+              (std::vector<Primitiva>{
+                  P::ArcoEliptico(260, 300, 300, k270, k90, 1.4f),
+                  P::Segmento(0, 0, 0, 600),
+                  P::Segmento(0, 0, 260, 0),
+                  P::Segmento(0, 600, 260, 600),
+                  P::Elipse(260, 300, 230, 1.4f),
+                  P::Circulo(46, 300, 20),
+                  P::Circulo(166, 300, 15),
+                  P::Circulo(166, 300, 30),
+              }));
+}

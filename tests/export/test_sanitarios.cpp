@@ -196,3 +196,96 @@ TEST(ExportarUrinario, EveryCodeStaysInItsExtentAndTheOuterArcReachesTheWideSide
 TEST(ExportarUrinario, UnknownCodesDrawNothing) {
     NadaConCodigos(TipoMueble::Urinario);
 }
+
+// Every column at Z = 1 from the corner: the picture's twips are the listed millimetres.
+TEST(ExportarSanitarios, EveryColumnAtZoomOne) {
+    struct Caso {
+        TipoMueble tipo;
+        const char* codigo;
+        std::vector<Primitiva> esperado;
+    };
+    const Caso casos[] = {
+        {TipoMueble::Inodoro,
+         "S",
+         {P::Caja(0, 0, 360, 150), P::Segmento(20, 150, 20, 400), P::Segmento(340, 150, 340, 400),
+          P::Arco(180, 400, 160, k180, k0), P::Segmento(70, 220, 70, 400),
+          P::Segmento(290, 220, 290, 400), P::Segmento(70, 220, 290, 220),
+          P::Arco(180, 400, 110, k180, k0), P::Circulo(180, 75, 20), P::Circulo(120, 185, 10),
+          P::Circulo(240, 185, 10), P::Elipse(180, 300, 50, 0.5)}},
+        {TipoMueble::Inodoro,
+         "E",
+         {P::Caja(0, 0, 150, 360), P::Segmento(150, 20, 400, 20), P::Segmento(150, 340, 400, 340),
+          P::Arco(400, 180, 160, k270, k90), P::Segmento(220, 70, 400, 70),
+          P::Segmento(220, 290, 400, 290), P::Segmento(220, 70, 220, 290),
+          P::Arco(400, 180, 110, k270, k90), P::Circulo(75, 180, 20), P::Circulo(185, 120, 10),
+          P::Circulo(185, 240, 10), P::Elipse(300, 180, 50, 1.5)}},
+        // The fixed twips of "W" land on top of the millimetres.
+        {TipoMueble::Inodoro,
+         "W",
+         {P::Caja(410, 0, 560, 360), P::Segmento(160, 20, 420, 20), P::Segmento(160, 340, 420, 340),
+          P::Arco(160, 180, 160, k90, k270), P::Segmento(160, 70, 350, 70),
+          P::Segmento(160, 290, 350, 290), P::Segmento(350, 70, 350, 290),
+          P::Arco(160, 180, 110, k90, k270), P::Circulo(475, 180, 20), P::Circulo(380, 120, 10),
+          P::Circulo(380, 240, 10), P::Elipse(270, 180, 50, 1.5)}},
+        {TipoMueble::Bidet,
+         "N",
+         {P::Arco(160, 160, 160, k0, k180), P::Segmento(0, 160, 0, 400),
+          P::Segmento(320, 160, 320, 400), P::Segmento(0, 400, 320, 400),
+          P::Arco(160, 160, 110, k0, k180), P::Segmento(50, 160, 50, 335),
+          P::Segmento(270, 160, 270, 335), P::Segmento(50, 335, 270, 335), P::Circulo(100, 365, 20),
+          P::Circulo(220, 365, 20), P::Circulo(160, 280, 15), P::Circulo(160, 280, 30)}},
+        {TipoMueble::Bidet,
+         "S",
+         {P::Segmento(0, 0, 0, 250), P::Segmento(320, 0, 320, 250),
+          P::Arco(160, 250, 160, k180, k0), P::Segmento(0, 0, 320, 0), P::Segmento(50, 70, 50, 250),
+          P::Segmento(270, 70, 270, 250), P::Segmento(50, 70, 270, 70),
+          P::Arco(160, 250, 110, k180, k0), P::Circulo(100, 35, 20), P::Circulo(220, 35, 20),
+          P::Circulo(160, 140, 15), P::Circulo(160, 140, 30)}},
+        {TipoMueble::Bidet,
+         "E",
+         {P::Segmento(0, 0, 250, 0), P::Segmento(0, 320, 250, 320),
+          P::Arco(250, 160, 160, k270, k90), P::Segmento(0, 0, 0, 320),
+          P::Segmento(70, 50, 250, 50), P::Segmento(70, 270, 250, 270),
+          P::Segmento(70, 50, 70, 270), P::Arco(250, 160, 110, k270, k90), P::Circulo(35, 100, 20),
+          P::Circulo(35, 220, 20), P::Circulo(150, 160, 15), P::Circulo(150, 160, 30)}},
+        {TipoMueble::Bidet,
+         "W",
+         {P::Segmento(160, 0, 400, 0), P::Segmento(160, 320, 400, 320),
+          P::Arco(160, 160, 160, k90, k270), P::Segmento(400, 0, 400, 320),
+          P::Segmento(160, 50, 335, 50), P::Segmento(160, 270, 335, 270),
+          P::Segmento(335, 50, 335, 270), P::Arco(160, 160, 110, k90, k270),
+          P::Circulo(370, 100, 20), P::Circulo(370, 220, 20), P::Circulo(270, 160, 15),
+          P::Circulo(270, 160, 30)}},
+        {TipoMueble::Urinario,
+         "N",
+         {P::Segmento(70, 280, 390, 280), P::Segmento(70, 280, 0, 30),
+          P::Segmento(390, 280, 460, 30), P::Segmento(0, 30, 30, 30), P::Segmento(460, 30, 430, 30),
+          P::Arco(230, -27, 210, Grados(197), Grados(343)),
+          P::Arco(230, 180, 150, Grados(21), Grados(159)),
+          P::Arco(230, 180, 180, Grados(25), Grados(154)), P::Circulo(230, 225, 15)}},
+        {TipoMueble::Urinario,
+         "S",
+         {P::Segmento(70, 0, 390, 0), P::Segmento(70, 0, 0, 250), P::Segmento(390, 0, 460, 250),
+          P::Segmento(0, 250, 30, 250), P::Segmento(460, 250, 430, 250),
+          P::Arco(230, 307, 210, Grados(17), Grados(162)),
+          P::Arco(230, 100, 150, Grados(201), Grados(339)),
+          P::Arco(230, 100, 180, Grados(206), Grados(334)), P::Circulo(230, 55, 15)}},
+        {TipoMueble::Urinario,
+         "E",
+         {P::Segmento(0, 70, 0, 390), P::Segmento(0, 70, 250, 0), P::Segmento(0, 390, 250, 460),
+          P::Segmento(250, 0, 250, 30), P::Segmento(250, 460, 250, 430),
+          P::Arco(307, 230, 210, Grados(107), Grados(252)),
+          P::Arco(100, 230, 150, Grados(291), Grados(69)),
+          P::Arco(100, 230, 180, Grados(296), Grados(64)), P::Circulo(55, 230, 15)}},
+        {TipoMueble::Urinario,
+         "W",
+         {P::Segmento(280, 70, 280, 390), P::Segmento(280, 70, 30, 0),
+          P::Segmento(280, 390, 30, 460), P::Segmento(30, 0, 30, 30), P::Segmento(30, 460, 30, 430),
+          P::Arco(-27, 230, 210, Grados(287), Grados(73)),
+          P::Arco(180, 230, 150, Grados(111), Grados(249)),
+          P::Arco(180, 230, 180, Grados(115), Grados(244)), P::Circulo(225, 230, 15)}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Dibujar(Elemento(c.tipo, 1, 0, 0, QString::fromLatin1(c.codigo))), c.esperado)
+            << int(c.tipo) << ' ' << c.codigo;
+}
