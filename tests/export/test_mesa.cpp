@@ -2,6 +2,10 @@
 // the codes that draw nothing.
 #include "AyudaSimbolos.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 namespace {
 // Z 0.5 at (1000, 2000), table 1600 x 900, chair 450 wide and 500 deep:
 // W 790, H 440, D 250, C 225.
@@ -152,4 +156,36 @@ TEST(ExportarMesa, AnOverflowEndsTheDrawingWhereItHappens) {
     g = Grabar(m);
     EXPECT_FALSE(g.completo);
     EXPECT_EQ(g.primitivas, (std::vector<Primitiva>{P::CajaEn(2147479936.0f, 0, 4000, 980)}));
+}
+
+// Along its side each chair sits centred when the side holds one, at g or 3g + C when
+// it holds two: top and bottom from X0 (g 85), left and right from Y0 (g round(-2.5) = -2).
+TEST(ExportarMesa, EveryCodeSpacesItsChairsByHowManyShareTheSide) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"1L", "L"},         {"1R", "R"},           {"1U", "U"},           {"1D", "D"},
+        {"2UD", "UD"},       {"2RL", "LR"},         {"2UU", "UU"},         {"2DD", "DD"},
+        {"2LL", "LL"},       {"2RR", "RR"},         {"3RUL", "LRU"},       {"3ULD", "LUD"},
+        {"3LDR", "LRD"},     {"3DRU", "UDR"},       {"4RLUD", "LRUD"},     {"4RRLL", "LLRR"},
+        {"4UUDD", "UUDD"},   {"5URRLL", "LLRRU"},   {"5DRRLL", "LLRRD"},   {"5LUUDD", "UUDDL"},
+        {"5RUUDD", "UUDDR"}, {"6URRLLD", "LLRRUD"}, {"6LUUDDR", "UUDDLR"},
+    };
+    for (const auto& [codigo, lados] : casos) {
+        SCOPED_TRACE(codigo);
+        const std::string l = lados;
+        const std::vector<Primitiva> ps = Dibujar(Mesa(QString::fromLatin1(codigo)));
+        ASSERT_EQ(ps.size(), 1 + l.size());
+        const float x0 = ps[0].v[0], y0 = ps[0].v[1];
+        std::map<char, int> vistos;
+        for (size_t i = 1; i < ps.size(); ++i) {
+            const char lado = l[i - 1];
+            const bool horizontal = lado == 'U' || lado == 'D';
+            const auto enLado = std::count(l.begin(), l.end(), lado);
+            const int orden = vistos[lado]++;
+            const float s = horizontal ? ps[i].v[0] - x0 : ps[i].v[1] - y0;
+            const float esperado = enLado == 1  ? (horizontal ? 282.5f : 107.5f)
+                                   : orden == 0 ? (horizontal ? 85.0f : -2.0f)
+                                                : (horizontal ? 480.0f : 219.0f);
+            EXPECT_EQ(s, esperado) << lado << orden;
+        }
+    }
 }
