@@ -199,3 +199,27 @@ TEST(ExportarLavabo, ColumnsSAndEAtZoomOne) {
                   P::Circulo(166, 300, 30),
               }));
 }
+
+// "S" and "W" in full at Z = 1: the drain at the other end, the rest as "N" and "E".
+TEST(ExportarBanera, CodesSAndWInFull) {
+    EXPECT_EQ(Dibujar(Banera(QStringLiteral("S"), 1600, 1)),
+              (std::vector<Primitiva>{
+                  P::Caja(1000, 2000, 1700, 3600),
+                  P::Segmento(1100, 2350, 1100, 3250),
+                  P::Segmento(1600, 2350, 1600, 3250),
+                  P::Arco(1350, 2350, 250, k0, k180),
+                  P::Arco(1350, 3250, 250, k180, k0),
+                  P::Circulo(1350, 3250, 15),
+                  P::Circulo(1350, 3250, 30),
+              }));
+    EXPECT_EQ(Dibujar(Banera(QStringLiteral("W"), 1600, 1)),
+              (std::vector<Primitiva>{
+                  P::Caja(1000, 2000, 2600, 2700),
+                  P::Segmento(1350, 2100, 2250, 2100),
+                  P::Segmento(1350, 2600, 2250, 2600),
+                  P::Arco(1350, 2350, 250, k90, k270),
+                  P::Arco(2250, 2350, 250, k270, k90),
+                  P::Circulo(1350, 2350, 15),
+                  P::Circulo(1350, 2350, 30),
+              }));
+}
