@@ -51,15 +51,15 @@ void EsquinaParedes(Dibujo& d) {
         aS = d.Pared.Leer(S).Angulo;
     } catch (const ErrorEjecucion&) {
         // The parallel test cannot be evaluated: it counts as holding.
-        AvisoUnion(TextoUnion::EsquinaParalelas);
+        AvisoUnion(d, TextoUnion::EsquinaParalelas);
         return;
     }
     if (!AnguloUnible(aP) || !AnguloUnible(aS)) {
-        AvisoUnion(TextoUnion::EsquinaAnguloFuera);
+        AvisoUnion(d, TextoUnion::EsquinaAnguloFuera);
         return;
     }
     if (aP == aS || std::abs(aP) + std::abs(aS) == 180) {
-        AvisoUnion(TextoUnion::EsquinaParalelas);
+        AvisoUnion(d, TextoUnion::EsquinaParalelas);
         return;
     }
     if (std::abs(aP) == 90 || std::abs(aS) == 90) {
@@ -138,7 +138,7 @@ void Esquina90(Dibujo& d) {
     const bool antidiagonal = (abajo && derecha) || (arriba && izquierda);
     if (!diagonal && !antidiagonal) {
         // Level with a middle: the walls meet at no end, so there is no corner.
-        AvisoUnion(TextoUnion::EsquinaSinEncuentro);
+        AvisoUnion(d, TextoUnion::EsquinaSinEncuentro);
         return;
     }
     if (diagonal == (anguloOtro >= 0))

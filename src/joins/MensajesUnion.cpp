@@ -13,15 +13,17 @@ void InstalarPunteroHoja(PunteroHoja nuevo) {
     puntero() = std::move(nuevo);
 }
 
-int MensajeUnion(const QString& texto, int estilo, const QString& titulo) {
+int MensajeUnion(Dibujo& d, const QString& texto, int estilo, const QString& titulo) {
+    d.Picture1().MousePointer = kPunteroPredeterminado;
     if (puntero().Predeterminado)
         puntero().Predeterminado();
     const int respuesta = servicios().MsgBox(texto, estilo, titulo);
+    d.Picture1().MousePointer = kPunteroPropio;
     if (puntero().Personalizado)
         puntero().Personalizado();
     return respuesta;
 }
 
-void AvisoUnion(const QString& texto) {
-    MensajeUnion(texto, vbOKOnly + vbInformation, TextoUnion::Aviso);
+void AvisoUnion(Dibujo& d, const QString& texto) {
+    MensajeUnion(d, texto, vbOKOnly + vbInformation, TextoUnion::Aviso);
 }

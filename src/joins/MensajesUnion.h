@@ -1,27 +1,27 @@
-// The joins' message boxes, shown with the sheet's default pointer; the main
-// window tells the joins how to switch the sheet's pointer.
+// The joins' message boxes, shown with the sheet's default pointer.
 #pragma once
+
+#include "shell/Dibujo.h"
 
 #include <QString>
 
 #include <functional>
 
-// How the sheet's pointer is switched: to the platform's default while a join's
-// message box is up, and back to the sheet's custom pointer (its mouse icon)
-// right after it. Either may be left empty.
+// Told as the sheet's pointer switches to the platform's default for a join's
+// message box and back to its custom pointer right after it. Either may be empty.
 struct PunteroHoja {
     std::function<void()> Predeterminado;
     std::function<void()> Personalizado;
 };
 
-// Installs the switch the joins use from now on (the main window, at start-up).
+// Installs the listener of the pointer switches from now on.
 void InstalarPunteroHoja(PunteroHoja puntero);
 
 // A message box through the platform's services, with the sheet's default pointer
-// while it is up; returns the button's number.
-int MensajeUnion(const QString& texto, int estilo, const QString& titulo);
+// while it is up and its custom pointer again after it; returns the button's number.
+int MensajeUnion(Dibujo& d, const QString& texto, int estilo, const QString& titulo);
 // An "Aviso" box with the OK button and the information icon.
-void AvisoUnion(const QString& texto);
+void AvisoUnion(Dibujo& d, const QString& texto);
 
 // Texts of the joins' messages.
 namespace TextoUnion {

@@ -212,15 +212,15 @@ void UnionParedes(Dibujo& d) {
         aS = d.Pared.Leer(S).Angulo;
     } catch (const ErrorEjecucion&) {
         // The parallel test cannot be evaluated: it counts as holding.
-        AvisoUnion(TextoUnion::UnionParalelas);
+        AvisoUnion(d, TextoUnion::UnionParalelas);
         return;
     }
     if (!AnguloUnible(aP) || !AnguloUnible(aS)) {
-        AvisoUnion(TextoUnion::UnionAnguloFuera);
+        AvisoUnion(d, TextoUnion::UnionAnguloFuera);
         return;
     }
     if (aP == aS || std::abs(aP) + std::abs(aS) == 180) {
-        AvisoUnion(TextoUnion::UnionParalelas);
+        AvisoUnion(d, TextoUnion::UnionParalelas);
         return;
     }
 
@@ -234,13 +234,13 @@ void UnionParedes(Dibujo& d) {
         y = ASimple(d.PuntoUnionY);
     } catch (const ErrorEjecucion&) {
         // Faces without a meeting point (of no length) cannot be joined.
-        AvisoUnion(TextoUnion::UnionPosicion);
+        AvisoUnion(d, TextoUnion::UnionPosicion);
         return;
     }
 
     if (EncuentroFueraDeAmbas(caraP, caraS, x, y)) {
         const int respuesta =
-            MensajeUnion(TextoUnion::OfertaEsquina, vbYesNo + vbQuestion, TextoUnion::Aviso);
+            MensajeUnion(d, TextoUnion::OfertaEsquina, vbYesNo + vbQuestion, TextoUnion::Aviso);
         d.Respuesta = QString::number(respuesta);
         if (respuesta != vbNo)
             EsquinaParedes(d);
@@ -249,20 +249,20 @@ void UnionParedes(Dibujo& d) {
 
     const std::optional<RutinaXT> rutina = RutinaParaUnion(aP, aS, caraP, caraS, x, y);
     if (!rutina) {
-        AvisoUnion(TextoUnion::UnionAngulos);
+        AvisoUnion(d, TextoUnion::UnionAngulos);
         return;
     }
     switch (ComprobarRutina(d, *rutina)) {
     case ResultadoComprobacion::Correcta:
         break;
     case ResultadoComprobacion::Posicion:
-        AvisoUnion(TextoUnion::UnionPosicion);
+        AvisoUnion(d, TextoUnion::UnionPosicion);
         return;
     case ResultadoComprobacion::SinParedes:
-        AvisoUnion(TextoUnion::UnionSinParedes);
+        AvisoUnion(d, TextoUnion::UnionSinParedes);
         return;
     case ResultadoComprobacion::SinGrupos:
-        AvisoUnion(TextoUnion::UnionSinGrupos);
+        AvisoUnion(d, TextoUnion::UnionSinGrupos);
         return;
     }
     Paso([&] { AgruparParedes(d); });

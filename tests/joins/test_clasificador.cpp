@@ -1,5 +1,6 @@
 #include "joins/UnionParedes.h"
 
+#include "joins/Esquinas.h"
 #include "joins/Interseccion.h"
 #include "joins/MensajesUnion.h"
 #include "walls/GeometriaPared.h"
@@ -389,6 +390,40 @@ TEST_F(Clasificador, UnaUnionHechaEnXDejaCuatroParedesAgrupadas) {
         EXPECT_EQ(d.Pared(n).NumeroGrupo, 9);
     EXPECT_EQ(d.IndiceActivo, 4);
     EXPECT_TRUE(punteros.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Notes the sheet's pointer at every message box.
+struct ServiciosConHoja : ServiciosPrueba {
+    explicit ServiciosConHoja(const Dibujo& d) : d(d) {}
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+        punteros.push_back(d.Picture1.Leer().MousePointer);
+        return ServiciosPrueba::MsgBox(texto, estilo, titulo);
+    }
+    const Dibujo& d;
+    std::vector<int> punteros;
+};
+
+TEST(PunteroHoja, ElPunteroDeLaPlataformaMientrasHayUnAviso) {
+    for (bool esquina : {false, true}) {
+        SCOPED_TRACE(esquina);
+        Dibujo d;
+        ServiciosConHoja servicios(d);
+        d.ParedPrimera = ParedDibujada(d, 1000, 1000, 45, 2000);
+        d.ParedSegunda = ParedDibujada(d, 1500, 3000, 45, 2000);
+        d.Picture1().MousePointer = kPunteroPropio;
+        servicios.respuestas.push_back(vbOK);
+        if (esquina)
+            EsquinaParedes(d);
+        else
+            UnionParedes(d);
+        EXPECT_EQ(servicios.punteros, std::vector<int>{kPunteroPredeterminado});
+        EXPECT_EQ(d.Picture1.Leer().MousePointer, kPunteroPropio);
+        EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
+    }
 }
 
 } // namespace
