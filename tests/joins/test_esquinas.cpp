@@ -335,8 +335,8 @@ TEST_F(Esquinas, SinNumeroDeGrupoLibreLaEsquinaSeHaceYLasLongitudesSeRecalculan)
         e.FactorZoomActual = 1.0;
         e.TotalGrupos = 32767;
         e.ParedPrimera = ParedDibujada(e, 1000, 1000, 0, 2000);
-        e.ParedSegunda =
-            vertical ? ParedDibujada(e, 2800, 3000, 90, 2000) : ParedDibujada(e, 2800, 1000, -45, 2000);
+        e.ParedSegunda = vertical ? ParedDibujada(e, 2800, 3000, 90, 2000)
+                                  : ParedDibujada(e, 2800, 1000, -45, 2000);
         EsquinaParedes(e);
         EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
         EXPECT_EQ(e.Pared(2).NumeroGrupo, 0);
