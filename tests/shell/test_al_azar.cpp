@@ -41,6 +41,10 @@ public:
         const auto botones = dialogo.findChildren<QAbstractButton*>();
         for (int i = 0; i < 3 && dialogo.isVisible() && !botones.isEmpty(); ++i) {
             QAbstractButton* b = botones[int(azar_() % botones.size())];
+            // "Predeterminar" would write the Plv.ini that the other tests beside
+            // this program read at every reset.
+            if (b->objectName() == QStringLiteral("BttPredeterminar"))
+                continue;
             if (b->isVisible() && b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton);
         }
