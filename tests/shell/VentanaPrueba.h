@@ -5,6 +5,7 @@
 #include "ServiciosPrueba.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
+#include "walls/KernelPared.h"
 
 #include <QTest>
 
@@ -52,4 +53,24 @@ protected:
     }
     // A pixel of the sheet widget as a pixel of the window.
     QPoint EnVentana(QPoint p) { return w.Picture1()->mapTo(&w, p); }
+};
+
+// The main window with walls drawn straight through the wall kernel.
+class VentanaConParedes : public Ventana {
+protected:
+    // A horizontal wall from the template, drawn at (1500, 1500) twips at zoom 0.5.
+    int16_t NuevaPared() {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.InicialX = 1500;
+        p.InicialY = 1500;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        w.AplicarVista();
+        return n;
+    }
+    // The centre of a handle, in the sheet's pixels.
+    static QPoint Centro(const Asa& a) {
+        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
+    }
 };

@@ -3,7 +3,6 @@
 #include "VentanaPrueba.h"
 
 #include "platform/BotonImagen.h"
-#include "walls/KernelPared.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -13,24 +12,7 @@
 
 namespace {
 
-class ParedesEnVentana : public Ventana {
-protected:
-    // A horizontal wall drawn at (1500, 1500) twips at zoom 0.5.
-    int16_t NuevaPared() {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.InicialX = 1500;
-        p.InicialY = 1500;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        w.AplicarVista();
-        return n;
-    }
-    // The centre of a handle, in the sheet's pixels.
-    static QPoint Centro(const Asa& a) {
-        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
-    }
-};
+using ParedesEnVentana = VentanaConParedes;
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "VentanaPrueba.h"
 
 #include "platform/BotonImagen.h"
-#include "walls/KernelPared.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,22 +11,8 @@
 
 namespace {
 
-class DialogosParedEnVentana : public Ventana {
+class DialogosParedEnVentana : public VentanaConParedes {
 protected:
-    // A horizontal partition drawn at (1500, 1500) twips at zoom 0.5.
-    int16_t NuevaPared() {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.InicialX = 1500;
-        p.InicialY = 1500;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        w.AplicarVista();
-        return n;
-    }
-    static QPoint Centro(const Asa& a) {
-        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
-    }
     // Records the dialog shown and presses its button of that name.
     void Responder(const QString& boton) {
         servicios.dialogos.push_back([this, boton](QDialog& dialogo) {
