@@ -2,7 +2,7 @@
 # both first install the Debian packages they need when some are missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
+PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
            libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -26,6 +26,7 @@ run: build
 	./$(BUILD)/src/app/planzor
 
 test: build
+	bash tests/capas.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build

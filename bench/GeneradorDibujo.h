@@ -2,7 +2,7 @@
 // same way on every run.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // four segments and three handles a wall, and a thousand windows of eight
 // segments and one handle, over a 20 m sheet at zoom 1.0.
 #include "GeneradorDibujo.h"
-#include "shell/PintarHoja.h"
+#include "hoja/PintarHoja.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,13 +3,13 @@
 // free texts. Once on the drawing state alone, once in the main window, where the
 // symbols' and texts' controls follow.
 #include "GeneradorDibujo.h"
+#include "hoja/TextoLibre.h"
+#include "ordenes/Reset.h"
+#include "ordenes/Seleccion.h"
+#include "ordenes/Zoom.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
-#include "shell/Reset.h"
-#include "shell/Seleccion.h"
-#include "shell/TextoLibre.h"
 #include "shell/VistaElementos.h"
-#include "shell/Zoom.h"
 #include "walls/KernelPared.h"
 
 #include <QApplication>

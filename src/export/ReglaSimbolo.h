@@ -2,8 +2,8 @@
 // to picture twips, checked 32-bit sums, degrees to radians, numeric codes.
 #pragma once
 
+#include "dibujo/ElementoMueble.h"
 #include "export/Lienzo.h"
-#include "furniture/ElementoMueble.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Numeros.h"
 #include "platform/Redondeo.h"

@@ -2,7 +2,7 @@
 // own top-left corner, and the control's size taken from what the drawer draws.
 #pragma once
 
-#include "furniture/ElementoMueble.h"
+#include "dibujo/ElementoMueble.h"
 
 #include <cstdint>
 

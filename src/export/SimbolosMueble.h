@@ -2,8 +2,8 @@
 // of each symbol, drawn from the element's members at its own zoom onto a canvas.
 #pragma once
 
+#include "dibujo/ElementoMueble.h"
 #include "export/Lienzo.h"
-#include "furniture/ElementoMueble.h"
 
 // Each drawer reads its members in its own order and draws; a failed conversion or
 // an overflow throws ErrorEjecucion there, and what was drawn stays drawn. A code

@@ -2,8 +2,8 @@
 
 #include "export/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
-#include "shell/EventosVB.h"
-#include "shell/Twips.h"
+#include "platform/EventosVB.h"
+#include "platform/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,9 +3,9 @@
 // pressed, and raises the symbol's events in twips inside itself.
 #pragma once
 
-#include "furniture/ElementoMueble.h"
-#include "shell/ControlMovible.h"
-#include "shell/Dibujo.h"
+#include "dibujo/ControlMovible.h"
+#include "dibujo/Dibujo.h"
+#include "dibujo/ElementoMueble.h"
 
 #include <QWidget>
 

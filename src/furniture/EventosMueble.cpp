@@ -1,8 +1,8 @@
 #include "furniture/EventosMueble.h"
 
 #include "export/SimboloMueble.h"
+#include "hoja/ElementosHoja.h"
 #include "platform/Paso.h"
-#include "shell/ElementosHoja.h"
 
 #include <cmath>
 

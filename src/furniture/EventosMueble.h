@@ -3,9 +3,9 @@
 // size a symbol's control gives itself.
 #pragma once
 
-#include "furniture/ElementoMueble.h"
-#include "shell/Dibujo.h"
-#include "shell/EntornoElementos.h"
+#include "dibujo/Dibujo.h"
+#include "dibujo/ElementoMueble.h"
+#include "hoja/EntornoElementos.h"
 
 #include <cstdint>
 

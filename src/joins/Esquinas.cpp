@@ -1,10 +1,10 @@
 #include "joins/Esquinas.h"
 
+#include "dibujo/Coordenadas.h"
 #include "joins/Grupos.h"
 #include "joins/Interseccion.h"
 #include "joins/MensajesUnion.h"
 #include "joins/Pasos.h"
-#include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // wall's model length recomputed from the face coordinates stored in it.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 // Gives ParedPrimera and ParedSegunda one group: a new number TotalGrupos + 1 when
 // both are ungrouped, the other's number when one is, and on a merge the smaller

@@ -1,7 +1,7 @@
 #include "joins/Interseccion.h"
 
+#include "dibujo/Coordenadas.h"
 #include "joins/Aritmetica.h"
-#include "walls/GeometriaPared.h"
 
 #include <cmath>
 

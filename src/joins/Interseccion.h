@@ -2,8 +2,8 @@
 // of a face onto it, and the two ways of pairing the faces of two walls.
 #pragma once
 
+#include "dibujo/Dibujo.h"
 #include "platform/Graficos.h"
-#include "shell/Dibujo.h"
 
 #include <cstdint>
 

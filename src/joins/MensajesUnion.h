@@ -1,7 +1,7 @@
 // The joins' message boxes, shown with the sheet's default pointer.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "joins/RutinasXT.h"
 
+#include "dibujo/Coordenadas.h"
 #include "joins/Grupos.h"
 #include "joins/Interseccion.h"
-#include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
 
 #include <array>

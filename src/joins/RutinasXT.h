@@ -3,7 +3,7 @@
 // the caps at the junction are hidden.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

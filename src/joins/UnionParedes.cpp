@@ -1,12 +1,12 @@
 #include "joins/UnionParedes.h"
 
+#include "dibujo/Coordenadas.h"
 #include "joins/Esquinas.h"
 #include "joins/Grupos.h"
 #include "joins/Interseccion.h"
 #include "joins/MensajesUnion.h"
 #include "joins/Pasos.h"
 #include "platform/Servicios.h"
-#include "walls/GeometriaPared.h"
 
 #include <algorithm>
 #include <array>

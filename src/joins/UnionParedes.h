@@ -3,9 +3,9 @@
 // meeting point of their first faces call for.
 #pragma once
 
+#include "dibujo/Dibujo.h"
 #include "joins/RutinasXT.h"
 #include "platform/Graficos.h"
-#include "shell/Dibujo.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // items of the sheet. A slot without a handle is passed over.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

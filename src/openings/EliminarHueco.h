@@ -2,7 +2,7 @@
 // host wall's group kept in step with the openings that gave it.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // twips inside itself.
 #pragma once
 
-#include "shell/ControlMovible.h"
-#include "shell/Dibujo.h"
+#include "dibujo/ControlMovible.h"
+#include "dibujo/Dibujo.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 #include "shell/EnlaceParedes.h"
 
+#include "hoja/PunteroHoja.h"
 #include "openings/DesmarcarHuecos.h"
 #include "platform/Aplicacion.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
-#include "shell/PunteroHoja.h"
 #include "walls/EliminarPared.h"
 
 #include <QDrag>

@@ -3,7 +3,7 @@
 // and pointer, and the window and door routines.
 #pragma once
 
-#include "shell/Movimiento.h"
+#include "hoja/Movimiento.h"
 #include "walls/EntornoParedes.h"
 #include "walls/InteraccionParedes.h"
 

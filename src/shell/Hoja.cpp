@@ -1,7 +1,7 @@
 #include "shell/Hoja.h"
 
-#include "shell/EventosVB.h"
-#include "shell/Twips.h"
+#include "platform/EventosVB.h"
+#include "platform/Twips.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

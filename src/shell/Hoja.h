@@ -3,8 +3,8 @@
 // of the sheet and of the pick handles, in sheet twips.
 #pragma once
 
-#include "shell/Dibujo.h"
-#include "shell/PintarHoja.h"
+#include "dibujo/Dibujo.h"
+#include "hoja/PintarHoja.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "shell/Opciones.h"
 
+#include "ordenes/ValoresOpciones.h"
+#include "platform/FiltrosTecla.h"
 #include "platform/Servicios.h"
-#include "shell/FiltrosTecla.h"
-#include "shell/ValoresOpciones.h"
 
 #include <QCheckBox>
 #include <QDir>

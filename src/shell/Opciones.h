@@ -3,7 +3,7 @@
 // settings file. Its controls carry their program names.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <QDialog>
 #include <QString>

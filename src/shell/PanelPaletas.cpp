@@ -1,9 +1,9 @@
 #include "shell/PanelPaletas.h"
 
+#include "ordenes/Paletas.h"
 #include "platform/BotonImagen.h"
+#include "platform/Twips.h"
 #include "shell/ImagenesPaleta.h"
-#include "shell/Paletas.h"
-#include "shell/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

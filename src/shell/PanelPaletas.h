@@ -3,8 +3,8 @@
 // operation buttons. Its buttons run the palette procedures on the drawing.
 #pragma once
 
-#include "shell/Dibujo.h"
-#include "shell/EntornoElementos.h"
+#include "dibujo/Dibujo.h"
+#include "hoja/EntornoElementos.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // turns their events into the program's event procedures.
 #pragma once
 
-#include "shell/Dibujo.h"
-#include "shell/Disposicion.h"
+#include "dibujo/Dibujo.h"
+#include "hoja/Disposicion.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,15 +1,15 @@
 // The event procedures of the sheet Picture1 and of the ruler Regla.
 #include "shell/Planzor.h"
 
+#include "hoja/Desplazamiento.h"
+#include "hoja/EventosRegla.h"
+#include "hoja/PunteroHoja.h"
 #include "openings/DesmarcarHuecos.h"
+#include "platform/EventosVB.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
-#include "shell/Desplazamiento.h"
-#include "shell/EventosRegla.h"
-#include "shell/EventosVB.h"
-#include "shell/PunteroHoja.h"
 #include "walls/KernelPared.h"
-#include "walls/ParedProp.h"
+#include "walls/ui/ParedProp.h"
 
 namespace {
 

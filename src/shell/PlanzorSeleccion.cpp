@@ -2,12 +2,12 @@
 // of the drawing, and the tick of Timer2.
 #include "shell/Planzor.h"
 
+#include "ordenes/Configuracion.h"
+#include "ordenes/Seleccion.h"
+#include "ordenes/Zoom.h"
 #include "platform/Servicios.h"
-#include "shell/Configuracion.h"
 #include "shell/Opciones.h"
-#include "shell/Seleccion.h"
 #include "shell/VistaElementos.h"
-#include "shell/Zoom.h"
 #include "walls/InteraccionParedes.h"
 
 namespace {

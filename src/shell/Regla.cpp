@@ -1,7 +1,7 @@
 #include "shell/Regla.h"
 
-#include "shell/EventosVB.h"
-#include "shell/Twips.h"
+#include "platform/EventosVB.h"
+#include "platform/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

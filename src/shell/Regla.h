@@ -3,7 +3,7 @@
 // events in twips inside itself.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <QWidget>
 

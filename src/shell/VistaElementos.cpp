@@ -2,11 +2,11 @@
 
 #include "furniture/ControlMueble.h"
 #include "furniture/EventosMueble.h"
+#include "hoja/TextoLibre.h"
 #include "platform/ErrorEjecucion.h"
+#include "platform/Twips.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
-#include "shell/TextoLibre.h"
-#include "shell/Twips.h"
 
 #include <QApplication>
 #include <QDrag>

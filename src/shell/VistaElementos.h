@@ -3,8 +3,8 @@
 // events run the program's event procedures, for which this is the environment.
 #pragma once
 
-#include "shell/Dibujo.h"
-#include "shell/EntornoElementos.h"
+#include "dibujo/Dibujo.h"
+#include "hoja/EntornoElementos.h"
 
 #include <QFont>
 #include <QObject>

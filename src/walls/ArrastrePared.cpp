@@ -1,8 +1,8 @@
 #include "walls/ArrastrePared.h"
 
+#include "dibujo/Coordenadas.h"
 #include "platform/Paso.h"
 #include "platform/Redondeo.h"
-#include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 // its four segments.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "walls/KernelPared.h"
 
+#include "dibujo/Coordenadas.h"
 #include "platform/Paso.h"
-#include "walls/GeometriaPared.h"
 
 #include <cstdlib>
 #include <utility>

@@ -2,7 +2,7 @@
 // and three pick handles on the sheet, and the two kept in step.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "walls/ParalelaPared.h"
 
+#include "dibujo/Coordenadas.h"
 #include "platform/Numeros.h"
-#include "walls/GeometriaPared.h"
 #include "walls/KernelPared.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // the wall and its template: the dialog's logic on texts, free of widgets.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 
 #include <QString>
 

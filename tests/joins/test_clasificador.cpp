@@ -1,9 +1,9 @@
 #include "joins/UnionParedes.h"
 
+#include "dibujo/Coordenadas.h"
 #include "joins/Esquinas.h"
 #include "joins/Interseccion.h"
 #include "joins/MensajesUnion.h"
-#include "walls/GeometriaPared.h"
 
 #include "ParedesUnion.h"
 #include "ServiciosPrueba.h"

@@ -1,10 +1,10 @@
 #include "VentanaPrueba.h"
 
+#include "hoja/Desplazamiento.h"
 #include "platform/Cursores.h"
-#include "shell/Desplazamiento.h"
-#include "shell/EventosVB.h"
+#include "platform/EventosVB.h"
 #include "shell/Regla.h"
-#include "walls/ParedProp.h"
+#include "walls/ui/ParedProp.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
 // "Cancelar" and Escape.
 #include "ServiciosPrueba.h"
-#include "shell/Cuadricula.h"
-#include "shell/Desplazamiento.h"
+#include "hoja/Cuadricula.h"
+#include "hoja/Desplazamiento.h"
+#include "ordenes/Reset.h"
 #include "shell/Opciones.h"
-#include "shell/Reset.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 // PLANZOR_CAPTURA names a file).
 #include "VentanaPrueba.h"
 #include "furniture/ControlMueble.h"
+#include "ordenes/Paletas.h"
 #include "platform/BotonImagen.h"
 #include "platform/SSPanel.h"
 #include "shell/ControlTextoLibre.h"
-#include "shell/Paletas.h"
 #include "shell/PanelPaletas.h"
 #include "shell/VistaElementos.h"
 

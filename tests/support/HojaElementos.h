@@ -4,14 +4,14 @@
 #pragma once
 
 #include "ServiciosPrueba.h"
+#include "dibujo/Dibujo.h"
 #include "furniture/ControlMueble.h"
+#include "hoja/Desplazamiento.h"
+#include "hoja/TextoLibre.h"
+#include "platform/Twips.h"
 #include "shell/ControlTextoLibre.h"
-#include "shell/Desplazamiento.h"
-#include "shell/Dibujo.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
-#include "shell/TextoLibre.h"
-#include "shell/Twips.h"
 #include "shell/VistaElementos.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // placed and drawn by the wall kernel, its handles white.
 #pragma once
 
-#include "shell/Dibujo.h"
+#include "dibujo/Dibujo.h"
 #include "walls/KernelPared.h"
 
 #include <cstdint>

@@ -1,0 +1,89 @@
+#include "platform/FiltrosTecla.h"
+
+#include "platform/Ansi.h"
+#include "platform/Servicios.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int16_t kRetroceso = 8;
+
+bool EsDigito(int16_t codigo) {
+    return codigo >= '0' && codigo <= '9';
+}
+
+// The code page's code of a typed character; one it lacks comes as '?'.
+int16_t Codigo(QChar c) {
+    return int16_t(static_cast<unsigned char>(HaciaAnsi(QString(c)).at(0)));
+}
+
+// Focus moves and the dialog's cancel button never reach a box. Enter does, as
+// the dialogs have no default button: the filter refuses it.
+bool SinFiltro(const QKeyEvent& tecla) {
+    switch (tecla.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return tecla.text().isEmpty();
+    }
+}
+
+} // namespace
+
+int16_t FiltrarTeclaEntero(int16_t TeclaPulsada) {
+    if (TeclaPulsada == kRetroceso)
+        return TeclaPulsada;
+    return EsDigito(TeclaPulsada) ? TeclaPulsada : 0;
+}
+
+int16_t FiltrarTeclaDecimal(int16_t TeclaPulsada) {
+    if (TeclaPulsada != kRetroceso && TeclaPulsada != '.' && TeclaPulsada != ',' &&
+        !EsDigito(TeclaPulsada))
+        TeclaPulsada = 0;
+    if (TeclaPulsada == '.')
+        TeclaPulsada = ',';
+    return TeclaPulsada;
+}
+
+FiltroTecla::FiltroTecla(ClaseFiltro clase, QObject* caja) : QObject(caja), clase_(clase) {
+    caja->installEventFilter(this);
+}
+
+bool FiltroTecla::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (SinFiltro(*tecla))
+        return false;
+
+    const QString escrito = tecla->text();
+    QString queda;
+    bool rechazada = false;
+    for (QChar c : escrito) {
+        const int16_t TeclaPulsada = clase_ == ClaseFiltro::Entero ? FiltrarTeclaEntero(Codigo(c))
+                                                                   : FiltrarTeclaDecimal(Codigo(c));
+        if (TeclaPulsada == 0)
+            rechazada = true;
+        else
+            queda += DesdeAnsi(QByteArray(1, char(TeclaPulsada)));
+    }
+    if (rechazada)
+        servicios().Pitido();
+    if (queda == escrito)
+        return false;
+    if (!queda.isEmpty()) {
+        // What the filter left is typed in place of the key; it passes the filter
+        // again unchanged.
+        const Qt::Key clave =
+            queda.size() == 1 ? Qt::Key(queda.at(0).toUpper().unicode()) : Qt::Key_unknown;
+        QKeyEvent sustituta(QEvent::KeyPress, clave, tecla->modifiers(), queda,
+                            tecla->isAutoRepeat(), ushort(tecla->count()));
+        QCoreApplication::sendEvent(objeto, &sustituta);
+    }
+    return true;
+}

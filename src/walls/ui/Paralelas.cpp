@@ -1,0 +1,139 @@
+#include "walls/ui/Paralelas.h"
+
+#include "platform/FiltrosTecla.h"
+#include "platform/Numeros.h"
+#include "platform/Paso.h"
+#include "platform/SSRibbon.h"
+#include "platform/Servicios.h"
+#include "walls/ParalelaPared.h"
+#include "walls/ui/DisenoDialogo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+constexpr int kGrupoLados = 1;
+} // namespace
+
+MarcoDireccion::MarcoDireccion(QWidget* padre)
+    : QGroupBox(QStringLiteral("Posición de la pared"), padre) {}
+
+void MarcoDireccion::paintEvent(QPaintEvent* e) {
+    QGroupBox::paintEvent(e);
+    if (Line1.isNull())
+        return;
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColorDe(kRojo), 5, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QLineF(Line1.p1() / 15, Line1.p2() / 15));
+}
+
+Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal()), d_(d), e_(e) {
+    setObjectName(QStringLiteral("Paralelas"));
+    setWindowTitle(QStringLiteral("Situar Paralela"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
+    setFixedSize(Px(2430), Px(3465));
+
+    Frame1 = new MarcoDireccion(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Colocar(Frame1, 90, 60, 2235, 1905);
+    Punto1 = new SSRibbon(1, Frame1);
+    Punto1->setObjectName(QStringLiteral("Punto1"));
+    Punto2 = new SSRibbon(2, Frame1);
+    Punto2->setObjectName(QStringLiteral("Punto2"));
+    for (SSRibbon* punto : {Punto1, Punto2}) {
+        punto->setGrupo(kGrupoLados);
+        punto->resize(Px(405), Px(405));
+    }
+    connect(Punto1, &SSRibbon::Click, this, [this] { Punto1_Pulsar(); });
+    connect(Punto2, &SSRibbon::Click, this, [this] { Punto2_Pulsar(); });
+
+    auto* Frame2 = new QGroupBox(QStringLiteral("Distancia"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Colocar(Frame2, 90, 2070, 2235, 735);
+    TxtDistancia = new QLineEdit(Frame2);
+    TxtDistancia->setObjectName(QStringLiteral("TxtDistancia"));
+    TxtDistancia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(TxtDistancia, 540, 270, 705, 315);
+    new FiltroTecla(ClaseFiltro::Decimal, TxtDistancia);
+    new SeleccionarAlEnfocar(TxtDistancia);
+    auto* Label1 = new QLabel(QStringLiteral("metros"), Frame2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Colocar(Label1, 1290, 330, 705, 225); // room for the whole caption
+
+    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Colocar(Command2, 120, 3030, 1035, 315);
+    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Colocar(Command1, 1290, 3030, 1035, 315);
+    for (QPushButton* b : {Command1, Command2})
+        b->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Paralelas::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!cargado_) {
+        cargado_ = true;
+        Form_Load();
+    }
+}
+
+void Paralelas::Form_Load() {
+    AcoplarDialogo(*this, e_.VentanaPrincipal());
+    Paso([&] {
+        const VistaParalela v = VistaParalelas(d_.Pared.Leer(VarPared).Angulo);
+        Frame1->Line1 = QLineF(v.LineaX1, v.LineaY1, v.LineaX2, v.LineaY2);
+        Punto1->move(Px(v.Punto1Left), Px(v.Punto1Top));
+        Punto2->move(Px(v.Punto2Left), Px(v.Punto2Top));
+        Frame1->update();
+    });
+    Punto1->setPulsado(true);
+    TxtDistancia->setText(FormatearNumero(d_.DistParalela, d_.FormatoNumero));
+}
+
+void Paralelas::Punto1_Pulsar() {
+    TxtDistancia->setFocus();
+}
+
+void Paralelas::Punto2_Pulsar() {
+    TxtDistancia->setFocus();
+}
+
+void Paralelas::Command1_Click() {
+    if (cerrado_)
+        return;
+    // A distance that is not a number, or a negative one, makes no wall: the
+    // dialog stays open for another.
+    const std::optional<double> distancia = LeerDistancia(TxtDistancia->text());
+    if (!distancia) {
+        servicios().Pitido();
+        return;
+    }
+    AplicarParalela(d_, e_, VarPared, *distancia, Punto1->Pulsado());
+    cerrado_ = true;
+    done(QDialog::Accepted);
+}
+
+void Paralelas::Command2_Click() {
+    if (cerrado_)
+        return;
+    cerrado_ = true;
+    done(QDialog::Rejected);
+}
+
+void Paralelas::reject() {
+    Command2_Click();
+}
+
+void MostrarParalelas(Dibujo& d, EntornoParedes& e, int16_t VarPared) {
+    Paralelas dialogo(d, e);
+    dialogo.VarPared = VarPared;
+    servicios().MostrarModal(dialogo);
+}

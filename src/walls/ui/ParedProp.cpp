@@ -1,0 +1,295 @@
+#include "walls/ui/ParedProp.h"
+
+#include "platform/FiltrosTecla.h"
+#include "platform/Paso.h"
+#include "platform/Servicios.h"
+#include "walls/ui/DisenoDialogo.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr ColorVB kColorIdle = 0x800000;
+constexpr ColorVB kColorElegido = 0x0000FF;
+constexpr double kCentroX = 360, kCentroY = 1965; // the fan's centre inside Frame1
+constexpr double kPi = 3.14159265358979;
+
+// The point at radius r on ray i, in twips inside Frame1 (Y down).
+QPointF PuntoRayo(int i, double r) {
+    const double a = ParedProp::AnguloRayo(i) * kPi / 180;
+    return {kCentroX + r * std::cos(a), kCentroY - r * std::sin(a)};
+}
+
+QLineEdit* CajaNumero(const QString& nombre, QWidget* padre) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setAlignment(Qt::AlignCenter);
+    return caja;
+}
+
+QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+} // namespace
+
+EtiquetaAngulo::EtiquetaAngulo(int Index, const QString& texto, QWidget* padre)
+    : QLabel(texto, padre), indice_(Index) {
+    setObjectName(QStringLiteral("EtiquetaAngulo(%1)").arg(Index));
+    setAlignment(Qt::AlignCenter);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPointSizeF(8.25);
+    letra.setBold(true);
+    setFont(letra);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::WindowText, QColorDe(kColorIdle));
+    setPalette(paleta);
+    setCursor(Qt::PointingHandCursor); // the hand held by Mano
+}
+
+void EtiquetaAngulo::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (trasDobleClic_) {
+        trasDobleClic_ = false;
+        return;
+    }
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click(indice_);
+}
+
+void EtiquetaAngulo::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    trasDobleClic_ = true;
+    emit DblClick(indice_);
+}
+
+MarcoAbanico::MarcoAbanico(QWidget* padre) : QGroupBox(QStringLiteral("Angulo"), padre) {
+    ColorRayo.fill(kColorIdle);
+}
+
+void MarcoAbanico::paintEvent(QPaintEvent* e) {
+    QGroupBox::paintEvent(e);
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    for (int i = 1; i <= 13; ++i) {
+        g.setPen(QPen(QColorDe(ColorRayo[i]), 1));
+        const QPointF desde = PuntoRayo(i, 330) / 15;
+        const QPointF hasta = PuntoRayo(i, 930) / 15;
+        g.drawLine(desde, hasta);
+    }
+}
+
+ParedProp::ParedProp(Dibujo& d, QWidget* principal)
+    : QDialog(principal), d_(d), principal_(principal) {
+    setObjectName(QStringLiteral("ParedProp"));
+    setWindowTitle(QStringLiteral("Propiedades de Muros y Tabiques"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
+    setFixedSize(Px(5010), Px(3540));
+
+    Frame1 = new MarcoAbanico(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Colocar(Frame1, 120, 120, 1875, 3285);
+    TxtAngulo = CajaNumero(QStringLiteral("TxtAngulo"), Frame1);
+    Colocar(TxtAngulo, 1110, 390, 435, 315);
+    QLabel* Label5 = Etiqueta(QStringLiteral("Label5"), QStringLiteral("o"), Frame1);
+    Colocar(Label5, 1590, 330, 195, 165);
+    QFont pequena = Label5->font(); // a small raised "o": degrees
+    pequena.setPointSizeF(6);
+    Label5->setFont(pequena);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int i = 1; i <= 13; ++i) {
+        const QString texto = QString::number(AnguloRayo(i)) + QChar(0x00BA);
+        auto* etiqueta = new EtiquetaAngulo(i, texto, Frame1);
+        const double ancho = texto.size() <= 2 ? 225 : texto.size() == 3 ? 285 : 345;
+        const QPointF centro = PuntoRayo(i, 1100);
+        Colocar(etiqueta, centro.x() - ancho / 2, centro.y() - 112, ancho, 225);
+        connect(etiqueta, &EtiquetaAngulo::Click, this, &ParedProp::EtiquetaAngulo_Click);
+        connect(etiqueta, &EtiquetaAngulo::DblClick, this, &ParedProp::EtiquetaAngulo_DblClick);
+        EtiquetaAngulo_[i] = etiqueta;
+    }
+
+    Frame2 = new QGroupBox(QStringLiteral("Dimensiones"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Colocar(Frame2, 2130, 120, 2745, 1515);
+    Label4[0] = Etiqueta(QStringLiteral("Label4(0)"), QStringLiteral("Longitud"), Frame2);
+    Colocar(Label4[0], 180, 300, 1365, 255);
+    txtLongitud = CajaNumero(QStringLiteral("txtLongitud"), Frame2);
+    Colocar(txtLongitud, 1740, 240, 735, 315);
+    Tipo[0] = new QRadioButton(QStringLiteral("Ancho Muro"), Frame2);
+    Tipo[0]->setObjectName(QStringLiteral("Tipo(0)"));
+    Colocar(Tipo[0], 150, 690, 1395, 255);
+    TxtAnchoMuro = CajaNumero(QStringLiteral("TxtAnchoMuro"), Frame2);
+    Colocar(TxtAnchoMuro, 1740, 690, 735, 315);
+    Label4[1] = Etiqueta(QStringLiteral("Label4(1)"), QStringLiteral("Anchura"), Frame2);
+    Colocar(Label4[1], 180, 900, 1365, 255);
+    Label4[1]->hide();
+    Tipo[1] = new QRadioButton(QStringLiteral("Ancho Tabique"), Frame2);
+    Tipo[1]->setObjectName(QStringLiteral("Tipo(1)"));
+    Colocar(Tipo[1], 150, 1020, 1545, 255);
+    TxtAnchoTabique = CajaNumero(QStringLiteral("TxtAnchoTabique"), Frame2);
+    Colocar(TxtAnchoTabique, 1740, 1020, 735, 315);
+    for (int i = 0; i < 2; ++i)
+        connect(Tipo[i], &QRadioButton::clicked, this, [this, i] { Tipo_Click(i); });
+    for (QLineEdit* caja : {txtLongitud, TxtAnchoMuro, TxtAnchoTabique}) {
+        new FiltroTecla(ClaseFiltro::Decimal, caja);
+        new SeleccionarAlEnfocar(caja);
+    }
+
+    auto* Frame3 = new QGroupBox(QStringLiteral("Coordenadas punto inicial"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Colocar(Frame3, 2130, 1740, 2745, 765);
+    Colocar(Etiqueta(QStringLiteral("Label2"), QStringLiteral("X="), Frame3), 300, 330, 225, 285);
+    TxtInicialX = CajaNumero(QStringLiteral("TxtInicialX"), Frame3);
+    Colocar(TxtInicialX, 570, 300, 645, 315);
+    TxtInicialX->setEnabled(false);
+    Colocar(Etiqueta(QStringLiteral("Label3"), QStringLiteral("Y="), Frame3), 1410, 330, 255, 285);
+    TxtInicialY = CajaNumero(QStringLiteral("TxtInicialY"), Frame3);
+    Colocar(TxtInicialY, 1680, 300, 645, 315);
+    TxtInicialY->setEnabled(false);
+
+    ChkPredeterminar = new QCheckBox(QStringLiteral("Salvar  como predeterminados"), this);
+    ChkPredeterminar->setObjectName(QStringLiteral("ChkPredeterminar"));
+    Colocar(ChkPredeterminar, 2310, 2610, 2640, 285); // room for the whole caption
+
+    const QString textos[2] = {QStringLiteral("Cancelar"), QStringLiteral("Aplicar")};
+    for (int i = 0; i < 2; ++i) {
+        Botones[i] = new QPushButton(textos[i], this);
+        Botones[i]->setObjectName(QStringLiteral("Botones(%1)").arg(i));
+        // Neither button answers Enter or Escape.
+        Botones[i]->setAutoDefault(false);
+        Colocar(Botones[i], 2310 + 1290 * i, 3030, 1155, 375);
+        connect(Botones[i], &QPushButton::clicked, this, [this, i] { Botones_Click(i); });
+    }
+}
+
+void ParedProp::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!cargado_) {
+        cargado_ = true;
+        Form_Load();
+    }
+}
+
+void ParedProp::Form_Load() {
+    AcoplarDialogo(*this, principal_);
+    const TextosParedProp t = TextosDePared(d_, VarPared);
+    txtLongitud->setText(t.Longitud);
+    TxtAngulo->setText(t.Angulo);
+    for (int i = 1; i <= 13; ++i)
+        if (EtiquetaAngulo_[i]->text() == TxtAngulo->text() + QChar(0x00BA))
+            EtiquetaAngulo_Click(i);
+    TxtAnchoMuro->setText(t.AnchoMuro);
+    TxtAnchoTabique->setText(t.AnchoTabique);
+    diseno_ = t.Diseno;
+    switch (diseno_) {
+    case DisenoParedProp::Muro:
+        Tipo[0]->setChecked(true);
+        Tipo_Click(0);
+        break;
+    case DisenoParedProp::Pilar:
+        ChkPredeterminar->hide();
+        Tipo[0]->hide();
+        Tipo[1]->hide();
+        TxtAnchoTabique->hide();
+        Label4[1]->show();
+        TxtAnchoMuro->move(TxtAnchoMuro->x(), Px(900));
+        txtLongitud->move(txtLongitud->x(), Px(440));
+        Label4[0]->move(Label4[0]->x(), Px(500));
+        break;
+    case DisenoParedProp::Tabique:
+        Tipo[1]->setChecked(true);
+        Tipo_Click(1);
+        break;
+    case DisenoParedProp::Disenado:
+        break;
+    }
+    TxtInicialX->setText(t.InicialX);
+    TxtInicialY->setText(t.InicialY);
+}
+
+void ParedProp::HabilitarCaja(QLineEdit* caja, bool habilitada) {
+    caja->setEnabled(habilitada);
+    QPalette paleta = caja->palette();
+    const QColor fondo = habilitada ? QColorDe(kBlanco) : ColorFondoBoton();
+    paleta.setColor(QPalette::Active, QPalette::Base, fondo);
+    paleta.setColor(QPalette::Inactive, QPalette::Base, fondo);
+    paleta.setColor(QPalette::Disabled, QPalette::Base, fondo);
+    caja->setPalette(paleta);
+}
+
+void ParedProp::Tipo_Click(int Index) {
+    HabilitarCaja(TxtAnchoMuro, Index == 0);
+    HabilitarCaja(TxtAnchoTabique, Index == 1);
+}
+
+void ParedProp::EtiquetaAngulo_Click(int Index) {
+    for (int i = 1; i <= 13; ++i) {
+        const ColorVB color = i == Index ? kColorElegido : kColorIdle;
+        Frame1->ColorRayo[i] = color;
+        QPalette paleta = EtiquetaAngulo_[i]->palette();
+        paleta.setColor(QPalette::WindowText, QColorDe(color));
+        EtiquetaAngulo_[i]->setPalette(paleta);
+    }
+    Frame1->update();
+    const QString texto = EtiquetaAngulo_[Index]->text();
+    TxtAngulo->setText(texto.left(texto.size() - 1));
+}
+
+void ParedProp::EtiquetaAngulo_DblClick(int Index) {
+    // The label's angle is chosen first, as the click before every double-click does.
+    EtiquetaAngulo_Click(Index);
+    Botones_Click(1);
+}
+
+void ParedProp::Botones_Click(int Index) {
+    if (cerrado_)
+        return;
+    if (Index == 0) {
+        Paso([&] { CancelarParedProp(d_, VarPared); });
+    } else {
+        EntradaParedProp e;
+        e.Longitud = txtLongitud->text();
+        e.Angulo = TxtAngulo->text();
+        e.AnchoMuro = TxtAnchoMuro->text();
+        e.AnchoTabique = TxtAnchoTabique->text();
+        e.Opcion = Tipo[0]->isChecked()   ? OpcionTipo::Muro
+                   : Tipo[1]->isChecked() ? OpcionTipo::Tabique
+                                          : OpcionTipo::Ninguna;
+        e.Predeterminar = ChkPredeterminar->isChecked();
+        e.Pilar = diseno_ == DisenoParedProp::Pilar;
+        AplicarParedProp(d_, VarPared, e);
+    }
+    cerrado_ = true;
+    done(Index == 0 ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void ParedProp::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept(); // Escape does not close this dialog
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ParedProp::reject() {
+    Botones_Click(0);
+}
+
+void MostrarParedProp(Dibujo& d, QWidget* principal, int16_t VarPared) {
+    ParedProp dialogo(d, principal);
+    dialogo.VarPared = VarPared;
+    servicios().MostrarModal(dialogo);
+}

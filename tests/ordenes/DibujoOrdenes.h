@@ -1,0 +1,91 @@
+// A drawing for the tests of the zoom and of the selection commands: reset from
+// a settings file that does not exist, a viewport of 7500 × 6000 twips, and
+// walls, symbols and texts placed as opening a drawing places them. The symbols'
+// and texts' controls are stood in for: texts measure 100 twips a character per
+// 6 points, and the focus is wherever the test puts it.
+#pragma once
+
+#include "ServiciosPrueba.h"
+#include "dibujo/Dibujo.h"
+#include "hoja/EntornoElementos.h"
+#include "hoja/TextoLibre.h"
+#include "ordenes/Reset.h"
+#include "platform/ErrorEjecucion.h"
+#include "walls/KernelPared.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+class ElementosPrueba : public EntornoElementos {
+public:
+    std::optional<std::pair<TipoElemento, int16_t>> foco;
+
+    ControlMovible& Control(TipoElemento, int16_t) override {
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    }
+    void AlFrente(TipoElemento, int16_t) override {}
+    void Arrastrar(TipoElemento, int16_t) override {}
+    void Enfocar(TipoElemento tipo, int16_t n) override { foco = {tipo, n}; }
+    bool TieneFoco(TipoElemento tipo, int16_t n) const override {
+        return foco && foco->first == tipo && foco->second == n;
+    }
+    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
+        return {float(texto.size() * 100 * puntos / 6), float(40 * puntos)};
+    }
+    void ActivarTimer2() override {}
+    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
+};
+
+class DibujoOrdenes : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ServiciosPrueba servicios;
+    Dibujo d;
+    ElementosPrueba e;
+
+    void SetUp() override {
+        d.ContImagen() = Visor{7500, 6000};
+        ResetearDibujo(d, dir.filePath(QStringLiteral("Plv.ini")));
+    }
+
+    int16_t Pared(float x, float y, int16_t angulo, double longitud,
+                  const QString& tipo = QStringLiteral("Muro"), int16_t grupo = 0) {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.InicialX = x;
+        p.InicialY = y;
+        p.Angulo = angulo;
+        p.Longitud = longitud;
+        p.Tipo = tipo;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        d.Pared(n).NumeroGrupo = grupo;
+        return n;
+    }
+
+    int16_t Mueble(TipoMueble tipo, float left, float top) {
+        const int16_t n = d.Num(ElementoDe(tipo))++;
+        ElementoMueble& m = d.Mueble(tipo).Cargar(n);
+        m.Left = left;
+        m.Top = top;
+        m.FactorZOOM = d.FactorZoomActual;
+        m.Visible = true;
+        return n;
+    }
+
+    int16_t Texto(const QString& texto, float left, float top) {
+        const int16_t n = d.NumTexto++;
+        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
+        t.Text = texto;
+        t.Left = left;
+        t.Top = top;
+        t.FontSize = 12 * d.FactorZoomActual;
+        t.Visible = true;
+        TextoLibre_Change(d, e, n);
+        return n;
+    }
+};
