@@ -4,13 +4,12 @@
 #pragma once
 
 #include "export/Lienzo.h"
+#include "platform/Twips.h"
 
 #include <QImage>
 #include <QPointF>
 
 class QPainter;
-
-constexpr double kTwipsPorPixel = 15;
 
 class LienzoQt : public Lienzo {
 public:

@@ -75,7 +75,8 @@ public:
     // Brings the widgets in step with the drawing state.
     void AplicarVista();
 
-    // Operations that other subsystems provide; until they land, these do nothing.
+    // Operations that other subsystems provide: drawing files (nothing yet) and the
+    // bitmap export.
     virtual void AbrirDibujo();
     virtual void GuardarDibujo();
     virtual void EnviarA();

@@ -1,6 +1,7 @@
-// Zoom, "Definir", "Eliminar", the Delete key, "Opciones", "Nuevo" and Timer2 in
+// Zoom, "Definir", "Eliminar", the Delete key, "Opciones", "Nuevo", "Bitmap" and Timer2 in
 // the real main window, driven by clicks and keys on its controls.
 #include "ServiciosPrueba.h"
+#include "export/ImageCrop.h"
 #include "furniture/ControlMueble.h"
 #include "platform/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -178,6 +181,29 @@ TEST_F(VentanaOrdenes, DefinirAbreElDialogoDeLaParedConArrastreONo) {
         EXPECT_EQ(visto, QStringLiteral("ParedProp")) << NoDrag;
         EXPECT_TRUE(d.Pared.Existe(n));
     }
+}
+
+TEST_F(VentanaOrdenes, BitmapMuestraElRecorteConLaHojaDibujadaYNoCambiaNada) {
+    const int16_t n = NuevaPared(1500, 1500);
+    const Segmento cara = d.LineaPared.Leer(n, 1);
+    const QString modo = d.ModoActual;
+    QString visto;
+    servicios.dialogos.push_back([&](QDialog& dialogo) {
+        visto = dialogo.objectName();
+        auto& recorte = dynamic_cast<ImageCrop&>(dialogo);
+        const Lamina& hoja = d.Picture1.Leer();
+        EXPECT_EQ(recorte.Imagen().size(),
+                  QSize(int(std::ceil(hoja.Width / 15)), int(std::ceil(hoja.Height / 15))));
+        // The wall's first face, halfway along it.
+        const QPoint medio(int(std::lround((cara.X1 + cara.X2) / 30)),
+                           int(std::lround((cara.Y1 + cara.Y2) / 30)));
+        EXPECT_EQ(qGray(recorte.Imagen().pixel(medio)), 0);
+        EXPECT_FALSE(dialogo.parent());
+    });
+    Orden(8);
+    EXPECT_EQ(visto, QStringLiteral("ImageCrop"));
+    EXPECT_EQ(d.ModoActual, modo);
+    EXPECT_EQ(d.LineaPared.Leer(n, 1).X1, cara.X1);
 }
 
 TEST_F(VentanaOrdenes, DefinirConUnTextoOLaHojaNoAbreNada) {

@@ -1,0 +1,339 @@
+// The bitmap export as the user runs it: the crop dialog shown by EnviarA, the
+// frame drawn with real mouse events, scrolling, and the four buttons with the
+// clipboard, the save dialog and the message boxes answered by the test.
+#include "export/EnviarA.h"
+#include "export/ImageCrop.h"
+
+#include "DibujoExportacion.h"
+#include "ServiciosPrueba.h"
+#include "platform/BotonImagen.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+template <class T> T* Control(QDialog& dlg, const char* nombre) {
+    T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+}
+
+QWidget* Vista(QDialog& dlg) {
+    return Control<QWidget>(dlg, "Picture1");
+}
+
+void Clic(QDialog& dlg, const char* boton) {
+    QTest::mouseClick(Control<BotonImagen>(dlg, boton), Qt::LeftButton);
+}
+
+// A drag on the picture from a to b, in pixels of the picture widget.
+void Arrastrar(QDialog& dlg, QPoint a, QPoint b) {
+    QWidget* w = Vista(dlg);
+    QTest::mousePress(w, Qt::LeftButton, {}, a);
+    QTest::mouseMove(w, a);
+    QTest::mouseMove(w, b);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, b);
+}
+
+ImageCrop& Recorte(QDialog& dlg) {
+    return dynamic_cast<ImageCrop&>(dlg);
+}
+
+int Negros(const QImage& im) {
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            n += qGray(im.pixel(x, y)) < 128;
+    return n;
+}
+
+const QString kPregunta = QStringLiteral("Debe seleccionar un área antes de guardar.\r\n"
+                                         "¿Desea seleccionar todo el dibujo?");
+
+class Exportar : public ::testing::Test {
+protected:
+    Exportar() {
+        // A sheet of 1000 by 600 pixels, larger than the viewport both ways.
+        d.Picture1().Width = 15000;
+        d.Picture1().Height = 9000;
+        // One horizontal wall face along pixel row 20, from column 10 to 60.
+        Pared(d, 1,
+              {{150, 300, 900, 300},
+               {150, 300, 150, 300},
+               {150, 300, 900, 300},
+               {900, 300, 900, 300}});
+    }
+    void Mostrar(std::function<void(ImageCrop&)> accion) {
+        s.dialogos.push_back([accion](QDialog& dlg) { accion(Recorte(dlg)); });
+        EnviarA(d);
+    }
+
+    Dibujo d;
+    ServiciosPrueba s;
+};
+
+} // namespace
+
+TEST_F(Exportar, EmptySketchOpensTheDialogWithABlankPictureOfTheSheetsSize) {
+    Dibujo vacio;
+    vacio.Picture1().Width = 15000;
+    vacio.Picture1().Height = 9007; // a part of a pixel is a whole pixel
+    bool mostrado = false;
+    s.dialogos.push_back([&](QDialog& dlg) {
+        mostrado = true;
+        ImageCrop& c = Recorte(dlg);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Exportación a BitMap"));
+        EXPECT_EQ(c.Imagen().size(), QSize(1000, 601));
+        EXPECT_EQ(Negros(c.Imagen()), 0);
+        EXPECT_EQ(Vista(dlg)->size(), QSize(1000, 601));
+        EXPECT_FALSE(c.Seleccion().Shape1.Visible);
+        EXPECT_TRUE(c.Seleccion().EstadoSeleccion.isEmpty());
+        EXPECT_TRUE(Control<QScrollBar>(dlg, "HScroll1")->isEnabled());
+        EXPECT_TRUE(Control<QScrollBar>(dlg, "VScroll1")->isEnabled());
+        EXPECT_EQ(Control<BotonImagen>(dlg, "BotonEdicion3")->toolTip(),
+                  QStringLiteral("Elimina el rectángulo de selección"));
+        for (const char* b : {"BotonEdicion1", "BotonEdicion2", "BttCancelar"})
+            Control<BotonImagen>(dlg, b);
+    });
+    EnviarA(vacio);
+    EXPECT_TRUE(mostrado);
+}
+
+TEST_F(Exportar, ElementsAreDrawnIntoThePicture) {
+    Mostrar([](ImageCrop& c) {
+        EXPECT_EQ(Negros(c.Imagen()), Negros(c.Imagen().copy(0, 20, 1000, 1)));
+        EXPECT_GE(Negros(c.Imagen()), 50);
+        EXPECT_EQ(qGray(c.Imagen().pixel(30, 20)), 0);
+    });
+}
+
+TEST_F(Exportar, SmallSheetDisablesTheScrollBars) {
+    d.Picture1().Width = 8145;
+    d.Picture1().Height = 5925;
+    Mostrar([](ImageCrop& c) {
+        EXPECT_FALSE(Control<QScrollBar>(c, "HScroll1")->isEnabled());
+        EXPECT_FALSE(Control<QScrollBar>(c, "VScroll1")->isEnabled());
+        // Dragging past the viewport pans nothing.
+        Arrastrar(c, {100, 100}, {560, 410});
+        EXPECT_EQ(c.Picture1Left(), 0);
+        EXPECT_EQ(c.Picture1Top(), 0);
+    });
+}
+
+TEST_F(Exportar, TooLargeASheetIsRefusedBeforeDrawing) {
+    const std::pair<float, float> lados[] = {{1e7f, 15000},
+                                             {600000, 15000},
+                                             {std::numeric_limits<float>::infinity(), 15000},
+                                             {450000, 450000}};
+    for (const auto& [ancho, alto] : lados) {
+        d.Picture1().Width = ancho;
+        d.Picture1().Height = alto;
+        s.respuestas.push_back(vbOK);
+        EnviarA(d); // no dialog is expected
+        ASSERT_FALSE(s.mensajes.empty());
+        EXPECT_EQ(s.mensajes.back().titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(s.mensajes.back().estilo, vbExclamation);
+        EXPECT_TRUE(s.mensajes.back().texto.contains(QStringLiteral("demasiado grande")));
+    }
+}
+
+TEST_F(Exportar, ScrollBarsPanThePictureByThePercentageOfItsOverhang) {
+    Mostrar([](ImageCrop& c) {
+        Control<QScrollBar>(c, "HScroll1")->setValue(50);
+        Control<QScrollBar>(c, "VScroll1")->setValue(100);
+        EXPECT_FLOAT_EQ(c.Picture1Left(), -(15000 - 8145) * 0.5f);
+        EXPECT_FLOAT_EQ(c.Picture1Top(), -(9000 - 5925));
+        EXPECT_EQ(Vista(c)->pos(), QPoint(-229, -205));
+    });
+}
+
+TEST_F(Exportar, NewFrameGrowsRightAndDownFromThePressAndIsCroppedOnRelease) {
+    Mostrar([](ImageCrop& c) {
+        QWidget* w = Vista(c);
+        QTest::mousePress(w, Qt::LeftButton, {}, {100, 100});
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Nuevo"));
+        EXPECT_TRUE(c.Seleccion().Shape1.Visible);
+        QTest::mouseMove(w, {150, 130});
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Seguir"));
+        EXPECT_EQ(c.Seleccion().Shape1.Left, 1500);
+        EXPECT_EQ(c.Seleccion().Shape1.Top, 1500);
+        EXPECT_EQ(c.Seleccion().Shape1.Width, 0);
+        QTest::mouseMove(w, {300, 200});
+        EXPECT_EQ(c.Seleccion().Shape1.Width, 3000);
+        EXPECT_EQ(c.Seleccion().Shape1.Height, 1500);
+        // Left of the press point the frame keeps its last size.
+        QTest::mouseMove(w, {50, 250});
+        EXPECT_EQ(c.Seleccion().Shape1.Width, 3000);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 250});
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Terminado"));
+        EXPECT_EQ(c.Picture2().size(), QSize(200, 100));
+        EXPECT_EQ(c.Picture2(), c.Imagen().copy(100, 100, 200, 100));
+    });
+}
+
+TEST_F(Exportar, PressInsideTheFrameMovesItAndTheCropFollows) {
+    Mostrar([](ImageCrop& c) {
+        Arrastrar(c, {100, 100}, {300, 200});
+        QWidget* w = Vista(c);
+        QTest::mousePress(w, Qt::LeftButton, {}, {200, 150});
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Mover"));
+        QTest::mouseMove(w, {200, 150});
+        EXPECT_EQ(c.Seleccion().DespX, 1500);
+        EXPECT_EQ(c.Seleccion().DespY, 750);
+        QTest::mouseMove(w, {20, 90});
+        EXPECT_EQ(c.Seleccion().Shape1.Left, -1200);
+        EXPECT_EQ(c.Seleccion().Shape1.Top, 600);
+        EXPECT_EQ(c.Seleccion().Shape1.Width, 3000);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, {20, 90});
+        // Partly off the left edge: cropped from 0 with its full width.
+        EXPECT_EQ(c.Picture2(), c.Imagen().copy(0, 40, 200, 100));
+    });
+}
+
+TEST_F(Exportar, AGrowingFramePastTheViewportScrollsOneStepAMove) {
+    Mostrar([](ImageCrop& c) {
+        QWidget* w = Vista(c);
+        QTest::mousePress(w, Qt::LeftButton, {}, {400, 300});
+        QTest::mouseMove(w, {400, 300});
+        QTest::mouseMove(w, {560, 350});
+        EXPECT_EQ(Control<QScrollBar>(c, "HScroll1")->value(), 1);
+        EXPECT_EQ(Control<QScrollBar>(c, "VScroll1")->value(), 0);
+        QTest::mouseMove(w, {570, 420});
+        EXPECT_EQ(Control<QScrollBar>(c, "HScroll1")->value(), 2);
+        EXPECT_EQ(Control<QScrollBar>(c, "VScroll1")->value(), 1);
+        EXPECT_FLOAT_EQ(c.Picture1Left(), -(15000 - 8145) * 0.02f);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, {570, 420});
+    });
+}
+
+TEST_F(Exportar, ReiniciarHidesTheFrameAndTheNextPressStartsANewOne) {
+    Mostrar([](ImageCrop& c) {
+        Arrastrar(c, {100, 100}, {300, 200});
+        Clic(c, "BotonEdicion3");
+        EXPECT_FALSE(c.Seleccion().Shape1.Visible);
+        EXPECT_EQ(c.Seleccion().Shape1.Left, 15001);
+        EXPECT_TRUE(c.Picture2().isNull());
+        QTest::mousePress(Vista(c), Qt::LeftButton, {}, {200, 150});
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Nuevo"));
+        QTest::mouseRelease(Vista(c), Qt::LeftButton, {}, {200, 150});
+    });
+}
+
+TEST_F(Exportar, ClipboardReceivesTheFramedArea) {
+    Mostrar([&](ImageCrop& c) {
+        Arrastrar(c, {0, 10}, {100, 30});
+        Clic(c, "BotonEdicion1");
+        EXPECT_EQ(s.portapapeles.size(), QSize(100, 20));
+        EXPECT_EQ(s.portapapeles, c.Imagen().copy(0, 10, 100, 20));
+        EXPECT_EQ(qGray(s.portapapeles.pixel(30, 10)), 0); // the wall's face
+        EXPECT_TRUE(s.mensajes.empty());
+    });
+}
+
+TEST_F(Exportar, NothingFramedAsksAndNoLeavesEverythingAsItWas) {
+    // Never framed, framed by a bare click (no size), and cleared by Reiniciar.
+    const std::vector<std::function<void(ImageCrop&)>> sinMarco = {
+        [](ImageCrop&) {},
+        [](ImageCrop& c) {
+            QTest::mouseClick(Vista(c), Qt::LeftButton, {}, {100, 100});
+            EXPECT_TRUE(c.Seleccion().Shape1.Visible);
+        },
+        [](ImageCrop& c) {
+            Arrastrar(c, {100, 100}, {300, 200});
+            Clic(c, "BotonEdicion3");
+        },
+    };
+    for (const auto& preparar : sinMarco) {
+        for (const char* boton : {"BotonEdicion1", "BotonEdicion2"}) {
+            s.mensajes.clear();
+            s.respuestas.push_back(vbNo);
+            Mostrar([&](ImageCrop& c) {
+                preparar(c);
+                Clic(c, boton);
+                EXPECT_TRUE(c.isVisible());
+            });
+            ASSERT_EQ(s.mensajes.size(), 1u) << boton;
+            EXPECT_EQ(s.mensajes[0].texto, kPregunta);
+            EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Selección de área"));
+            EXPECT_EQ(s.mensajes[0].estilo, vbYesNo + vbQuestion);
+            EXPECT_TRUE(s.portapapeles.isNull());
+            EXPECT_TRUE(s.peticiones.empty());
+        }
+    }
+}
+
+TEST_F(Exportar, YesTakesTheWholePicture) {
+    s.respuestas.push_back(vbYes);
+    Mostrar([&](ImageCrop& c) {
+        Clic(c, "BotonEdicion1");
+        EXPECT_TRUE(c.Seleccion().Shape1.Visible);
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Terminado"));
+        EXPECT_EQ(s.portapapeles, c.Imagen());
+    });
+}
+
+TEST_F(Exportar, GuardarWritesAOneBitBitmapThroughTheSaveDialog) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
+    s.archivos = {ruta, QString(), ruta};
+    Mostrar([&](ImageCrop& c) {
+        Arrastrar(c, {0, 10}, {100, 30});
+        Clic(c, "BotonEdicion2");
+        Clic(c, "BotonEdicion2"); // cancelled: nothing, no message
+        Clic(c, "BotonEdicion2");
+    });
+    ASSERT_EQ(s.peticiones.size(), 3u);
+    const PeticionArchivo& p = s.peticiones[0];
+    EXPECT_TRUE(p.guardar);
+    EXPECT_EQ(p.filtro, QStringLiteral("Mapa de Bits de Windows (*.bmp)|*.bmp"));
+    EXPECT_EQ(p.extension, QStringLiteral("bmp"));
+    EXPECT_TRUE(p.carpeta.endsWith(QStringLiteral("/Planzor"))) << p.carpeta.toStdString();
+    // The name chosen last is offered again while the dialog stays open.
+    EXPECT_EQ(s.peticiones[1].carpeta, ruta);
+    EXPECT_TRUE(s.mensajes.empty());
+
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_GE(b.size(), 62);
+    EXPECT_EQ(b.left(2), QByteArray("BM"));
+    EXPECT_EQ(uchar(b[28]), 1); // bits per pixel
+    const QImage leida = QImage::fromData(b, "BMP");
+    EXPECT_EQ(leida.size(), QSize(100, 20));
+    EXPECT_EQ(qGray(leida.pixel(30, 10)), 0);
+    EXPECT_EQ(qGray(leida.pixel(5, 10)), 255);
+}
+
+TEST_F(Exportar, AFileThatCannotBeWrittenIsReportedByName) {
+    const QString ruta = QStringLiteral("/no/existe/plano.bmp");
+    s.archivos = {ruta};
+    s.respuestas.push_back(vbOK);
+    Mostrar([&](ImageCrop& c) {
+        Arrastrar(c, {0, 10}, {100, 30});
+        Clic(c, "BotonEdicion2");
+        EXPECT_TRUE(c.isVisible());
+    });
+    ASSERT_EQ(s.mensajes.size(), 1u);
+    EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(s.mensajes[0].texto.contains(ruta));
+}
+
+TEST_F(Exportar, SalirClosesTheDialogAndTheNextExportStartsBlank) {
+    Mostrar([](ImageCrop& c) {
+        Arrastrar(c, {100, 100}, {300, 200});
+        Clic(c, "BttCancelar");
+        EXPECT_FALSE(c.isVisible());
+    });
+    d.Pared.Descargar(1);
+    Mostrar([](ImageCrop& c) {
+        EXPECT_EQ(Negros(c.Imagen()), 0);
+        EXPECT_FALSE(c.Seleccion().Shape1.Visible);
+    });
+}
