@@ -1,12 +1,12 @@
 #include "walls/ui/Paralelas.h"
 
+#include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
 #include "walls/ParalelaPared.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QLabel>
 #include <QLineEdit>

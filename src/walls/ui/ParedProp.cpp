@@ -1,9 +1,9 @@
 #include "walls/ui/ParedProp.h"
 
+#include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// What the wall dialogs share: controls placed from their design in twips, the
+// What the dialogs share: controls placed from their design in twips, the
 // runtime's colours, docking on the main window's right edge, and number boxes
 // that select their whole text when they gain the focus.
 #pragma once

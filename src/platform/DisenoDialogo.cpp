@@ -1,4 +1,4 @@
-#include "walls/ui/DisenoDialogo.h"
+#include "platform/DisenoDialogo.h"
 
 #include <QApplication>
 #include <QDialog>

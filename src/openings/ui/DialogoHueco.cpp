@@ -1,0 +1,157 @@
+#include "openings/ui/DialogoHueco.h"
+
+#include "openings/ui/PropiedadesHueco.h"
+#include "platform/DisenoDialogo.h"
+#include "platform/SSRibbon.h"
+#include "platform/Servicios.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+void MarcoMuestra::Lineas(const Segmento* primera, int cuantas) {
+    lineas_ = primera;
+    cuantas_ = cuantas;
+    update();
+}
+
+void MarcoMuestra::paintEvent(QPaintEvent* e) {
+    QGroupBox::paintEvent(e);
+    QPainter g(this);
+    for (int i = 0; i < cuantas_; ++i) {
+        const Segmento& s = lineas_[i];
+        if (!s.Visible)
+            continue;
+        QPen pluma(QColorDe(s.Color), 0);
+        if (s.Estilo == EstiloLinea::Punteada)
+            pluma.setStyle(Qt::DotLine);
+        g.setPen(pluma);
+        g.drawLine(QPointF(s.X1, s.Y1) / 15, QPointF(s.X2, s.Y2) / 15);
+    }
+}
+
+QIcon ImagenPunto() {
+    QPixmap imagen(20, 20);
+    imagen.fill(QColorDe(0xC0C0C0));
+    QPainter g(&imagen);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColorDe(kRojo));
+    g.drawEllipse(QPointF(10, 10), 4.5, 4.5);
+    g.setPen(QPen(Qt::black, 1.5));
+    g.drawLine(QPointF(3, 3), QPointF(17, 17));
+    g.drawLine(QPointF(17, 3), QPointF(3, 17));
+    return QIcon(imagen);
+}
+
+SSRibbon* BotonPunto(const char* nombre, int indice, int grupo, QWidget* marco) {
+    auto* boton = new SSRibbon(indice, marco);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    boton->setGrupo(grupo);
+    boton->setIcon(ImagenPunto());
+    boton->setIconSize(QSize(20, 20));
+    boton->resize(Px(345), Px(345));
+    boton->hide();
+    return boton;
+}
+
+QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre, double left,
+                     double top, double width, double height) {
+    auto* opcion = new QRadioButton(texto, padre);
+    opcion->setObjectName(QString::fromLatin1(nombre));
+    Colocar(opcion, left, top, width, height);
+    return opcion;
+}
+
+QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
+                 double width, double height) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(QString::fromLatin1(nombre));
+    Colocar(etiqueta, left, top, width, height);
+    return etiqueta;
+}
+
+QLineEdit* Caja(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
+                double width, double height) {
+    auto* caja = new QLineEdit(texto, padre);
+    caja->setObjectName(QString::fromLatin1(nombre));
+    Colocar(caja, left, top, width, height);
+    return caja;
+}
+
+void Deseleccionar(QRadioButton* opcion) {
+    // The selected button of a group cannot be unselected while it excludes the others.
+    opcion->setAutoExclusive(false);
+    opcion->setChecked(false);
+    opcion->setAutoExclusive(true);
+}
+
+void MoverBoton(SSRibbon* boton, PuntoMuestra esquina) {
+    boton->move(Px(esquina.X), Px(esquina.Y));
+}
+
+DialogoHueco::DialogoHueco(Dibujo& d, QWidget* principal, const char* nombre, double ancho,
+                           double alto, double topBotones, double leftCancelar, double leftAplicar)
+    : QDialog(principal), d_(d), principal_(principal) {
+    setObjectName(QString::fromLatin1(nombre));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
+    setFixedSize(Px(ancho), Px(alto));
+
+    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Colocar(Command1, leftAplicar, topBotones, 1065, 315);
+    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Colocar(Command2, leftCancelar, topBotones, 1065, 315);
+    // No default button: Enter presses nothing.
+    for (QPushButton* b : {Command1, Command2})
+        b->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (!cerrado_)
+            Command1_Click();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void DialogoHueco::Command2_Click() {
+    if (cerrado_)
+        return;
+    cerrado_ = true;
+    done(QDialog::Rejected);
+}
+
+void DialogoHueco::Acoplar() {
+    AcoplarDialogo(*this, principal_);
+}
+
+void DialogoHueco::Aplicado() {
+    cerrado_ = true;
+    done(QDialog::Accepted);
+}
+
+std::optional<double> DialogoHueco::LeerCaja(QLineEdit* caja) {
+    const std::optional<double> mm = LeerMilimetros(caja->text());
+    if (!mm) {
+        servicios().Pitido();
+        caja->setFocus();
+        caja->selectAll();
+    }
+    return mm;
+}
+
+void DialogoHueco::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!cargado_) {
+        cargado_ = true;
+        Form_Load();
+    }
+}
+
+void DialogoHueco::reject() {
+    Command2_Click();
+}

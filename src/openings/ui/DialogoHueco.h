@@ -1,0 +1,87 @@
+// What the window and door dialogs share: the frame that draws the preview, the
+// latching point buttons with their picture, the "Aplicar" and "Cancelar"
+// buttons, loading when first shown, docking, and closing without writing.
+#pragma once
+
+#include "dibujo/Dibujo.h"
+#include "openings/ui/PuntosMuestra.h"
+#include "platform/Graficos.h"
+
+#include <QDialog>
+#include <QGroupBox>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SSRibbon;
+
+// A frame that draws the shown lines of a preview, in twips inside it.
+class MarcoMuestra : public QGroupBox {
+public:
+    MarcoMuestra(const QString& titulo, QWidget* padre) : QGroupBox(titulo, padre) {}
+    void Lineas(const Segmento* primera, int cuantas);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const Segmento* lineas_ = nullptr;
+    int cuantas_ = 0;
+};
+
+// The 20 × 20 picture of the point buttons: a red dot crossed by a black X on
+// light grey.
+QIcon ImagenPunto();
+// A latching point button of a group, 345 twips square, hidden until shown.
+SSRibbon* BotonPunto(const char* nombre, int indice, int grupo, QWidget* marco);
+
+// Controls at their design place, in twips inside their parent.
+QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre, double left,
+                     double top, double width, double height);
+QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
+                 double width, double height);
+QLineEdit* Caja(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
+                double width, double height);
+// An option button unselected, even the selected one of its group.
+void Deseleccionar(QRadioButton* opcion);
+// A control's place and visibility from the preview's point.
+void MoverBoton(SSRibbon* boton, PuntoMuestra esquina);
+
+class DialogoHueco : public QDialog {
+    Q_OBJECT
+public:
+    // "Cancelar": closes, writing nothing.
+    void Command2_Click();
+
+protected:
+    // principal: the main window, owner of the dialog, on whose right edge it
+    // docks. The client area and the buttons' top are in twips.
+    DialogoHueco(Dibujo& d, QWidget* principal, const char* nombre, double ancho, double alto,
+                 double topBotones, double leftCancelar, double leftAplicar);
+
+    virtual void Form_Load() = 0;
+    virtual void Command1_Click() = 0;
+    // Docks the dialog on the main window's right edge, 350 twips below its top.
+    void Acoplar();
+    // "Aplicar" done: the dialog closes.
+    void Aplicado();
+    // The millimetres in a box; otherwise a beep, and the box takes the focus
+    // with its text selected.
+    std::optional<double> LeerCaja(QLineEdit* caja);
+
+    void showEvent(QShowEvent* e) override;
+    // Escape and the title bar's close box press "Cancelar".
+    void reject() override;
+
+    Dibujo& d_;
+    bool cerrado_ = false;
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+private:
+    QWidget* principal_;
+    bool cargado_ = false;
+};

@@ -1,0 +1,252 @@
+#include "openings/ui/PuertaProp.h"
+
+#include "openings/ui/PropiedadesHueco.h"
+#include "platform/DisenoDialogo.h"
+#include "platform/Numeros.h"
+#include "platform/Paso.h"
+#include "platform/SSRibbon.h"
+#include "platform/Servicios.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <iterator>
+
+namespace {
+
+constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
+const QString kArriba = QStringLiteral("Arriba");
+const QString kAbajo = QStringLiteral("Abajo");
+
+} // namespace
+
+PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
+    : DialogoHueco(d, principal, "PuertaProp", 3870, 5625, 5190, 1470, 2670) {
+    setWindowTitle(QStringLiteral(" "));
+
+    Frame1 = new MarcoMuestra(QStringLiteral("Orientación de hoja(s)"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Colocar(Frame1, 150, 60, 3585, 2955);
+    Frame1->Lineas(m_.Line1.data(), int(m_.Line1.size()));
+    Punto1 = BotonPunto("Punto1", 1, kGrupoPuntos, Frame1);
+    Punto2 = BotonPunto("Punto2", 2, kGrupoPuntos, Frame1);
+    Punto1->show();
+    Punto2->show();
+    Lado1 = BotonPunto("Lado1", 1, kGrupoLados, Frame1);
+    Lado2 = BotonPunto("Lado2", 2, kGrupoLados, Frame1);
+    MoverBoton(Punto1, m_.Punto1);
+    MoverBoton(Punto2, m_.Punto2);
+    MoverBoton(Lado1, m_.Lado1);
+    MoverBoton(Lado2, m_.Lado2);
+
+    auto* Frame3 = new QGroupBox(QStringLiteral("Situación de la puerta"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Colocar(Frame3, 150, 3060, 1965, 1005);
+    optAlineacion[0] =
+        Opcion("optAlineacion(0)", QStringLiteral("Centrada en Pared"), Frame3, 90, 270, 1800, 285);
+    optAlineacion[0]->setChecked(true);
+    optAlineacion[1] =
+        Opcion("optAlineacion(1)", QStringLiteral("Situada a "), Frame3, 90, 600, 1035, 285);
+    TxtDistancia = Caja("TxtDistancia", QStringLiteral("0,20"), Frame3, 1140, 570, 495, 315);
+    Etiqueta("Label1", QStringLiteral("m."), Frame3, 1680, 630, 255, 225);
+
+    fmeLado = new QGroupBox(QStringLiteral("Orientación pared"), this);
+    fmeLado->setObjectName(QStringLiteral("fmeLado"));
+    Colocar(fmeLado, 2220, 3060, 1515, 1005);
+    optLado[0] = Opcion("optLado(0)", QStringLiteral("Izquierda"), fmeLado, 180, 300, 1215, 255);
+    optLado[1] = Opcion("optLado(1)", QStringLiteral("Derecha"), fmeLado, 180, 630, 1215, 255);
+    // As the centred design: the distance and its end cannot be chosen.
+    for (QWidget* w : {static_cast<QWidget*>(TxtDistancia), static_cast<QWidget*>(fmeLado),
+                       static_cast<QWidget*>(optLado[0]), static_cast<QWidget*>(optLado[1])})
+        w->setEnabled(false);
+
+    auto* Frame2 = new QGroupBox(QStringLiteral("Opciones"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Colocar(Frame2, 150, 4110, 3585, 975);
+    Etiqueta("Label3", QStringLiteral("Longitud Hoja:"), Frame2, 180, 300, 1065, 225);
+    txtLongitud = Caja("txtLongitud", QStringLiteral("0,72"), Frame2, 1290, 240, 615, 315);
+    Etiqueta("Label2", QStringLiteral("m."), Frame2, 1950, 300, 375, 225);
+    optHojas[0] = Opcion("optHojas(0)", QStringLiteral("Una hoja"), Frame2, 2400, 270, 1155, 255);
+    optHojas[1] = Opcion("optHojas(1)", QStringLiteral("Dos Hojas"), Frame2, 2400, 570, 1155, 255);
+    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), Frame2);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Colocar(Check1, 180, 630, 2160, 255);
+
+    for (int i = 0; i < 2; ++i) {
+        connect(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
+            if (optAlineacion[i]->isChecked())
+                optAlineacion_Click(i);
+        });
+        connect(optHojas[i], &QRadioButton::clicked, this, [this, i] {
+            if (optHojas[i]->isChecked())
+                optHojas_Click(i);
+        });
+    }
+    connect(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
+    connect(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+    connect(Lado1, &SSRibbon::Click, this, [this](int, bool p) { Lado1_Click(p); });
+    connect(Lado2, &SSRibbon::Click, this, [this](int, bool p) { Lado2_Click(p); });
+
+    QWidget* orden[] = {Command1,   Command2,         Punto1,           Punto2,       Lado1,
+                        Lado2,      optAlineacion[0], optAlineacion[1], TxtDistancia, optLado[0],
+                        optLado[1], txtLongitud,      optHojas[0],      optHojas[1],  Check1};
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+}
+
+void PuertaProp::Form_Load() {
+    Acoplar();
+    const ElementoPuerta p = d_.Puerta.Leer(NumeroPuerta);
+    const ElementoPared pared = d_.Pared.Leer(p.NumeroPared);
+
+    m_.AnguloMuestra = p.Angulo;
+    m_.OrientacionLateralMuestra = p.OrientacionLateral;
+    m_.OrientacionMuestra = OrientacionDeMuestra(p.Orientacion, m_.AnguloMuestra);
+    m_.LongitudHojaMuestra = 720;
+    m_.GrosorMuestraMuro = 200;
+    m_.GrosorMuestraTabique = 100;
+    m_.TipoPared = pared.Tipo;
+    m_.SignoAngulo = pared.Angulo < 0 ? -1 : 1;
+
+    auto alinear = [this](int opcion, bool lados, int lado) {
+        optAlineacion[opcion]->setChecked(true);
+        optAlineacion_Click(opcion);
+        fmeLado->setEnabled(lados);
+        for (int i = 0; i < 2; ++i)
+            if (i == lado)
+                optLado[i]->setChecked(true);
+            else
+                Deseleccionar(optLado[i]);
+    };
+    if (p.Alineacion == QLatin1String("Centro"))
+        alinear(0, false, -1);
+    else if (p.Alineacion == QLatin1String("Izquierda"))
+        alinear(1, true, 0);
+    else if (p.Alineacion == QLatin1String("Derecha"))
+        alinear(1, true, 1);
+
+    auto hojas = [this](int opcion) {
+        optHojas[opcion]->setChecked(true);
+        optHojas_Click(opcion);
+    };
+    if (p.OrientacionLateral == QLatin1String("Doble")) {
+        Lado1->hide();
+        Lado1->setPulsado(true);
+        Lado2->hide();
+        hojas(1);
+    } else if (p.OrientacionLateral == QLatin1String("Izquierda")) {
+        Lado1->show();
+        Lado1->setPulsado(true);
+        Lado2->show();
+        hojas(0);
+    } else if (p.OrientacionLateral == QLatin1String("Derecha")) {
+        Lado1->show();
+        Lado2->show();
+        Lado2->setPulsado(true);
+        hojas(0);
+    }
+
+    // The press from code runs its click: the preview then shows the face that
+    // "Aplicar" stores, even for a face outside "Arriba" and "Abajo".
+    if (p.Orientacion == kArriba) {
+        Punto1->setPulsado(true);
+        Punto1_Click(true);
+    } else {
+        Punto2->setPulsado(true);
+        Punto2_Click(true);
+    }
+
+    txtLongitud->setText(FormatearNumero(p.Longitud / 1000, d_.FormatoNumero));
+    TxtDistancia->setText(FormatearNumero(p.Distancia / 1000, d_.FormatoNumero));
+    DibujaPuerta();
+}
+
+void PuertaProp::DibujaPuerta() {
+    ::DibujaPuerta(m_);
+    MoverBoton(Punto1, m_.Punto1);
+    MoverBoton(Punto2, m_.Punto2);
+    MoverBoton(Lado1, m_.Lado1);
+    MoverBoton(Lado2, m_.Lado2);
+    Frame1->update();
+}
+
+void PuertaProp::optAlineacion_Click(int) {
+    const bool situada = optAlineacion[1]->isChecked();
+    TxtDistancia->setEnabled(situada);
+    fmeLado->setEnabled(situada);
+    optLado[0]->setEnabled(situada);
+    optLado[1]->setEnabled(situada);
+}
+
+void PuertaProp::optHojas_Click(int) {
+    if (optHojas[0]->isChecked()) {
+        m_.OrientacionLateralMuestra = QStringLiteral("UnaHoja");
+        if (Lado1->Pulsado())
+            Lado1_Click(true);
+        else
+            Lado2_Click(true);
+    } else {
+        m_.OrientacionLateralMuestra = QStringLiteral("Doble");
+    }
+    DibujaPuerta();
+}
+
+void PuertaProp::Punto1_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    m_.OrientacionMuestra = m_.AnguloMuestra < 0 ? kAbajo : kArriba;
+    DibujaPuerta();
+}
+
+void PuertaProp::Punto2_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    m_.OrientacionMuestra = m_.AnguloMuestra < 0 ? kArriba : kAbajo;
+    DibujaPuerta();
+}
+
+void PuertaProp::Lado1_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    if (m_.OrientacionLateralMuestra != QLatin1String("Doble"))
+        m_.OrientacionLateralMuestra = QStringLiteral("Izquierda");
+    DibujaPuerta();
+}
+
+void PuertaProp::Lado2_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    if (m_.OrientacionLateralMuestra != QLatin1String("Doble"))
+        m_.OrientacionLateralMuestra = QStringLiteral("Derecha");
+    DibujaPuerta();
+}
+
+void PuertaProp::Command1_Click() {
+    // Both boxes are read before anything is written.
+    const std::optional<double> distancia = LeerCaja(TxtDistancia);
+    if (!distancia)
+        return;
+    const std::optional<double> longitud = LeerCaja(txtLongitud);
+    if (!longitud)
+        return;
+    ControlesPuerta c;
+    c.Centrada = optAlineacion[0]->isChecked();
+    c.Izquierda = optLado[0]->isChecked();
+    c.Distancia = *distancia;
+    c.Longitud = *longitud;
+    c.OrientacionMuestra = m_.OrientacionMuestra;
+    c.OrientacionLateralMuestra = m_.OrientacionLateralMuestra;
+    c.AnguloMuestra = m_.AnguloMuestra;
+    AplicarPuertaProp(d_, NumeroPuerta, c, Check1->isChecked());
+    Aplicado();
+}
+
+void MostrarPuertaProp(Dibujo& d, QWidget* principal, int16_t n) {
+    if (!PuertaEditable(d, n))
+        return;
+    PuertaProp dialogo(d, principal);
+    dialogo.NumeroPuerta = n;
+    servicios().MostrarModal(dialogo);
+}

@@ -1,0 +1,188 @@
+#include "openings/ui/VentanaProp.h"
+
+#include "openings/ui/PropiedadesHueco.h"
+#include "platform/DisenoDialogo.h"
+#include "platform/Numeros.h"
+#include "platform/Paso.h"
+#include "platform/SSRibbon.h"
+#include "platform/Servicios.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <iterator>
+
+namespace {
+constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
+} // namespace
+
+VentanaProp::VentanaProp(Dibujo& d, QWidget* principal)
+    : DialogoHueco(d, principal, "VentanaProp", 3885, 5190, 4740, 1500, 2700) {
+    setWindowTitle(QStringLiteral("Propiedades de Ventana"));
+
+    auto* Frame2 = new QGroupBox(QStringLiteral("Opciones"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Colocar(Frame2, 150, 2640, 3585, 1995);
+    optAlineacion[0] = Opcion("optAlineacion(0)", QStringLiteral("Centrada en la pared"), Frame2,
+                              270, 270, 1875, 285);
+    optAlineacion[0]->setChecked(true);
+    optAlineacion[1] =
+        Opcion("optAlineacion(1)", QStringLiteral("Situada a "), Frame2, 270, 600, 975, 285);
+    TxtDistancia = Caja("TxtDistancia", QStringLiteral("0,20"), Frame2, 1290, 570, 585, 315);
+    TxtDistancia->setEnabled(false);
+    Etiqueta("Label1", QStringLiteral("metros del extremo"), Frame2, 1920, 630, 1455, 225);
+    Etiqueta("Label3", QStringLiteral("Longitud de la ventana:"), Frame2, 300, 1170, 1695, 195);
+    txtLongitud = Caja("txtLongitud", QStringLiteral("1,20"), Frame2, 2100, 1110, 615, 315);
+    Etiqueta("Label2", QStringLiteral("metros"), Frame2, 2760, 1170, 525, 255);
+    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), Frame2);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Colocar(Check1, 300, 1590, 3135, 255);
+
+    Frame1 = new MarcoMuestra(QStringLiteral("Orientación y Alineación en la pared"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Colocar(Frame1, 150, 60, 3585, 2535);
+    Frame1->Lineas(m_.Line1.data(), int(m_.Line1.size()));
+    Punto2 = BotonPunto("Punto2", 2, kGrupoPuntos, Frame1);
+    Punto1 = BotonPunto("Punto1", 1, kGrupoPuntos, Frame1);
+    Lado1 = BotonPunto("Lado1", 1, kGrupoLados, Frame1);
+    Lado2 = BotonPunto("Lado2", 2, kGrupoLados, Frame1);
+    // Down as designed: the side a window in a wall other than a "Muro" keeps,
+    // and the end of an alignment outside the three.
+    Punto1->setPulsado(true);
+    Lado1->setPulsado(true);
+    MoverBotones();
+
+    for (int i = 0; i < 2; ++i)
+        connect(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
+            if (optAlineacion[i]->isChecked())
+                optAlineacion_Click(i);
+        });
+    connect(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
+    connect(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+
+    QWidget* orden[] = {Command1, Command2,         TxtDistancia,     Punto2, Punto1,     Lado1,
+                        Lado2,    optAlineacion[0], optAlineacion[1], Check1, txtLongitud};
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+}
+
+void VentanaProp::MoverBotones() {
+    MoverBoton(Punto1, m_.Punto1);
+    MoverBoton(Punto2, m_.Punto2);
+    MoverBoton(Lado1, m_.Lado1);
+    MoverBoton(Lado2, m_.Lado2);
+    Frame1->update();
+}
+
+void VentanaProp::Form_Load() {
+    Acoplar();
+    const ElementoVentana v = d_.Ventana.Leer(NumeroVentana);
+    const ElementoPared pared = d_.Pared.Leer(v.NumeroPared);
+
+    ColocarMuestraVentana(m_, v.Angulo);
+    MoverBotones();
+
+    auto seleccionar = [this](int i) {
+        optAlineacion[i]->setChecked(true);
+        optAlineacion_Click(i);
+    };
+    if (v.Alineacion == QLatin1String("Centro")) {
+        Lado1->hide();
+        Lado1->setPulsado(true);
+        Lado2->hide();
+        seleccionar(0);
+    } else if (v.Alineacion == QLatin1String("Izquierda")) {
+        Lado1->show();
+        Lado1->setPulsado(true);
+        Lado2->show();
+        seleccionar(1);
+    } else if (v.Alineacion == QLatin1String("Derecha")) {
+        Lado1->show();
+        Lado2->show();
+        Lado2->setPulsado(true);
+        seleccionar(1);
+    }
+
+    if (pared.Tipo == QLatin1String("Muro")) {
+        Punto1->show();
+        Punto2->show();
+        if (v.Orientacion == QLatin1String("Arriba"))
+            Punto1->setPulsado(true);
+        else
+            Punto2->setPulsado(true);
+    } else if (pared.Tipo == QLatin1String("Tabique")) {
+        Punto1->hide();
+        Punto2->hide();
+    }
+
+    txtLongitud->setText(FormatearNumero(v.Longitud / 1000, d_.FormatoNumero));
+    TxtDistancia->setText(FormatearNumero(v.Distancia / 1000, d_.FormatoNumero));
+
+    m_.AnguloMuestra = v.Angulo;
+    m_.TipoPared = v.Tipo;
+    m_.OrientacionMuestra = OrientacionDeMuestra(v.Orientacion, m_.AnguloMuestra);
+    m_.LongitudMuestra = 1200;
+    m_.GrosorMuestraMuro = 200;
+    m_.GrosorMuestraTabique = 100;
+    m_.SignoAngulo = pared.Angulo < 0 ? -1 : 1;
+    DibujaVentana();
+}
+
+void VentanaProp::DibujaVentana() {
+    // The window's Tipo is read again at every drawing.
+    QString tipo;
+    Paso([&] { tipo = d_.Ventana.Leer(NumeroVentana).Tipo; });
+    ::DibujaVentana(m_, tipo);
+    MoverBotones();
+}
+
+void VentanaProp::optAlineacion_Click(int) {
+    const bool situada = optAlineacion[1]->isChecked();
+    Lado1->setVisible(situada);
+    Lado2->setVisible(situada);
+    TxtDistancia->setEnabled(situada);
+}
+
+void VentanaProp::Punto1_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    m_.OrientacionMuestra =
+        m_.AnguloMuestra < 0 ? QStringLiteral("Abajo") : QStringLiteral("Arriba");
+    DibujaVentana();
+}
+
+void VentanaProp::Punto2_Click(bool Pulsado) {
+    if (!Pulsado)
+        return;
+    m_.OrientacionMuestra =
+        m_.AnguloMuestra < 0 ? QStringLiteral("Arriba") : QStringLiteral("Abajo");
+    DibujaVentana();
+}
+
+void VentanaProp::Command1_Click() {
+    // Both boxes are read before anything is written.
+    const std::optional<double> distancia = LeerCaja(TxtDistancia);
+    if (!distancia)
+        return;
+    const std::optional<double> longitud = LeerCaja(txtLongitud);
+    if (!longitud)
+        return;
+    ControlesVentana c;
+    c.Centrada = optAlineacion[0]->isChecked();
+    c.Lado1 = Lado1->Pulsado();
+    c.Punto1 = Punto1->Pulsado();
+    c.Distancia = *distancia;
+    c.Longitud = *longitud;
+    AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked());
+    Aplicado();
+}
+
+void MostrarVentanaProp(Dibujo& d, QWidget* principal, int16_t n) {
+    if (!VentanaEditable(d, n))
+        return;
+    VentanaProp dialogo(d, principal);
+    dialogo.NumeroVentana = n;
+    servicios().MostrarModal(dialogo);
+}
