@@ -1,5 +1,6 @@
 #include "shell/Planzor.h"
 
+#include "furniture/AbrirDialogoMueble.h"
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
 #include "ordenes/Configuracion.h"
@@ -44,6 +45,12 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     timer2_.setInterval(1);
     connect(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
     connect(elementos_, &VistaElementos::Timer2Pedido, &timer2_, qOverload<>(&QTimer::start));
+    // A symbol's double-click, or Timer2's tick, shows its dialog owned by this window.
+    connect(elementos_, &VistaElementos::DialogoMueblePedido, this,
+            [this](TipoMueble tipo, int16_t Numero) {
+                AbrirDialogoMueble(d_, this, tipo, Numero, true);
+                AplicarVista();
+            });
 
     // The widgets follow the drawing state once the running event is done.
     d_.AvisoVista.Conectar(

@@ -2,6 +2,7 @@
 // of the drawing, and the tick of Timer2.
 #include "shell/Planzor.h"
 
+#include "furniture/AbrirDialogoMueble.h"
 #include "ordenes/Configuracion.h"
 #include "ordenes/Seleccion.h"
 #include "ordenes/Zoom.h"
@@ -12,10 +13,15 @@
 
 namespace {
 
-DialogosSeleccion DialogosDe(Planzor& w) {
+// Timer2 shows a furniture dialog owned by the main window, as the double-click
+// does; "Definir" shows it without an owner.
+DialogosSeleccion DialogosDe(Planzor& w, bool conDueno) {
     DialogosSeleccion dialogos;
-    dialogos.Mueble = [&w](TipoMueble tipo, int16_t Numero) {
-        w.Elementos()->MostrarDialogoMueble(tipo, Numero);
+    dialogos.Mueble = [&w, conDueno](TipoMueble tipo, int16_t Numero) {
+        if (conDueno)
+            w.Elementos()->MostrarDialogoMueble(tipo, Numero);
+        else
+            AbrirDialogoMueble(w.dibujo(), &w, tipo, Numero, false);
     };
     dialogos.Pared = [&w](int16_t Index) { w.Paredes().AbreParedProp(Index, false); };
     return dialogos;
@@ -29,14 +35,14 @@ void Planzor::EjecutarZOOM() {
 }
 
 void Planzor::MostrarPropiedades() {
-    ::MostrarPropiedades(d_, DialogosDe(*this));
+    ::MostrarPropiedades(d_, DialogosDe(*this, false));
     AplicarVista();
 }
 
 void Planzor::Timer2_Timer() {
     // Off first: it must not tick again while the dialog is open.
     timer2_.stop();
-    ::Timer2_Timer(d_, DialogosDe(*this));
+    ::Timer2_Timer(d_, DialogosDe(*this, true));
     AplicarVista();
 }
 

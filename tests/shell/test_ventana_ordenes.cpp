@@ -219,6 +219,10 @@ TEST_F(VentanaOrdenes, ElDobleClicEnUnaMesaAbreSuDialogoUnaVezTrasElTimer2) {
     ControlMueble* mesa = NuevoSimbolo(0, &PanelPaletas::BttMueble, 0, TipoMueble::Mesa);
     ASSERT_NE(mesa, nullptr);
     QSignalSpy pedidos(w.Elementos(), &VistaElementos::DialogoMueblePedido);
+    servicios.dialogos.push_back([](QDialog& dialogo) {
+        EXPECT_EQ(dialogo.objectName(), QStringLiteral("MesaProp"));
+        dialogo.close();
+    });
     QTest::mouseDClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(w.Timer2().isActive());
     EXPECT_EQ(pedidos.count(), 0); // not inside the double-click

@@ -1,0 +1,153 @@
+#include "furniture/DialogoMueble.h"
+
+#include "furniture/ImagenesMueble.h"
+#include "furniture/PropiedadesMueble.h"
+#include "platform/FiltrosTecla.h"
+#include "platform/Paso.h"
+#include "platform/SSRibbon.h"
+#include "platform/Servicios.h"
+#include "walls/ui/DisenoDialogo.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void Colocar(QWidget* control, const LugarDiseno& l) {
+    Colocar(control, l.Left, l.Top, l.Width, l.Height);
+}
+
+// The button's face without its bevel.
+QSize AreaImagen(const QWidget* boton) {
+    return boton->size() - QSize(6, 6);
+}
+
+} // namespace
+
+DialogoMueble::DialogoMueble(Dibujo& d, TipoMueble tipo, QWidget* principal, bool conDueno)
+    : QDialog(conDueno ? principal : nullptr), d_(d), tipo_(tipo), principal_(principal) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
+}
+
+void DialogoMueble::Disenar(const QString& nombre, const QString& caption, int ancho, int alto) {
+    setObjectName(nombre);
+    setWindowTitle(caption);
+    setFixedSize(Px(ancho), Px(alto));
+}
+
+void DialogoMueble::Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno cancelar) {
+    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Colocar(Check1, check);
+    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Colocar(Command2, cancelar);
+    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Colocar(Command1, aplicar);
+    // No default button: Enter clicks nothing.
+    for (QPushButton* b : {Command1, Command2}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &DialogoMueble::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &DialogoMueble::Command2_Click);
+}
+
+SSRibbon* DialogoMueble::Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
+                               QString ElementoMueble::*miembro, const QString& codigo) {
+    auto* b = new SSRibbon(indice, marco);
+    b->setObjectName(nombre);
+    Colocar(b, lugar);
+    b->setIconSize(AreaImagen(b));
+    if (!codigo.isEmpty())
+        imagenes_.push_back({b, miembro, codigo});
+    return b;
+}
+
+QLineEdit* DialogoMueble::Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    Colocar(caja, lugar);
+    new FiltroTecla(ClaseFiltro::Decimal, caja);
+    new SeleccionarAlEnfocar(caja);
+    return caja;
+}
+
+const ElementoMueble& DialogoMueble::Leer() const {
+    return d_.Mueble(tipo_).Leer(Numero);
+}
+
+ElementoMueble& DialogoMueble::Escribir() {
+    return d_.Mueble(tipo_)(Numero);
+}
+
+void DialogoMueble::EscribirCodigo(QString ElementoMueble::*miembro, const QString& codigo) {
+    Paso([&] { Escribir().*miembro = codigo; });
+}
+
+bool DialogoMueble::EscribirCajas(
+    const std::vector<std::pair<QLineEdit*, double ElementoMueble::*>>& cajas) {
+    std::vector<CajaMedida> medidas;
+    for (const auto& [caja, miembro] : cajas)
+        medidas.push_back({miembro, caja->text()});
+    int rechazada = -1;
+    Paso([&] { rechazada = EscribirMedidas(d_, tipo_, Numero, medidas); });
+    if (rechazada < 0) {
+        ActualizarImagenes();
+        return true;
+    }
+    QLineEdit* caja = cajas[size_t(rechazada)].first;
+    servicios().Pitido();
+    caja->setFocus(Qt::OtherFocusReason);
+    caja->selectAll();
+    return false;
+}
+
+void DialogoMueble::ActualizarImagenes() {
+    if (!d_.Mueble(tipo_).Existe(Numero))
+        return;
+    const ElementoMueble base = Leer();
+    for (const Imagen& i : imagenes_) {
+        ElementoMueble m = base;
+        m.*i.miembro = i.codigo;
+        i.boton->setIcon(QIcon(ImagenSimbolo(m, AreaImagen(i.boton))));
+    }
+}
+
+bool DialogoMueble::Form_Load() {
+    try {
+        Cargar();
+    } catch (const ErrorEjecucion&) {
+        cerrado_ = true;
+        return false;
+    }
+    ActualizarImagenes();
+    return true;
+}
+
+void DialogoMueble::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    AcoplarDialogo(*this, principal_);
+}
+
+void DialogoMueble::Command1_Click() {
+    if (cerrado_ || !AplicarCajas())
+        return;
+    if (Check1->isChecked())
+        Paso([&] { CopiarModelo(d_, tipo_, Numero); });
+    cerrado_ = true;
+    done(QDialog::Accepted);
+}
+
+void DialogoMueble::Command2_Click() {
+    cerrado_ = true;
+    done(QDialog::Rejected);
+}
+
+void DialogoMueble::reject() {
+    Command2_Click();
+}

@@ -1,0 +1,91 @@
+// The frame that the eighteen furniture and fixture dialogs share: the index
+// variable, docking on the main window's right edge, the load that reads the
+// element (and keeps the dialog unseen when it cannot), the latching picture
+// buttons, the size boxes, "Guardar como modelo", "Aplicar" and "Cancelar".
+#pragma once
+
+#include "dibujo/Dibujo.h"
+#include "furniture/TablasDialogosMueble.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class SSRibbon;
+
+class DialogoMueble : public QDialog {
+    Q_OBJECT
+public:
+    // principal: the main window, on whose right edge the dialog docks; it owns
+    // the dialog only when conDueno.
+    DialogoMueble(Dibujo& d, TipoMueble tipo, QWidget* principal, bool conDueno);
+
+    // The index variable: the slot edited, set by the opener before the load.
+    // Each dialog also names it its own way (NumeroMesa, NumeroInodoro, ...).
+    int16_t Numero = 0;
+
+    TipoMueble Tipo() const { return tipo_; }
+
+    // Reads the element and shows its values, writing nothing; false when it
+    // cannot be read: the dialog is then closed and must not be shown.
+    bool Form_Load();
+    // "Aplicar": the size boxes, the template when asked, then closes; a size box
+    // that holds no usable length keeps the dialog open instead.
+    void Command1_Click();
+    // "Cancelar", Escape and the close box: closes; what the buttons wrote stays.
+    void Command2_Click();
+
+    QCheckBox* Check1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+protected:
+    // Name, caption and client area in twips.
+    void Disenar(const QString& nombre, const QString& caption, int ancho, int alto);
+    // Check1 and the two command buttons.
+    void Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno cancelar);
+    // A latching button named nombre in marco, in the group of its siblings, whose
+    // picture is the symbol with codigo in the member miembro (none when empty).
+    SSRibbon* Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
+                    QString ElementoMueble::*miembro, const QString& codigo);
+    // A size box: decimal key filter, whole text selected on focus.
+    QLineEdit* Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar);
+
+    // The element in the slot Numero names; ErrElementoNoExiste when it is empty.
+    const ElementoMueble& Leer() const;
+    // The same for writing: the symbol on the sheet is redrawn.
+    ElementoMueble& Escribir();
+    // Writes a code into a member at once; an empty slot writes nothing.
+    void EscribirCodigo(QString ElementoMueble::*miembro, const QString& codigo);
+    // Writes the boxes into their members, all or none; a refused box beeps and
+    // takes the focus with its text selected. False when one was refused.
+    bool EscribirCajas(const std::vector<std::pair<QLineEdit*, double ElementoMueble::*>>& cajas);
+
+    // Load: sets the controls from the element; throws when it cannot be read.
+    virtual void Cargar() = 0;
+    // "Aplicar" step 1: the size boxes; false keeps the dialog open.
+    virtual bool AplicarCajas() { return true; }
+    // The buttons' pictures drawn again from the element as it now stands.
+    void ActualizarImagenes();
+
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+    Dibujo& d_;
+
+private:
+    struct Imagen {
+        SSRibbon* boton;
+        QString ElementoMueble::*miembro;
+        QString codigo;
+    };
+
+    TipoMueble tipo_;
+    QWidget* principal_;
+    bool cerrado_ = false;
+    std::vector<Imagen> imagenes_;
+};

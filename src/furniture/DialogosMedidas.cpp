@@ -1,0 +1,165 @@
+#include "furniture/DialogosMedidas.h"
+
+#include "furniture/PropiedadesMueble.h"
+#include "platform/Paso.h"
+#include "platform/SSRibbon.h"
+#include "walls/ui/DisenoDialogo.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre, int left, int top) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->move(Px(left), Px(top));
+    l->adjustSize();
+    return l;
+}
+
+QGroupBox* Recuadro(const QString& nombre, const QString& caption, QWidget* padre, LugarDiseno l) {
+    auto* m = new QGroupBox(caption, padre);
+    m->setObjectName(nombre);
+    Colocar(m, l.Left, l.Top, l.Width, l.Height);
+    return m;
+}
+
+// A panel that only lays the boxes out.
+QFrame* Panel(int Index, QFrame::Shadow sombra, QWidget* padre, LugarDiseno l) {
+    auto* p = new QFrame(padre);
+    p->setObjectName(QStringLiteral("Picture1(%1)").arg(Index));
+    p->setFrameStyle(QFrame::Panel | sombra);
+    p->setAutoFillBackground(true);
+    Colocar(p, l.Left, l.Top, l.Width, l.Height);
+    return p;
+}
+
+} // namespace
+
+SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
+    : DialogoMueble(d, TipoMueble::Silla, principal, conDueno) {
+    Disenar(QStringLiteral("SillaProp"), QStringLiteral("Propiedades de silla"), 4260, 1935);
+    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), {}, this, {150, 210, 1485, 1515});
+    const std::vector<QString>& codigos = CodigosSilla();
+    for (int i = 0; i < 4; ++i) {
+        const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
+        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugar,
+                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
+        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+    }
+    Etiqueta(QStringLiteral("Label3"), QStringLiteral("Medida del lado:"), this, 2010, 420);
+    TxtSilla = Caja(this, QStringLiteral("TxtSilla"), {3390, 390, 585, 315});
+    TxtSilla->setText(QStringLiteral("Text1"));
+    Comunes({2010, 870, 1965, 285}, {3030, 1440, 1065, 315}, {1830, 1440, 1065, 315});
+}
+
+void SillaProp::Cargar() {
+    const ElementoMueble& m = Leer();
+    const int k = BotonDeCodigo(CodigosSilla(), m.Orientacion);
+    if (k >= 0)
+        Dist[size_t(k)]->setPulsado(true);
+    TxtSilla->setText(TextoMedida(d_, m.AnchoSilla));
+}
+
+bool SillaProp::AplicarCajas() {
+    return EscribirCajas({{TxtSilla, &ElementoMueble::AnchoSilla}});
+}
+
+void SillaProp::Dist_Click(int Index) {
+    AplicarCajas();
+    if (Index >= 0 && Index < 4)
+        EscribirCodigo(&ElementoMueble::Orientacion, CodigosSilla()[size_t(Index)]);
+}
+
+AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
+    : DialogoMueble(d, TipoMueble::Asiento, principal, conDueno) {
+    Disenar(QStringLiteral("AsientoProp"), QStringLiteral("Propiedades de asientos"), 4635, 2625);
+    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), QStringLiteral("Orientación"), this,
+                       {90, 90, 2055, 2415});
+    // Each button on the side its letter names.
+    const std::array<LugarDiseno, 4> lugares = {{{750, 480, 540, 540},
+                                                 {1290, 1020, 540, 540},
+                                                 {750, 1560, 540, 540},
+                                                 {210, 1020, 540, 540}}};
+    const std::vector<QString>& codigos = CodigosCompas();
+    for (int i = 0; i < 4; ++i) {
+        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
+                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
+        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+    }
+    Frame1 = Recuadro(QStringLiteral("Frame1"), QStringLiteral("Asientos"), this,
+                      {2280, 90, 2265, 1665});
+    for (int k = 1; k <= 4; ++k) {
+        Option1[k] = new QRadioButton(QString::number(k), Frame1);
+        Option1[k]->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+        Colocar(Option1[k], 270 + 360 * (k - 1), 270, 345, 345);
+        connect(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
+    }
+    Etiqueta(QStringLiteral("Label2(0)"), QStringLiteral("Ancho"), Frame1, 240, 840);
+    TxtAncho = Caja(Frame1, QStringLiteral("TxtAncho"), {1110, 780, 645, 315});
+    TxtAncho->setText(QStringLiteral("Text1"));
+    Etiqueta(QStringLiteral("Label2(1)"), QStringLiteral("Fondo"), Frame1, 240, 1170);
+    TxtFondo = Caja(Frame1, QStringLiteral("TxtFondo"), {1110, 1140, 645, 345});
+    TxtFondo->setText(QStringLiteral("Text2"));
+    Comunes({2310, 1830, 1965, 285}, {3510, 2190, 1065, 315}, {2310, 2190, 1065, 315});
+}
+
+void AsientoProp::Cargar() {
+    const ElementoMueble& m = Leer();
+    const int k = BotonDeCodigo(CodigosCompas(), m.Orientacion);
+    if (k >= 0)
+        Dist[size_t(k)]->setPulsado(true);
+    // A count no option stands for (from a file) is kept until an option is chosen.
+    const int n = OpcionDeCuenta(m.NumeroAsientos, 1, 4);
+    if (n > 0)
+        Option1[size_t(n)]->setChecked(true);
+    TxtAncho->setText(TextoMedida(d_, m.AnchoAsiento));
+    TxtFondo->setText(TextoMedida(d_, m.FondoAsiento));
+}
+
+void AsientoProp::Dist_Click(int Index) {
+    if (Index >= 0 && Index < 4)
+        EscribirCodigo(&ElementoMueble::Orientacion, CodigosCompas()[size_t(Index)]);
+}
+
+void AsientoProp::Option1_Click(int Index) {
+    Paso([&] { Escribir().NumeroAsientos = Index; });
+    ActualizarImagenes();
+}
+
+bool AsientoProp::AplicarCajas() {
+    return EscribirCajas(
+        {{TxtAncho, &ElementoMueble::AnchoAsiento}, {TxtFondo, &ElementoMueble::FondoAsiento}});
+}
+
+ArmarioProp::ArmarioProp(Dibujo& d, QWidget* principal, bool conDueno)
+    : DialogoMueble(d, TipoMueble::Armario, principal, conDueno) {
+    Disenar(QStringLiteral("ArmarioProp"), QStringLiteral("Propiedades de Armario"), 3090, 2895);
+    // The wardrobe in the middle, its horizontal size above it, its vertical size
+    // at its right.
+    Picture1[0] = Panel(0, QFrame::Sunken, this, {210, 270, 2325, 1455});
+    Picture1[1] = Panel(1, QFrame::Raised, this, {330, 60, 2085, 465});
+    Picture1[2] = Panel(2, QFrame::Raised, this, {2130, 660, 765, 915});
+    Etiqueta(QStringLiteral("Label3(0)"), QStringLiteral("Medida horizontal"), Picture1[1], 60, 90);
+    TxtDimX = Caja(Picture1[1], QStringLiteral("TxtDimX"), {1380, 60, 585, 315});
+    auto* vertical = new QLabel(QStringLiteral("Medida Vertical"), Picture1[2]);
+    vertical->setObjectName(QStringLiteral("Label1"));
+    vertical->setWordWrap(true);
+    Colocar(vertical, 90, 60, 585, 435);
+    TxtDimY = Caja(Picture1[2], QStringLiteral("TxtDimY"), {90, 510, 585, 315});
+    Comunes({330, 1920, 1965, 285}, {1500, 2430, 1065, 315}, {300, 2430, 1065, 315});
+}
+
+void ArmarioProp::Cargar() {
+    const ElementoMueble& m = Leer();
+    TxtDimX->setText(TextoMedida(d_, m.DimX));
+    TxtDimY->setText(TextoMedida(d_, m.DimY));
+}
+
+bool ArmarioProp::AplicarCajas() {
+    return EscribirCajas({{TxtDimX, &ElementoMueble::DimX}, {TxtDimY, &ElementoMueble::DimY}});
+}

@@ -1,0 +1,51 @@
+#include "furniture/DialogosOrientacion.h"
+
+#include "furniture/PropiedadesMueble.h"
+#include "platform/SSRibbon.h"
+#include "walls/ui/DisenoDialogo.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* principal,
+                                       bool conDueno)
+    : DialogoMueble(d, tipo, principal, conDueno) {
+    const DisenoOrientacion& diseno = DisenoDe(tipo);
+    codigos_ = CodigosDe(diseno);
+    Disenar(diseno.Nombre, diseno.Caption, diseno.Ancho, diseno.Alto);
+
+    FrmDist = new QGroupBox(this);
+    FrmDist->setObjectName(QStringLiteral("FrmDist"));
+    const LugarDiseno& m = diseno.Marco;
+    Colocar(FrmDist, m.Left, m.Top, m.Width, m.Height);
+    for (size_t k = 0; k < diseno.Etiquetas.size(); ++k) {
+        auto* etiqueta = new QLabel(diseno.Etiquetas[k], FrmDist);
+        etiqueta->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        QFont negrita = etiqueta->font();
+        negrita.setBold(true);
+        etiqueta->setFont(negrita);
+        const LugarDiseno& l = diseno.LugaresEtiquetas[k];
+        Colocar(etiqueta, l.Left, l.Top, l.Width, l.Height);
+        Label1.push_back(etiqueta);
+    }
+    for (size_t i = 0; i < diseno.Botones.size(); ++i) {
+        const BotonCodigo& b = diseno.Botones[i];
+        SSRibbon* boton = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), int(i), b.Lugar,
+                                &ElementoMueble::Orientacion, b.Codigo);
+        connect(boton, &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        Dist.push_back(boton);
+    }
+    Comunes(diseno.Check1, diseno.Command1, diseno.Command2);
+}
+
+void DialogoOrientacion::Cargar() {
+    const int k = BotonDeCodigo(codigos_, Leer().Orientacion);
+    if (k >= 0)
+        Dist[size_t(k)]->setPulsado(true);
+}
+
+void DialogoOrientacion::Dist_Click(int Index) {
+    if (Index < 0 || size_t(Index) >= codigos_.size())
+        return;
+    EscribirCodigo(&ElementoMueble::Orientacion, codigos_[size_t(Index)]);
+}

@@ -1,0 +1,53 @@
+// The furniture dialogs' logic, free of widgets: codes matched to buttons, size
+// boxes shown and written, counts and lengths matched to options, and the copy
+// into the kind's template ("Guardar como modelo").
+#pragma once
+
+#include "dibujo/Dibujo.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The button of codigo, compared whole and case-sensitively; -1 when none.
+int BotonDeCodigo(const std::vector<QString>& codigos, const QString& codigo);
+
+// The text a size box shows for a length in millimetres: metres in the dialogs'
+// number format.
+QString TextoMedida(const Dibujo& d, double milimetros);
+// A size box's length in millimetres: its text read the Spanish way (decimal
+// comma, points grouping thousands) whatever the machine's locale, × 1000.
+// Nothing for an empty text, one that is not a number, zero or negative.
+std::optional<double> LeerMedida(const QString& texto);
+
+// Whether the drawer draws m at the largest zoom the program uses, its symbol
+// within the largest sheet.
+bool CabeEnLosDibujos(const Dibujo& d, ElementoMueble m);
+
+// A size box and the member it writes.
+struct CajaMedida {
+    double ElementoMueble::*Miembro;
+    QString Texto;
+};
+// Writes every box into element n of kind tipo, or none of them: returns the
+// position of the first box that is not a usable length or that makes the symbol
+// too large for the drawers, or -1 once all were written. An empty slot is an
+// error (ErrElementoNoExiste).
+int EscribirMedidas(Dibujo& d, TipoMueble tipo, int16_t n, const std::vector<CajaMedida>& cajas);
+
+// "Guardar como modelo": the members that the kind's dialog edits, copied from
+// element n into slot 0, each as the element holds it now.
+void CopiarModelo(Dibujo& d, TipoMueble tipo, int16_t n);
+
+// The option of a seat or bowl count: the count rounded to the nearest whole
+// number (halves to even) when that lies from minimo to maximo; -1 otherwise, as
+// a drawing file can hold any number.
+int OpcionDeCuenta(double cuenta, int minimo, int maximo);
+
+// The bathtub's lengths: option k stands for 1000 + 200·k millimetres; a length
+// that equals none of them exactly has no option (-1).
+constexpr int kOpcionesLongitud = 6;
+double LongitudDeOpcion(int k);
+int OpcionDeLongitud(double longitud);
