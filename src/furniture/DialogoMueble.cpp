@@ -2,11 +2,11 @@
 
 #include "furniture/ImagenesMueble.h"
 #include "furniture/PropiedadesMueble.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

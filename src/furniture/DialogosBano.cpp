@@ -1,9 +1,9 @@
 #include "furniture/DialogosBano.h"
 
+#include "platform/DisenoDialogo.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "furniture/DialogosMedidas.h"
 
 #include "furniture/PropiedadesMueble.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QFrame>
 #include <QGroupBox>

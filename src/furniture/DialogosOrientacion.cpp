@@ -1,8 +1,8 @@
 #include "furniture/DialogosOrientacion.h"
 
 #include "furniture/PropiedadesMueble.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/SSRibbon.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QGroupBox>
 #include <QLabel>

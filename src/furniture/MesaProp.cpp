@@ -1,8 +1,8 @@
 #include "furniture/MesaProp.h"
 
 #include "furniture/PropiedadesMueble.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/SSRibbon.h"
-#include "walls/ui/DisenoDialogo.h"
 
 #include <QFrame>
 #include <QGroupBox>

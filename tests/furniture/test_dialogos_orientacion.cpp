@@ -5,7 +5,7 @@
 #include "furniture/DialogosOrientacion.h"
 #include "furniture/PropiedadesMueble.h"
 #include "furniture/TablasDialogosMueble.h"
-#include "walls/ui/DisenoDialogo.h"
+#include "platform/DisenoDialogo.h"
 
 #include <QGroupBox>
 #include <QLabel>
