@@ -188,14 +188,6 @@ void ActualizarPuntoInicialPared(Dibujo& d, int16_t QuePared) {
     pared.InicialY = cara1.Y1;
 }
 
-void DesmarcarPared(Dibujo& d, int16_t n) {
-    ArregloGrafico<Asa, 1>* const asas[] = {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro};
-    for (auto* a : asas)
-        Paso([&] { (*a)(n).BackColor = kBlanco; });
-    for (auto* a : asas)
-        Paso([&] { (*a)(n).OrdenZ = d.Orden.AlFondo(); });
-}
-
 void MostrarNodos(Dibujo& d, int16_t Index) {
     if (std::as_const(d.ParedPick)(Index).BackColor == kRojo)
         return;

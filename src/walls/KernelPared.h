@@ -2,6 +2,7 @@
 // and three pick handles on the sheet, and the two kept in step.
 #pragma once
 
+#include "dibujo/DesmarcarPared.h"
 #include "dibujo/Dibujo.h"
 
 #include <cstdint>
@@ -21,8 +22,6 @@ void GuardarCoordenadasPared(Dibujo& d, int16_t n);
 void RehacerExtremosPared(Dibujo& d, int16_t n);
 // The start of face 1 copied into InicialX, InicialY. Throws when it fails.
 void ActualizarPuntoInicialPared(Dibujo& d, int16_t QuePared);
-// The three handles back to white and to the back. A failing step is skipped.
-void DesmarcarPared(Dibujo& d, int16_t n);
 // Hover highlight of the three handles unless the wall is selected (red).
 // Throws at the first failing step.
 void MostrarNodos(Dibujo& d, int16_t Index);

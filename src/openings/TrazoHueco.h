@@ -1,0 +1,86 @@
+// What the window and door kernels share: points at an angle from another point
+// in the zoom in force, 16-bit angle sums and the reuse of loaded items.
+#pragma once
+
+#include "dibujo/Coordenadas.h"
+#include "dibujo/Dibujo.h"
+#include "platform/ErrorEjecucion.h"
+#include "platform/Graficos.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct Punto {
+    float x = 0, y = 0;
+};
+
+// The point at distance u (twips) and angle a from q, each coordinate on its own.
+inline Punto En(Punto q, int16_t a, double u) {
+    return {CoordenadaX(q.x, a, u), CoordenadaY(q.y, a, u)};
+}
+
+inline Punto Inicio(const Segmento& s) {
+    return {s.X1, s.Y1};
+}
+inline Punto Fin(const Segmento& s) {
+    return {s.X2, s.Y2};
+}
+inline void FijarInicio(Segmento& s, Punto p) {
+    s.X1 = p.x;
+    s.Y1 = p.y;
+}
+inline void FijarFin(Segmento& s, Punto p) {
+    s.X2 = p.x;
+    s.Y2 = p.y;
+}
+
+// Angles are 16-bit: a sum beyond that range is an overflow.
+inline int16_t SumaAngulo(int a, int b) {
+    const int suma = a + b;
+    if (suma < INT16_MIN || suma > INT16_MAX)
+        throw ErrorEjecucion(ErrDesbordamiento);
+    return int16_t(suma);
+}
+
+// The side of the wall that counts: on a wall drawn at a negative angle the
+// first face is the lower one, so "Arriba" and "Abajo" change places. Any other
+// text then matches neither.
+inline QString OrientacionEfectiva(const QString& orientacion, int16_t angulo) {
+    if (angulo >= 0)
+        return orientacion;
+    if (orientacion == QLatin1String("Arriba"))
+        return QStringLiteral("Abajo");
+    if (orientacion == QLatin1String("Abajo"))
+        return QStringLiteral("Arriba");
+    return QString();
+}
+
+// A redraw reuses the items of the first drawing.
+template <class T, int N> T& CargarOReusar(ArregloGrafico<T, N>& items, int slot, int pos = 1) {
+    if (!items.Existe(slot, pos))
+        items.Cargar(slot, pos);
+    return items(slot, pos);
+}
+
+// Where an opening of length largo starts along a wall of length pared (mm):
+// centred, at distancia from the start or from the end; from the start for any
+// other alignment. Nothing keeps it inside the wall.
+inline double DesplazamientoHueco(const QString& alineacion, double pared, double largo,
+                                  double distancia) {
+    if (alineacion == QLatin1String("Centro"))
+        return (pared - largo) / 2;
+    if (alineacion == QLatin1String("Izquierda"))
+        return distancia;
+    if (alineacion == QLatin1String("Derecha"))
+        return pared - largo - distancia;
+    return 0;
+}
+
+// The first face of host wall m, from whose start an opening is measured; none
+// when the slot holds no wall or the wall was never drawn.
+inline const Segmento* PrimeraCara(const Dibujo& d, int16_t m) {
+    if (!d.Pared.Existe(m) || !d.LineaPared.Existe(m, 1))
+        return nullptr;
+    return &d.LineaPared.Leer(m, 1);
+}
