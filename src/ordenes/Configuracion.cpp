@@ -1,43 +1,61 @@
 #include "ordenes/Configuracion.h"
 
+#include "hoja/LimitesHoja.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
 #include "platform/Redondeo.h"
 #include "platform/Servicios.h"
+
+#include <cmath>
 
 namespace {
 
 const QString kPapel = QStringLiteral("PaperSize");
 const QString kSmart = QStringLiteral("Smart");
 
-// A positive number from the file, or the default.
-double positivo(const QString& texto, double porDefecto) {
+// Half of the box's last digit: the smallest value it shows as not zero.
+constexpr double kLadoMinimo = 50;      // millimetres, the box's hundreds
+constexpr double kCuadriculaMinima = 5; // millimetres, the box's hundredths of a metre
+
+int32_t medida(const QString& ruta, const QString& clave, int32_t porDefecto, double zoom) {
     bool ok = false;
-    const double v = LeerNumero(texto, &ok);
-    return ok && v > 0 ? v : porDefecto;
+    const double v = LeerNumero(LeerIni(ruta, kPapel, clave, double(porDefecto)), &ok);
+    const std::optional<int32_t> lado = ok ? LadoHojaAdmitido(v, zoom) : std::nullopt;
+    return lado ? *lado : porDefecto;
 }
 
-int32_t medida(const QString& ruta, const QString& clave, int32_t porDefecto) {
-    const double v = positivo(LeerIni(ruta, kPapel, clave, double(porDefecto)), porDefecto);
-    if (v >= 2147483647.5)
-        return porDefecto;
-    const int32_t entero = RedondearLargo(v);
-    return entero > 0 ? entero : porDefecto; // 0.4 rounds to nothing
+double cuadricula(const QString& ruta, double porDefecto) {
+    bool ok = false;
+    const double v = LeerNumero(LeerIni(ruta, kSmart, QStringLiteral("Grid"), porDefecto), &ok);
+    return ok && CuadriculaAdmitida(v) ? v : porDefecto;
 }
 
 } // namespace
+
+std::optional<int32_t> LadoHojaAdmitido(double milimetros, double zoom) {
+    if (!(milimetros > 0 && milimetros < 2147483647.5))
+        return std::nullopt;
+    const int32_t entero = RedondearLargo(milimetros);
+    if (entero < kLadoMinimo || !LadoHojaValido(entero * zoom))
+        return std::nullopt;
+    return entero;
+}
+
+bool CuadriculaAdmitida(double milimetros) {
+    // As its box shows it, in whole hundredths of a metre.
+    return milimetros >= kCuadriculaMinima && std::round(milimetros / 10) * 10 <= kLadoMaximoHoja;
+}
 
 QString RutaConfiguracion() {
     return CarpetaPrograma() + QStringLiteral("/Plv.ini");
 }
 
-Configuracion LeerConfiguracion(const QString& ruta) {
+Configuracion LeerConfiguracion(const QString& ruta, double zoom) {
     Configuracion c;
-    c.AltoArea = medida(ruta, QStringLiteral("AreaHight"), c.AltoArea);
-    c.AnchoArea = medida(ruta, QStringLiteral("AreaWidth"), c.AnchoArea);
+    c.AltoArea = medida(ruta, QStringLiteral("AreaHight"), c.AltoArea, zoom);
+    c.AnchoArea = medida(ruta, QStringLiteral("AreaWidth"), c.AnchoArea, zoom);
     c.NoDrag = LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("NoDrag"), TextoBooleano(true)));
-    c.Cuadricula =
-        positivo(LeerIni(ruta, kSmart, QStringLiteral("Grid"), c.Cuadricula), c.Cuadricula);
+    c.Cuadricula = cuadricula(ruta, c.Cuadricula);
     c.Iman = LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("Snap"), TextoBooleano(false)));
     c.VerCuadricula =
         LeerBooleano(LeerIni(ruta, kSmart, QStringLiteral("GridView"), TextoBooleano(false)));

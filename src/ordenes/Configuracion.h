@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct Configuracion {
     int32_t AltoArea = 20000;  // model millimetres
@@ -18,10 +19,19 @@ struct Configuracion {
 // CarpetaPrograma() + "/Plv.ini".
 QString RutaConfiguracion();
 
-// Reads the six keys in the reset's order. A missing file, section, key or an
-// empty value gives the default; so does a size or grid spacing that is not a
-// number or not positive, which no sheet or grid could use.
-Configuracion LeerConfiguracion(const QString& ruta);
+// The limits of the options dialog, which the settings file meets as well, so
+// that the dialog can always show and take back what was loaded. A sheet side:
+// rounded to whole millimetres, at least what its box shows as 1 (50 mm), and
+// no larger than the largest sheet at the zoom in force.
+std::optional<int32_t> LadoHojaAdmitido(double milimetros, double zoom);
+// A grid spacing: at least what its box shows as 0,01 (5 mm), and, as the box
+// shows it, no wider than the largest sheet's twips taken as millimetres.
+bool CuadriculaAdmitida(double milimetros);
+
+// Reads the six keys in the reset's order, at the reset's zoom. A missing file,
+// section, key or an empty value gives the default; so does a size or grid
+// spacing that is not a number or lies outside the options dialog's limits.
+Configuracion LeerConfiguracion(const QString& ruta, double zoom);
 
 // Writes the six keys in the same order, keeping every other line of the file,
 // in one atomic write; false when the file could not be written (the old one stays).

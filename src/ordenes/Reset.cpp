@@ -38,7 +38,7 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
     d.NivelZoom2 = 1.0;
     d.NivelZoom3 = 1.5;
 
-    const Configuracion c = LeerConfiguracion(rutaConfiguracion);
+    const Configuracion c = LeerConfiguracion(rutaConfiguracion, d.FactorZoomActual);
     d.AltoArea = c.AltoArea;
     d.AnchoArea = c.AnchoArea;
     d.NoDrag = c.NoDrag;

@@ -2,25 +2,20 @@
 
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
-#include "hoja/LimitesHoja.h"
 #include "platform/Numeros.h"
-#include "platform/Redondeo.h"
-
-#include <cmath>
 
 namespace {
 
 // A sheet side from its box, in model millimetres; false when it cannot be used.
 bool LeerLado(const Dibujo& d, const QString& texto, int32_t& milimetros) {
     double centenas = 0;
-    if (!LeerNumeroEspanol(texto, centenas) || !(centenas > 0))
+    if (!LeerNumeroEspanol(texto, centenas))
         return false;
-    const double valor = centenas * 100;
-    if (!(valor < 2147483647.5))
+    const std::optional<int32_t> lado = LadoHojaAdmitido(centenas * 100, d.FactorZoomActual);
+    if (!lado)
         return false;
-    milimetros = RedondearLargo(valor);
-    // Beyond the largest sheet at the zoom in force the sheet could not be shown.
-    return milimetros > 0 && !(milimetros * d.FactorZoomActual > kLadoMaximoHoja);
+    milimetros = *lado;
+    return true;
 }
 
 } // namespace
@@ -43,7 +38,7 @@ CajaOpciones LeerOpciones(const Dibujo& d, const TextosOpciones& t, Configuracio
     if (!LeerLado(d, t.AltoHoja, leida.AltoArea))
         return CajaOpciones::AltoHoja;
     double metros = 0;
-    if (!LeerNumeroEspanol(t.Cuadricula, metros) || !(metros > 0) || !std::isfinite(metros * 1000))
+    if (!LeerNumeroEspanol(t.Cuadricula, metros) || !CuadriculaAdmitida(metros * 1000))
         return CajaOpciones::Cuadricula;
     leida.Cuadricula = metros * 1000;
     leida.NoDrag = t.Arrastre;

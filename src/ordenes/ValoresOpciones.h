@@ -21,10 +21,9 @@ TextosOpciones TextosDeOpciones(const Dibujo& d);
 // The box that does not hold a usable value, the first in the dialog's order.
 enum class CajaOpciones { Ninguna, AnchoHoja, AltoHoja, Cuadricula };
 
-// Reads the three boxes into c: a box that is empty, not a number, zero or
-// negative, or too large for its setting (a sheet side whose millimetres do not
-// fit 32 bits or whose twips at the zoom in force pass the largest sheet) is
-// named and nothing else is read.
+// Reads the three boxes into c: a box that is empty, not a number, or outside
+// the limits of its setting (LadoHojaAdmitido, CuadriculaAdmitida) is named and
+// nothing else is read.
 CajaOpciones LeerOpciones(const Dibujo& d, const TextosOpciones& t, Configuracion& c);
 
 // AplicarValores: the settings taken; the sheet resized where it stands, its

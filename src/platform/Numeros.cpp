@@ -18,13 +18,28 @@ QString conComa(QString texto) {
 QString TextoNumero(double valor) {
     if (valor == 0.0)
         return QStringLiteral("0"); // no "-0"
-    return conComa(QString::number(valor, 'g', 15));
+    QString texto = conComa(QString::number(valor, 'g', 15));
+    // Next to the largest double, 15 digits round past it and would read as an
+    // overflow: there the value is written in full.
+    bool bien = false;
+    LeerNumero(texto, &bien);
+    if (!bien)
+        texto = conComa(QString::number(valor, 'g', QLocale::FloatingPointShortest));
+    return texto;
 }
 
 QString TextoNumero(float valor) {
     if (valor == 0.0f)
         return QStringLiteral("0");
-    return conComa(QString::number(static_cast<double>(valor), 'g', 7));
+    // Seven digits hold a position to the twip only below ten million; beyond,
+    // as many digits as it takes to read back the same value (nine at most).
+    QString texto;
+    for (int digitos = 7; digitos <= 9; ++digitos) {
+        texto = conComa(QString::number(static_cast<double>(valor), 'g', digitos));
+        if (static_cast<float>(LeerNumero(texto)) == valor)
+            break;
+    }
+    return texto;
 }
 
 QString TextoNumero(int valor) {
@@ -56,8 +71,10 @@ double LeerNumero(const QString& texto, bool* ok) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bien = false;
     double valor = t.isEmpty() ? 0.0 : QLocale::c().toDouble(t, &bien);
-    if (!bien)
+    if (!bien || !std::isfinite(valor)) { // "inf" and "nan" are no numbers of the program's
+        bien = false;
         valor = 0.0;
+    }
     if (ok)
         *ok = bien;
     return valor;

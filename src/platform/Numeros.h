@@ -4,9 +4,11 @@
 
 #include <QString>
 
-// A double as the program writes it: up to 15 significant digits, decimal comma.
+// A double as the program writes it: up to 15 significant digits, decimal comma;
+// every finite value is written so that LeerNumero reads it back.
 QString TextoNumero(double valor);
-// A single-precision value: up to 7 significant digits, decimal comma.
+// A single-precision value: up to 7 significant digits, more where fewer would
+// not read back the same value.
 QString TextoNumero(float valor);
 // Whole numbers need no decimals.
 QString TextoNumero(int valor);
@@ -18,7 +20,8 @@ QString FormatearNumero(double valor, const QString& formato);
 
 // Reads a number written with a decimal comma or a decimal point; where both
 // appear, the last one is the decimal separator and the other one groups
-// thousands. Blanks around the text are ignored. ok is false for anything else.
+// thousands. Blanks around the text are ignored. ok is false for anything else,
+// an infinity or a value beyond the doubles included.
 double LeerNumero(const QString& texto, bool* ok = nullptr);
 
 // A number as a dialog box holds it, the Spanish way whatever the machine's

@@ -38,6 +38,10 @@ TEST_F(ValoresOpciones, UnaCajaInservibleSeNombraYNadaSeLee) {
         {"200", "200", "0", CajaOpciones::Cuadricula},
         {"200", "200", "1,,5", CajaOpciones::Cuadricula},
         {"", "", "", CajaOpciones::AnchoHoja},
+        {"0,4", "200", "0,10", CajaOpciones::AnchoHoja},       // 40 mm would show as 0
+        {"0,5", "0,5", "0,005", CajaOpciones::Ninguna},        // shown as 1 and 0,01
+        {"200", "200", "0,004", CajaOpciones::Cuadricula},     // would show as 0,00
+        {"200", "200", "16.778", CajaOpciones::Cuadricula},    // wider than any sheet
         {"335.544", "335.544", "0,05", CajaOpciones::Ninguna}, // exactly the largest at 0.5
     };
     for (const Caso& c : casos) {
@@ -71,6 +75,27 @@ TEST_F(ValoresOpciones, LosTextosSeLeenComoLosEscribeElFormato) {
     EXPECT_TRUE(c.NoDrag);
     EXPECT_TRUE(c.Iman);
     EXPECT_FALSE(c.VerCuadricula);
+}
+
+TEST_F(ValoresOpciones, LoQueAdmitenLosLimitesElDialogoLoMuestraYLoToma) {
+    struct Caso {
+        int32_t ancho, alto;
+        double cuadricula;
+    } const casos[] = {
+        {50, 50, 5},
+        {33554432, 33554432, 16777214},
+        {20000, 20000, 100},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ancho);
+        ASSERT_TRUE(LadoHojaAdmitido(c.ancho, d.FactorZoomActual));
+        ASSERT_TRUE(CuadriculaAdmitida(c.cuadricula));
+        d.AnchoArea = c.ancho;
+        d.AltoArea = c.alto;
+        d.Cuadricula = c.cuadricula;
+        Configuracion leida;
+        EXPECT_EQ(LeerOpciones(d, TextosDeOpciones(d), leida), CajaOpciones::Ninguna);
+    }
 }
 
 TEST_F(ValoresOpciones, AplicarRedimensionaLaHojaSinMoverLosElementos) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 TEST(Numeros, TextoConComaDecimal) {
     EXPECT_EQ(TextoNumero(12.5), "12,5");
     EXPECT_EQ(TextoNumero(100.0), "100");
@@ -46,6 +49,33 @@ TEST(Numeros, LecturaConComaOPunto) {
     // What the program writes, it reads back exactly.
     for (double v : {12.5, 0.1, 123456.789, -4000.0, 0.72})
         EXPECT_EQ(LeerNumero(TextoNumero(v)), v);
+}
+
+TEST(Numeros, TodoLoQueSeEscribeSeLeeIgual) {
+    // 15 digits round the largest doubles past the range; the text must still read.
+    // Fifteen digits hold a double to within its last digits; the largest exactly.
+    for (double v : {DBL_MAX, -DBL_MAX, DBL_MIN, 4.9406564584124654e-324, 1e308, 1.0 / 3}) {
+        bool ok = false;
+        EXPECT_NEAR(LeerNumero(TextoNumero(v), &ok), v, std::abs(v) * 1e-14)
+            << TextoNumero(v).toStdString();
+        EXPECT_TRUE(ok) << TextoNumero(v).toStdString();
+    }
+    EXPECT_EQ(LeerNumero(TextoNumero(DBL_MAX)), DBL_MAX);
+    EXPECT_EQ(LeerNumero(TextoNumero(-DBL_MAX)), -DBL_MAX);
+    EXPECT_EQ(TextoNumero(DBL_MAX), QStringLiteral("1,7976931348623157E+308"));
+    // A single-precision position keeps its whole twips up to the largest sheet.
+    for (float v : {16777215.f, 16777216.f, 12345679.f, -9999999.f, FLT_MAX, 0.1f, 1234.567f})
+        EXPECT_EQ(float(LeerNumero(TextoNumero(v))), v) << TextoNumero(v).toStdString();
+    EXPECT_EQ(TextoNumero(16777215.f), QStringLiteral("16777215"));
+    EXPECT_EQ(TextoNumero(9999999.f), QStringLiteral("9999999"));
+}
+
+TEST(Numeros, InfinitosYNoNumerosNoSeLeen) {
+    for (const char* texto : {"inf", "-inf", "nan", "1E+400", "-1E+400", "1,79769313486232E+308"}) {
+        bool ok = true;
+        EXPECT_EQ(LeerNumero(QString::fromUtf8(texto), &ok), 0) << texto;
+        EXPECT_FALSE(ok) << texto;
+    }
 }
 
 TEST(Numeros, Booleanos) {
