@@ -3,6 +3,7 @@
 #include "export/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -69,7 +70,7 @@ void ControlMueble::paintEvent(QPaintEvent*) {
     if (!d_.Mueble(tipo_).Existe(index_))
         return;
     QPainter g(this);
-    PintarSimbolo(g, Elemento());
+    ProtegerEvento([&] { PintarSimbolo(g, Elemento()); });
 }
 
 void ControlMueble::focusInEvent(QFocusEvent* e) {

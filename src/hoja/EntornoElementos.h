@@ -30,7 +30,8 @@ public:
     // SetFocus, which raises the control's focus-gained event.
     virtual void Enfocar(TipoElemento tipo, int16_t n) = 0;
     virtual bool TieneFoco(TipoElemento tipo, int16_t n) const = 0;
-    // TamañoTexto: what a string takes in the text boxes' font at this size.
+    // TamañoTexto: what a string takes in the text boxes' font at this size; its
+    // height is that of a text box showing it, glyphs clear of the box's border.
     virtual MedidaTexto TamanoTexto(const QString& texto, double puntos) = 0;
     // Timer2 on: the table, chair or seating dialog opens at its tick.
     virtual void ActivarTimer2() = 0;

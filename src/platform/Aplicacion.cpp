@@ -4,22 +4,41 @@
 
 #include <QDebug>
 
+namespace {
+
+int erroresFueraDelLimite = 0;
+
+// Logs an abandoned event; false so that callers can return it.
+bool Abandonado(const char* donde, const std::exception& e) {
+    if (const auto* error = dynamic_cast<const ErrorEjecucion*>(&e))
+        qWarning("%s: error %d (%s)", donde, error->numero(), error->what());
+    else
+        qWarning("%s: %s", donde, e.what());
+    return false;
+}
+
+} // namespace
+
 AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool AplicacionPlanzor::notify(QObject* receptor, QEvent* evento) {
-    bool hecho = false;
-    ProtegerEvento([&] { hecho = QApplication::notify(receptor, evento); });
-    return hecho;
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+        ++erroresFueraDelLimite;
+        return Abandonado("Error fuera del límite de un evento", e);
+    }
+}
+
+int AplicacionPlanzor::ErroresFueraDelLimite() {
+    return erroresFueraDelLimite;
 }
 
 bool ProtegerEvento(const std::function<void()>& procedimiento) {
     try {
         procedimiento();
         return true;
-    } catch (const ErrorEjecucion& e) {
-        qWarning("Evento abandonado: error %d (%s)", e.numero(), e.what());
     } catch (const std::exception& e) {
-        qWarning("Evento abandonado: %s", e.what());
+        return Abandonado("Evento abandonado", e);
     }
-    return false;
 }

@@ -1,17 +1,18 @@
-// The application object: the one boundary every Qt event passes, so that an
-// error escaping an event procedure abandons that event and nothing more.
+// The application object. Each event procedure of the program has its own
+// boundary (LimiteEventos.h); the application keeps a last one around Qt's whole
+// dispatch, so that an error some procedure let out still leaves the program
+// running, and counts such errors, which are faults to mend.
 #pragma once
 
-#include <QApplication>
+#include "platform/LimiteEventos.h"
 
-#include <functional>
+#include <QApplication>
 
 class AplicacionPlanzor : public QApplication {
 public:
     AplicacionPlanzor(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
-};
 
-// Runs one event procedure called outside Qt's dispatch (a timer tick, a test's
-// direct call), with the same boundary. Returns false when it was abandoned.
-bool ProtegerEvento(const std::function<void()>& procedimiento);
+    // Errors that unwound through Qt's frames up to notify since the start.
+    static int ErroresFueraDelLimite();
+};

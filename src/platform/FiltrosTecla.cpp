@@ -1,6 +1,7 @@
 #include "platform/FiltrosTecla.h"
 
 #include "platform/Ansi.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,12 @@ FiltroTecla::FiltroTecla(ClaseFiltro clase, QObject* caja) : QObject(caja), clas
 }
 
 bool FiltroTecla::eventFilter(QObject* objeto, QEvent* evento) {
+    bool hecha = true; // a key whose filtering failed is not typed
+    ProtegerEvento([&] { hecha = Filtrar(objeto, evento); });
+    return hecha;
+}
+
+bool FiltroTecla::Filtrar(QObject* objeto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);

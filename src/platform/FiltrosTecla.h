@@ -28,5 +28,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    bool Filtrar(QObject* objeto, QEvent* evento);
     ClaseFiltro clase_;
 };

@@ -1,5 +1,7 @@
 // A latching picture button. Buttons of one group exclude each other: setting
 // one down, by a click or through setPulsado, sets the others of the group up.
+// A button that is down looks pressed in: sunken, darker, framed in the
+// selection colour, its picture moved a pixel, so it tells itself from one up.
 #pragma once
 
 #include <QToolButton>
@@ -19,6 +21,9 @@ public:
 
 signals:
     void Click(int indice, bool pulsado);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void soltarOtros();

@@ -1,21 +1,25 @@
 #include "shell/ControlTextoLibre.h"
 
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
     : QLineEdit(hoja), d_(d), index_(Index) {
     setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
     setFrame(false);
+    setTextMargins(1, 0, 0, 0); // a pixel of air after the border
     setFont(letra);
     setMouseTracking(true);
     hide();
-    connect(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
+    ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     Sincronizar();
 }
 
@@ -66,6 +70,22 @@ void ControlTextoLibre::Sincronizar() {
         setVisible(t.Visible);
 }
 
+int ControlTextoLibre::AltoCaja(const QFont& letra, const QString& texto) {
+    const QFontMetrics medida(letra);
+    // The line edit centres the text's bounding box but draws the line from its
+    // top, so glyphs above the ascent (accents on capitals) shift the text up.
+    const int linea = std::max(medida.boundingRect(texto).height(), medida.height());
+    const QRect tinta = medida.tightBoundingRect(texto).adjusted(0, -1, 0, 1); // antialiasing
+    const int borde = 2; // the border and a row of air
+    int alto = medida.height() + 2 * borde;
+    for (; alto < 4 * medida.height() + 2 * borde; ++alto) {
+        const int arriba = (alto - linea + 1) / 2 + medida.ascent();
+        if (arriba + tinta.top() >= borde && arriba + tinta.bottom() < alto - borde)
+            break;
+    }
+    return alto;
+}
+
 void ControlTextoLibre::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     QPainter g(this);
@@ -90,7 +110,9 @@ void ControlTextoLibre::mousePressEvent(QMouseEvent* e) {
 }
 
 void ControlTextoLibre::mouseMoveEvent(QMouseEvent* e) {
-    QLineEdit::mouseMoveEvent(e);
+    // With the left button alone the text follows the pointer: no selection.
+    if (e->buttons() != Qt::LeftButton)
+        QLineEdit::mouseMoveEvent(e);
     emit MouseMove(index_, BotonVB(e->buttons()), ShiftVB(e->modifiers()), Twips(e->position().x()),
                    Twips(e->position().y()));
 }

@@ -25,6 +25,10 @@ public:
     // Brings text, font, place, size and visibility in step with the element.
     void Sincronizar();
 
+    // The height, in pixels, of the box that shows texto in letra with no pixel
+    // of a glyph on its border or on the row just inside it.
+    static int AltoCaja(const QFont& letra, const QString& texto);
+
 signals:
     // The user changed the text; the element already holds it.
     void Change(int16_t Index);

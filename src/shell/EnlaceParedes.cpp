@@ -2,7 +2,7 @@
 
 #include "hoja/PunteroHoja.h"
 #include "openings/DesmarcarHuecos.h"
-#include "platform/Aplicacion.h"
+#include "platform/LimiteEventos.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "walls/EliminarPared.h"
@@ -15,11 +15,11 @@ EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
       paredes_(d_, *this) {
     // Each receiver of a handle event is an event procedure of its own: a failure
     // here must not keep the event from the others.
-    connect(&hoja_, &Hoja::EventoAsa, this,
-            [this](EventoRaton ev, AsaEnPunto a, int B, int S, float X, float Y) {
-                ProtegerEvento([&] { EventoAsa(int(ev), int(a.Tipo), a.Index, B, S, X, Y); });
-            });
-    connect(&hoja_, &Hoja::DragDrop, this, [this](QObject* fuente, float X, float Y) {
+    ConectarEvento(&hoja_, &Hoja::EventoAsa, this,
+                   [this](EventoRaton ev, AsaEnPunto a, int B, int S, float X, float Y) {
+                       EventoAsa(int(ev), int(a.Tipo), a.Index, B, S, X, Y);
+                   });
+    ConectarEvento(&hoja_, &Hoja::DragDrop, this, [this](QObject* fuente, float X, float Y) {
         if (auto* arrastre = qobject_cast<ArrastrePared*>(fuente))
             paredes_.ParedPick_DragDrop(arrastre->Pared, X, Y);
         principal_.AplicarVista();

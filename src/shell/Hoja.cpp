@@ -1,6 +1,7 @@
 #include "shell/Hoja.h"
 
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
 #include <QDragEnterEvent>
@@ -33,7 +34,9 @@ void Hoja::paintEvent(QPaintEvent* e) {
     d_.AvisoHoja.Atendido();
     QPainter g(this);
     const QRect r = e->rect();
-    PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())));
+    ProtegerEvento([&] {
+        PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())));
+    });
 }
 
 Hoja::Destino Hoja::DestinoEn(float X, float Y) const {

@@ -2,6 +2,7 @@
 
 #include "ordenes/ValoresOpciones.h"
 #include "platform/FiltrosTecla.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
 
 #include <QCheckBox>
@@ -120,10 +121,11 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
     BttPredeterminar =
         boton(QStringLiteral("BttPredeterminar"), QStringLiteral("Predeterminar"), 1170);
     BttCancelar = boton(QStringLiteral("BttCancelar"), QStringLiteral("Cancelar"), 1650);
-    connect(BttAplicar, &QPushButton::clicked, this, &Opciones::BttAplicar_Click);
-    connect(BttOriginales, &QPushButton::clicked, this, &Opciones::BttOriginales_Click);
-    connect(BttPredeterminar, &QPushButton::clicked, this, &Opciones::BttPredeterminar_Click);
-    connect(BttCancelar, &QPushButton::clicked, this, &Opciones::BttCancelar_Click);
+    ConectarEvento(BttAplicar, &QPushButton::clicked, this, &Opciones::BttAplicar_Click);
+    ConectarEvento(BttOriginales, &QPushButton::clicked, this, &Opciones::BttOriginales_Click);
+    ConectarEvento(BttPredeterminar, &QPushButton::clicked, this,
+                   &Opciones::BttPredeterminar_Click);
+    ConectarEvento(BttCancelar, &QPushButton::clicked, this, &Opciones::BttCancelar_Click);
 
     for (QLineEdit* caja : {TxtAnchoHoja, TxtAltoHoja, TxtCuadricula})
         new SeleccionarTodo(caja);

@@ -2,6 +2,7 @@
 
 #include "ordenes/Paletas.h"
 #include "platform/BotonImagen.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 #include "shell/ImagenesPaleta.h"
 
@@ -73,8 +74,9 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
         bttTipo_[i] =
             Boton(this, i, Texto(p.caption), ImagenPaleta(Texto(p.caption)), p.left, p.top);
         bttTipo_[i]->setObjectName(QStringLiteral("BttTipo%1").arg(i));
-        connect(bttTipo_[i], &BotonImagen::Accion, this, &PanelPaletas::BttTipo_Accion);
-        connect(bttTipo_[i], &BotonImagen::MouseOver, this, &PanelPaletas::BttTipo_MouseMove);
+        ConectarEvento(bttTipo_[i], &BotonImagen::Accion, this, &PanelPaletas::BttTipo_Accion);
+        ConectarEvento(bttTipo_[i], &BotonImagen::MouseOver, this,
+                       &PanelPaletas::BttTipo_MouseMove);
     }
 
     letrero_ = new QLabel(QStringLiteral("Divisiones"), this);
@@ -111,13 +113,13 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
                 QStringLiteral("Lavado."), QStringLiteral("Lavade."), QStringLiteral("Vertede.")},
                ImagenesMuebles(d_, kPaletaCocina));
     for (BotonImagen* b : bttUsuario_)
-        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttUsuario_Accion);
+        ConectarEvento(b, &BotonImagen::Accion, this, &PanelPaletas::BttUsuario_Accion);
     for (BotonImagen* b : bttMueble_)
-        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttMueble_Accion);
+        ConectarEvento(b, &BotonImagen::Accion, this, &PanelPaletas::BttMueble_Accion);
     for (BotonImagen* b : bttBano_)
-        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttBano_Accion);
+        ConectarEvento(b, &BotonImagen::Accion, this, &PanelPaletas::BttBano_Accion);
     for (BotonImagen* b : bttCocina_)
-        connect(b, &BotonImagen::Accion, this, &PanelPaletas::BttCocina_Accion);
+        ConectarEvento(b, &BotonImagen::Accion, this, &PanelPaletas::BttCocina_Accion);
 
     label1_ = new QLabel(QStringLiteral("Relaciones"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -129,7 +131,8 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
         bttOperacion_[i] =
             Boton(this, i, Texto(o.caption), ImagenPaleta(Texto(o.caption)), o.left, o.top);
         bttOperacion_[i]->setObjectName(QStringLiteral("BttOperacion%1").arg(i));
-        connect(bttOperacion_[i], &BotonImagen::Accion, this, &PanelPaletas::BttOperacion_Accion);
+        ConectarEvento(bttOperacion_[i], &BotonImagen::Accion, this,
+                       &PanelPaletas::BttOperacion_Accion);
     }
 
     frMuebles_->hide();

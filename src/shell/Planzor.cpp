@@ -8,6 +8,7 @@
 #include "platform/BotonImagen.h"
 #include "platform/Cursores.h"
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/SSPanel.h"
 #include "platform/Twips.h"
 #include "shell/EnlaceParedes.h"
@@ -40,10 +41,10 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     CrearControles();
 
     timer1_.setInterval(200);
-    connect(&timer1_, &QTimer::timeout, this, &Planzor::Timer1_Timer);
+    ConectarEvento(&timer1_, &QTimer::timeout, this, &Planzor::Timer1_Timer);
     // Timer2 opens a symbol's dialog once its double-click has been handled.
     timer2_.setInterval(1);
-    connect(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
+    ConectarEvento(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
     connect(elementos_, &VistaElementos::Timer2Pedido, &timer2_, qOverload<>(&QTimer::start));
     // A symbol's double-click, or Timer2's tick, shows its dialog owned by this window.
     connect(elementos_, &VistaElementos::DialogoMueblePedido, this,
@@ -53,8 +54,10 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
             });
 
     // The widgets follow the drawing state once the running event is done.
-    d_.AvisoVista.Conectar(
-        [this] { QMetaObject::invokeMethod(this, &Planzor::AplicarVista, Qt::QueuedConnection); });
+    d_.AvisoVista.Conectar([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ProtegerEvento([this] { AplicarVista(); }); }, Qt::QueuedConnection);
+    });
 
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
@@ -75,7 +78,7 @@ Planzor::~Planzor() {
 void Planzor::CrearControles() {
     ssPanel1_ = new SSPanel(this);
     ssPanel1_->setObjectName(QStringLiteral("SSPanel1"));
-    connect(ssPanel1_, &SSPanel::MouseMove, this, &Planzor::QuitarBordeElevado);
+    ConectarEvento(ssPanel1_, &SSPanel::MouseMove, this, &Planzor::QuitarBordeElevado);
     QFont letra = font();
     letra.setPointSizeF(8);
     for (int i = 0; i < 10; ++i) {
@@ -87,8 +90,8 @@ void Planzor::CrearControles() {
         b->setFont(letra);
         b->setGeometry(
             PixelesDe(kBttPrincipal[i].Left, kTopBoton, kBttPrincipal[i].Width, kAltoBoton));
-        connect(b, &BotonImagen::Accion, this, &Planzor::BttPrincipal_Accion);
-        connect(b, &BotonImagen::MouseOver, this, &Planzor::BttPrincipal_MouseMove);
+        ConectarEvento(b, &BotonImagen::Accion, this, &Planzor::BttPrincipal_Accion);
+        ConectarEvento(b, &BotonImagen::MouseOver, this, &Planzor::BttPrincipal_MouseMove);
         bttPrincipal_[i] = b;
     }
 
@@ -104,20 +107,20 @@ void Planzor::CrearControles() {
     contImagen_->setAttribute(Qt::WA_NoMousePropagation);
 
     picture1_ = new Hoja(d_, contImagen_);
-    connect(picture1_, &Hoja::MouseDown, this, &Planzor::Picture1_MouseDown);
-    connect(picture1_, &Hoja::MouseMove, this, &Planzor::Picture1_MouseMove);
-    connect(picture1_, &Hoja::MouseUp, this, &Planzor::Picture1_MouseUp);
-    connect(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
-    connect(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
+    ConectarEvento(picture1_, &Hoja::MouseDown, this, &Planzor::Picture1_MouseDown);
+    ConectarEvento(picture1_, &Hoja::MouseMove, this, &Planzor::Picture1_MouseMove);
+    ConectarEvento(picture1_, &Hoja::MouseUp, this, &Planzor::Picture1_MouseUp);
+    ConectarEvento(picture1_, &Hoja::DblClick, this, &Planzor::Picture1_DblClick);
+    ConectarEvento(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
     enlaceParedes_ = new EnlaceParedes(*this, *picture1_);
     elementos_ = new VistaElementos(d_, picture1_);
     paletas_ = new PanelPaletas(d_, *elementos_, ssPanel2_);
-    connect(paletas_, &PanelPaletas::BttTipo_MouseMove, this, &Planzor::QuitarBordeElevado);
+    ConectarEvento(paletas_, &PanelPaletas::BttTipo_MouseMove, this, &Planzor::QuitarBordeElevado);
 
     regla_ = new Regla(d_, contImagen_);
-    connect(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);
-    connect(regla_, &Regla::MouseMove, this, &Planzor::Regla_MouseMove);
-    connect(regla_, &Regla::DblClick, this, &Planzor::Regla_DblClick);
+    ConectarEvento(regla_, &Regla::MouseDown, this, &Planzor::Regla_MouseDown);
+    ConectarEvento(regla_, &Regla::MouseMove, this, &Planzor::Regla_MouseMove);
+    ConectarEvento(regla_, &Regla::DblClick, this, &Planzor::Regla_DblClick);
 
     // The sheet moves when the scroll box is released, not while it is dragged.
     hScroll1_ = new QScrollBar(Qt::Horizontal, this);
@@ -128,8 +131,8 @@ void Planzor::CrearControles() {
         b->setTracking(false);
         b->setAttribute(Qt::WA_NoMousePropagation);
     }
-    connect(hScroll1_, &QScrollBar::valueChanged, this, &Planzor::HScroll1_Change);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, &Planzor::VScroll1_Change);
+    ConectarEvento(hScroll1_, &QScrollBar::valueChanged, this, &Planzor::HScroll1_Change);
+    ConectarEvento(vScroll1_, &QScrollBar::valueChanged, this, &Planzor::VScroll1_Change);
 
     // The toolbar lies over the viewport's top edge.
     ssPanel1_->raise();
@@ -140,7 +143,7 @@ void Planzor::Form_Load() {
 }
 
 void Planzor::resizeEvent(QResizeEvent*) {
-    Form_Resize();
+    ProtegerEvento([this] { Form_Resize(); });
 }
 
 void Planzor::Form_Resize() {
@@ -214,7 +217,7 @@ void Planzor::DibujarCuadricula() {
 }
 
 void Planzor::mouseMoveEvent(QMouseEvent*) {
-    QuitarBordeElevado();
+    ProtegerEvento([this] { QuitarBordeElevado(); });
 }
 
 void Planzor::HScroll1_Change() {
@@ -236,7 +239,7 @@ bool Planzor::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     // Delete always means "Eliminar" here: it never reaches the control, which the
     // command may just have deleted.
-    Form_KeyDown(vbKeyDelete, ShiftVB(tecla->modifiers()));
+    ProtegerEvento([&] { Form_KeyDown(vbKeyDelete, ShiftVB(tecla->modifiers())); });
     return true;
 }
 

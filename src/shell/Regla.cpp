@@ -1,6 +1,7 @@
 #include "shell/Regla.h"
 
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -13,6 +14,10 @@ Regla::Regla(const Dibujo& d, QWidget* padre) : QWidget(padre), d_(d) {
 }
 
 void Regla::paintEvent(QPaintEvent*) {
+    ProtegerEvento([this] { Pintar(); });
+}
+
+void Regla::Pintar() {
     const EstadoRegla& r = d_.Regla.Leer();
     QPainter g(this);
     g.fillRect(rect(), QColor(0xFF, 0xF4, 0xC8));

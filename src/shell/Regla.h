@@ -26,5 +26,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void Pintar();
     const Dibujo& d_;
 };

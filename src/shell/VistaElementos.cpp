@@ -4,6 +4,7 @@
 #include "furniture/EventosMueble.h"
 #include "hoja/TextoLibre.h"
 #include "platform/ErrorEjecucion.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -75,40 +76,40 @@ void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
     auto* c = new ControlMueble(d_, tipo, n, hoja_);
     muebles_[int(tipo)][n] = c;
     Tocado(ElementoDe(tipo), n); // the loader may write through the slot it got back
-    connect(c, &ControlMueble::GotFocus, this,
-            [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
-    connect(c, &ControlMueble::LostFocus, this,
-            [this, tipo](int16_t i) { Atender([&] { Mbl_LostFocus(d_, tipo, i); }); });
-    connect(c, &ControlMueble::MouseDown, this,
-            [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
-                Atender([&] { Mbl_MouseDown(d_, *this, tipo, i, Button, Shift, X, Y); });
-            });
-    connect(c, &ControlMueble::MouseMove, this,
-            [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
-                Atender([&] { Mbl_MouseMove(d_, *this, tipo, i, Button, Shift, X, Y); });
-            });
-    connect(c, &ControlMueble::DblClick, this,
-            [this, tipo](int16_t i) { Atender([&] { Mbl_DblClick(d_, *this, tipo, i); }); });
+    ConectarEvento(c, &ControlMueble::GotFocus, this,
+                   [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
+    ConectarEvento(c, &ControlMueble::LostFocus, this,
+                   [this, tipo](int16_t i) { Atender([&] { Mbl_LostFocus(d_, tipo, i); }); });
+    ConectarEvento(c, &ControlMueble::MouseDown, this,
+                   [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
+                       Atender([&] { Mbl_MouseDown(d_, *this, tipo, i, Button, Shift, X, Y); });
+                   });
+    ConectarEvento(c, &ControlMueble::MouseMove, this,
+                   [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
+                       Atender([&] { Mbl_MouseMove(d_, *this, tipo, i, Button, Shift, X, Y); });
+                   });
+    ConectarEvento(c, &ControlMueble::DblClick, this,
+                   [this, tipo](int16_t i) { Atender([&] { Mbl_DblClick(d_, *this, tipo, i); }); });
 }
 
 void VistaElementos::CrearTexto(int16_t n) {
     auto* c = new ControlTextoLibre(d_, n, letra_, hoja_);
     textos_[n] = c;
     Tocado(TipoElemento::TextoLibre, n);
-    connect(c, &ControlTextoLibre::Change, this,
-            [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
-    connect(c, &ControlTextoLibre::GotFocus, this,
-            [this](int16_t i) { Atender([&] { TextoLibre_GotFocus(d_, *this, i); }); });
-    connect(c, &ControlTextoLibre::LostFocus, this,
-            [this](int16_t i) { Atender([&] { TextoLibre_LostFocus(d_, *this, i); }); });
-    connect(c, &ControlTextoLibre::MouseDown, this,
-            [this](int16_t i, int Button, int Shift, float X, float Y) {
-                Atender([&] { TextoLibre_MouseDown(d_, *this, i, Button, Shift, X, Y); });
-            });
-    connect(c, &ControlTextoLibre::MouseMove, this,
-            [this](int16_t i, int Button, int Shift, float X, float Y) {
-                Atender([&] { TextoLibre_MouseMove(d_, *this, i, Button, Shift, X, Y); });
-            });
+    ConectarEvento(c, &ControlTextoLibre::Change, this,
+                   [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
+    ConectarEvento(c, &ControlTextoLibre::GotFocus, this,
+                   [this](int16_t i) { Atender([&] { TextoLibre_GotFocus(d_, *this, i); }); });
+    ConectarEvento(c, &ControlTextoLibre::LostFocus, this,
+                   [this](int16_t i) { Atender([&] { TextoLibre_LostFocus(d_, *this, i); }); });
+    ConectarEvento(c, &ControlTextoLibre::MouseDown, this,
+                   [this](int16_t i, int Button, int Shift, float X, float Y) {
+                       Atender([&] { TextoLibre_MouseDown(d_, *this, i, Button, Shift, X, Y); });
+                   });
+    ConectarEvento(c, &ControlTextoLibre::MouseMove, this,
+                   [this](int16_t i, int Button, int Shift, float X, float Y) {
+                       Atender([&] { TextoLibre_MouseMove(d_, *this, i, Button, Shift, X, Y); });
+                   });
 }
 
 void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
@@ -138,7 +139,8 @@ void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
     if (alcancePendiente_)
         return;
     alcancePendiente_ = true;
-    QMetaObject::invokeMethod(this, &VistaElementos::Sincronizar, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ProtegerEvento([this] { Sincronizar(); }); }, Qt::QueuedConnection);
 }
 
 void VistaElementos::Sincronizar() {
@@ -215,7 +217,8 @@ MedidaTexto VistaElementos::TamanoTexto(const QString& texto, double puntos) {
     if (puntos > 0)
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
-    return {Twips(medida.horizontalAdvance(texto)), Twips(medida.height())};
+    return {Twips(medida.horizontalAdvance(texto)),
+            Twips(ControlTextoLibre::AltoCaja(letra, texto))};
 }
 
 void VistaElementos::ActivarTimer2() {

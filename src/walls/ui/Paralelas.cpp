@@ -2,6 +2,7 @@
 
 #include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
@@ -13,12 +14,40 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int kGrupoLados = 1;
+const QPointF kCentroDiseno(1100, 1000); // twips inside the frame
+constexpr double kGrosorLinea = 5;       // pixels
 } // namespace
 
 MarcoDireccion::MarcoDireccion(QWidget* padre)
     : QGroupBox(QStringLiteral("Posición de la pared"), padre) {}
+
+QPointF MarcoDireccion::EnCaja(QPointF twips) const {
+    return QRectF(contentsRect()).center() + (twips - kCentroDiseno) / 15;
+}
+
+QLineF MarcoDireccion::LineaDibujada() const {
+    const QLineF linea(EnCaja(Line1.p1()), EnCaja(Line1.p2()));
+    if (linea.length() == 0)
+        return linea;
+    // Its round ends and a pixel of air stay inside the box.
+    const QRectF caja = QRectF(contentsRect()).adjusted(1, 1, -1, -1);
+    const double margen = kGrosorLinea / 2 + 1;
+    const QPointF centro = linea.center();
+    const double ux = std::abs(linea.dx()) / linea.length();
+    const double uy = std::abs(linea.dy()) / linea.length();
+    double medio = linea.length() / 2;
+    if (ux > 0)
+        medio = std::min(medio, (caja.width() / 2 - margen) / ux);
+    if (uy > 0)
+        medio = std::min(medio, (caja.height() / 2 - margen) / uy);
+    const QPointF u = (linea.p2() - linea.p1()) / linea.length();
+    return QLineF(centro - u * medio, centro + u * medio);
+}
 
 void MarcoDireccion::paintEvent(QPaintEvent* e) {
     QGroupBox::paintEvent(e);
@@ -26,8 +55,8 @@ void MarcoDireccion::paintEvent(QPaintEvent* e) {
         return;
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColorDe(kRojo), 5, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QLineF(Line1.p1() / 15, Line1.p2() / 15));
+    g.setPen(QPen(QColorDe(kRojo), kGrosorLinea, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(LineaDibujada());
 }
 
 Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal()), d_(d), e_(e) {
@@ -49,8 +78,8 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
         punto->setGrupo(kGrupoLados);
         punto->resize(Px(405), Px(405));
     }
-    connect(Punto1, &SSRibbon::Click, this, [this] { Punto1_Pulsar(); });
-    connect(Punto2, &SSRibbon::Click, this, [this] { Punto2_Pulsar(); });
+    ConectarEvento(Punto1, &SSRibbon::Click, this, [this] { Punto1_Pulsar(); });
+    ConectarEvento(Punto2, &SSRibbon::Click, this, [this] { Punto2_Pulsar(); });
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Distancia"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -73,15 +102,15 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
     Colocar(Command1, 1290, 3030, 1035, 315);
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ConectarEvento(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ConectarEvento(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void Paralelas::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!cargado_) {
         cargado_ = true;
-        Form_Load();
+        ProtegerEvento([this] { Form_Load(); });
     }
 }
 
@@ -90,8 +119,8 @@ void Paralelas::Form_Load() {
     Paso([&] {
         const VistaParalela v = VistaParalelas(d_.Pared.Leer(VarPared).Angulo);
         Frame1->Line1 = QLineF(v.LineaX1, v.LineaY1, v.LineaX2, v.LineaY2);
-        Punto1->move(Px(v.Punto1Left), Px(v.Punto1Top));
-        Punto2->move(Px(v.Punto2Left), Px(v.Punto2Top));
+        Punto1->move(Frame1->EnCaja(QPointF(v.Punto1Left, v.Punto1Top)).toPoint());
+        Punto2->move(Frame1->EnCaja(QPointF(v.Punto2Left, v.Punto2Top)).toPoint());
         Frame1->update();
     });
     Punto1->setPulsado(true);
@@ -129,7 +158,7 @@ void Paralelas::Command2_Click() {
 }
 
 void Paralelas::reject() {
-    Command2_Click();
+    ProtegerEvento([this] { Command2_Click(); });
 }
 
 void MostrarParalelas(Dibujo& d, EntornoParedes& e, int16_t VarPared) {

@@ -15,11 +15,19 @@ class QLineEdit;
 class QPushButton;
 class SSRibbon;
 
-// The frame "Posición de la pared" that draws the wall's direction Line1.
+// The frame "Posición de la pared" that draws the wall's direction Line1. The
+// line and the side buttons are laid out in twips around the point (1100, 1000)
+// of the frame; the frame shows that drawing centred in its box, below its
+// caption, and shortens the line where it would reach the box's border.
 class MarcoDireccion : public QGroupBox {
 public:
     explicit MarcoDireccion(QWidget* padre);
     QLineF Line1; // twips inside the frame
+
+    // A point of the layout, in twips, as a pixel of the frame.
+    QPointF EnCaja(QPointF twips) const;
+    // Line1 as it is drawn, in the frame's pixels.
+    QLineF LineaDibujada() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

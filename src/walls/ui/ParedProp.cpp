@@ -2,17 +2,21 @@
 
 #include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,46 @@ constexpr double kPi = 3.14159265358979;
 QPointF PuntoRayo(int i, double r) {
     const double a = ParedProp::AnguloRayo(i) * kPi / 180;
     return {kCentroX + r * std::cos(a), kCentroY - r * std::sin(a)};
+}
+
+// The box of a caption of the given size centred at the angle a (degrees) of the
+// labels' circle, 1100 twips from the fan's centre.
+QRectF CajaEnCirculo(double a, QSizeF texto) {
+    const double r = a * kPi / 180;
+    const QPointF centro(kCentroX + 1100 * std::cos(r), kCentroY - 1100 * std::sin(r));
+    return QRectF(centro - QPointF(texto.width() / 2, texto.height() / 2), texto);
+}
+
+// The centres of the thirteen fan labels, in twips inside Frame1, from the sizes
+// of their captions. Each stands on its ray's line 1100 twips out, unless its
+// caption would come within two pixels of one already placed: then it turns
+// along the circle towards 0º, half a degree at a time. The minus signs make the
+// lower captions wider than the arc between two rays, so from either end, 90º and
+// -90º, each one makes room for the next.
+std::array<QPointF, 14> CentrosEtiquetas(const std::array<QSizeF, 14>& textos) {
+    constexpr double kHueco = 30; // two pixels
+    std::array<QPointF, 14> centros{};
+    std::vector<QRectF> colocadas;
+    const auto colocar = [&](int i) {
+        const double nominal = ParedProp::AnguloRayo(i);
+        const double paso = nominal > 0 ? -0.5 : 0.5;
+        double a = nominal;
+        const auto choca = [&](const QRectF& caja) {
+            const QRectF con = caja.adjusted(-kHueco, -kHueco, kHueco, kHueco);
+            return std::any_of(colocadas.begin(), colocadas.end(),
+                               [&](const QRectF& otra) { return con.intersects(otra); });
+        };
+        while (nominal != 0 && std::abs(a - nominal) < 15 && choca(CajaEnCirculo(a, textos[i])))
+            a += paso;
+        const QRectF caja = CajaEnCirculo(a, textos[i]);
+        colocadas.push_back(caja);
+        centros[i] = caja.center();
+    };
+    for (int i = 1; i <= 7; ++i)
+        colocar(i);
+    for (int i = 13; i >= 8; --i)
+        colocar(i);
+    return centros;
 }
 
 QLineEdit* CajaNumero(const QString& nombre, QWidget* padre) {
@@ -110,15 +154,24 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
     pequena.setPointSizeF(6);
     Label5->setFont(pequena);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    std::array<QSizeF, 14> leyendas{};
     for (int i = 1; i <= 13; ++i) {
         const QString texto = QString::number(AnguloRayo(i)) + QChar(0x00BA);
         auto* etiqueta = new EtiquetaAngulo(i, texto, Frame1);
-        const double ancho = texto.size() <= 2 ? 225 : texto.size() == 3 ? 285 : 345;
-        const QPointF centro = PuntoRayo(i, 1100);
-        Colocar(etiqueta, centro.x() - ancho / 2, centro.y() - 112, ancho, 225);
-        connect(etiqueta, &EtiquetaAngulo::Click, this, &ParedProp::EtiquetaAngulo_Click);
-        connect(etiqueta, &EtiquetaAngulo::DblClick, this, &ParedProp::EtiquetaAngulo_DblClick);
+        const QFontMetricsF medida(etiqueta->font());
+        leyendas[i] = QSizeF(medida.horizontalAdvance(texto), medida.height()) * 15;
+        ConectarEvento(etiqueta, &EtiquetaAngulo::Click, this, &ParedProp::EtiquetaAngulo_Click);
+        ConectarEvento(etiqueta, &EtiquetaAngulo::DblClick, this,
+                       &ParedProp::EtiquetaAngulo_DblClick);
         EtiquetaAngulo_[i] = etiqueta;
+    }
+    const std::array<QPointF, 14> centros = CentrosEtiquetas(leyendas);
+    for (int i = 1; i <= 13; ++i) {
+        const double ancho = std::max(EtiquetaAngulo_[i]->text().size() <= 2   ? 225.0
+                                      : EtiquetaAngulo_[i]->text().size() == 3 ? 285.0
+                                                                               : 345.0,
+                                      leyendas[i].width());
+        Colocar(EtiquetaAngulo_[i], centros[i].x() - ancho / 2, centros[i].y() - 112, ancho, 225);
     }
 
     Frame2 = new QGroupBox(QStringLiteral("Dimensiones"), this);
@@ -142,7 +195,7 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
     TxtAnchoTabique = CajaNumero(QStringLiteral("TxtAnchoTabique"), Frame2);
     Colocar(TxtAnchoTabique, 1740, 1020, 735, 315);
     for (int i = 0; i < 2; ++i)
-        connect(Tipo[i], &QRadioButton::clicked, this, [this, i] { Tipo_Click(i); });
+        ConectarEvento(Tipo[i], &QRadioButton::clicked, this, [this, i] { Tipo_Click(i); });
     for (QLineEdit* caja : {txtLongitud, TxtAnchoMuro, TxtAnchoTabique}) {
         new FiltroTecla(ClaseFiltro::Decimal, caja);
         new SeleccionarAlEnfocar(caja);
@@ -171,7 +224,7 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
         // Neither button answers Enter or Escape.
         Botones[i]->setAutoDefault(false);
         Colocar(Botones[i], 2310 + 1290 * i, 3030, 1155, 375);
-        connect(Botones[i], &QPushButton::clicked, this, [this, i] { Botones_Click(i); });
+        ConectarEvento(Botones[i], &QPushButton::clicked, this, [this, i] { Botones_Click(i); });
     }
 }
 
@@ -179,7 +232,7 @@ void ParedProp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!cargado_) {
         cargado_ = true;
-        Form_Load();
+        ProtegerEvento([this] { Form_Load(); });
     }
 }
 
@@ -285,7 +338,7 @@ void ParedProp::keyPressEvent(QKeyEvent* e) {
 }
 
 void ParedProp::reject() {
-    Botones_Click(0);
+    ProtegerEvento([this] { Botones_Click(0); });
 }
 
 void MostrarParedProp(Dibujo& d, QWidget* principal, int16_t VarPared) {

@@ -243,8 +243,8 @@ TEST_F(DialogoParalela, AlOtroLadoYAOtraDistancia) {
         SSRibbon* punto2 = Control<SSRibbon>(dlg, "Punto2");
         EXPECT_TRUE(punto1->Pulsado());
         EXPECT_FALSE(punto2->Pulsado());
-        EXPECT_EQ(punto1->pos(), QPoint(60, 87)); // (900, 1300): below the line
-        EXPECT_EQ(punto2->pos(), QPoint(60, 20)); // (900, 300): above it
+        EXPECT_EQ(punto1->x(), punto2->x());
+        EXPECT_EQ(punto1->y() - punto2->y(), 67); // 1000 twips: Punto1 below the line, Punto2 above
         QLineEdit* distancia = Control<QLineEdit>(dlg, "TxtDistancia");
         EXPECT_EQ(distancia->text(), QStringLiteral("1,00"));
         dlg.activateWindow();
