@@ -1,53 +1,49 @@
 // Errors escaping the main window's event procedures, reached by real input: each
 // is caught at its procedure's boundary, never unwinding through Qt's dispatch,
-// and the window goes on answering.
+// and the window goes on answering. The beep fails here, in procedures that have
+// no error handling of their own: a key filter and a dialog's button.
 #include "VentanaPrueba.h"
 
 #include "platform/Aplicacion.h"
 #include "platform/BotonImagen.h"
 #include "platform/ErrorEjecucion.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <functional>
 
 namespace {
 
-// Services whose message boxes and modal dialogs fail.
-class ServiciosQueFallan : public ServiciosPrueba {
+class PitidoQueFalla : public ServiciosPrueba {
 public:
-    int fallos = 0;
-    int MsgBox(const QString&, int, const QString&) override {
-        ++fallos;
-        throw ErrorEjecucion(ErrDivisionPorCero);
-    }
-    void MostrarModal(QDialog&) override {
-        ++fallos;
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-};
-
-class PlanzorQueFalla : public PlanzorPrueba {
-public:
-    int fallos = 0;
-    void EliminarElemento(bool) override {
-        ++fallos;
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void EjecutarZOOM() override {
-        ++fallos;
+    void Pitido() override {
+        ServiciosPrueba::Pitido();
         throw ErrorEjecucion(ErrDesbordamiento);
     }
 };
 
 class LimiteEnVentana : public ::testing::Test {
 protected:
-    ServiciosQueFallan servicios;
-    PlanzorQueFalla w;
+    PitidoQueFalla servicios;
+    PlanzorPrueba w;
     Dibujo& d = w.dibujo();
 
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
+    }
+    void Pulsar(const char* boton) {
+        auto* b = w.findChild<BotonImagen*>(QString::fromUtf8(boton));
+        ASSERT_NE(b, nullptr) << boton;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    template <class T> static T* Control(QDialog& dlg, const char* nombre) {
+        T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
     }
 };
 
@@ -58,24 +54,43 @@ TEST_F(LimiteEnVentana, UnErrorEnUnEventoNoCruzaQtYLaVentanaSigue) {
         const char* accion;
         std::function<void()> hacer;
     } const casos[] = {
-        {"Salir y su pregunta", [&] { QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton); }},
-        {"ZOOM", [&] { QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton); }},
-        {"Supr sobre la hoja", [&] { QTest::keyClick(w.Picture1(), Qt::Key_Delete); }},
-        {"Muro y el clic que abre su diálogo",
+        {"una letra en la longitud de un muro nuevo",
          [&] {
-             auto* muro = w.findChild<BotonImagen*>(QStringLiteral("BttUsuario0"));
-             ASSERT_NE(muro, nullptr);
-             QTest::mouseClick(muro, Qt::LeftButton, {}, QPoint(10, 10));
+             Pulsar("BttUsuario0"); // "Muro"
+             servicios.dialogos.push_back([](QDialog& dlg) {
+                 QLineEdit* longitud = Control<QLineEdit>(dlg, "txtLongitud");
+                 longitud->setFocus();
+                 QTest::keyClick(longitud, Qt::Key_X);
+                 EXPECT_EQ(longitud->text(), QStringLiteral("4,00")); // the key was not typed
+                 QTest::mouseClick(Control<QPushButton>(dlg, "Botones(1)"), Qt::LeftButton);
+             });
              QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(100, 100));
+             EXPECT_TRUE(d.Pared.Existe(1)); // the dialog went on and applied
+         }},
+        {"Aplicar sin distancia en Situar Paralela",
+         [&] {
+             Pulsar("BttOperacion0"); // "Paralela"
+             servicios.dialogos.push_back([](QDialog& dlg) {
+                 Control<QLineEdit>(dlg, "TxtDistancia")->clear();
+                 QTest::mouseClick(Control<QPushButton>(dlg, "Command1"), Qt::LeftButton);
+                 EXPECT_TRUE(dlg.isVisible());
+                 QTest::mouseClick(Control<QPushButton>(dlg, "Command2"), Qt::LeftButton);
+             });
+             const Asa& asa = d.ParedPick.Leer(1);
+             const QPoint centro(int((asa.Left + asa.Width / 2) / 15),
+                                 int((asa.Top + asa.Height / 2) / 15));
+             QTest::mouseMove(w.Picture1(), centro);
+             QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, centro);
          }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.accion);
         const int antes = AplicacionPlanzor::ErroresFueraDelLimite();
-        const int fallosAntes = servicios.fallos + w.fallos;
+        const int pitidos = servicios.pitidos;
         c.hacer();
         QCoreApplication::processEvents();
-        EXPECT_EQ(servicios.fallos + w.fallos, fallosAntes + 1); // the failing step was reached
+        EXPECT_EQ(servicios.pitidos, pitidos + 1); // the failing step was reached
+        EXPECT_TRUE(servicios.dialogos.empty());
         EXPECT_EQ(AplicacionPlanzor::ErroresFueraDelLimite(), antes);
         // The window still answers.
         w.llamadas.clear();
