@@ -3,6 +3,7 @@
 #include "export/ImagenesRecorte.h"
 #include "export/MapaBits.h"
 #include "platform/BotonImagen.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "platform/Twips.h"
@@ -48,8 +49,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        ProtegerEvento([&] { Pintar(e->rect()); });
+    }
+    void Pintar(const QRect& zona) {
         QPainter g(this);
-        g.drawImage(e->rect(), d_.Imagen(), e->rect());
+        g.drawImage(zona, d_.Imagen(), zona);
         const Marco& m = d_.Seleccion().Shape1;
         if (!m.Visible)
             return;
@@ -59,13 +63,19 @@ protected:
         g.drawRect(r.adjusted(0, 0, -1, -1).normalized());
     }
     void mousePressEvent(QMouseEvent* e) override {
-        d_.Picture1_MouseDown(Botones(e->button()), Mayusculas(e->modifiers()), X(e), Y(e));
+        ProtegerEvento([&] {
+            d_.Picture1_MouseDown(Botones(e->button()), Mayusculas(e->modifiers()), X(e), Y(e));
+        });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        d_.Picture1_MouseMove(Botones(e->buttons()), Mayusculas(e->modifiers()), X(e), Y(e));
+        ProtegerEvento([&] {
+            d_.Picture1_MouseMove(Botones(e->buttons()), Mayusculas(e->modifiers()), X(e), Y(e));
+        });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        d_.Picture1_MouseUp(Botones(e->button()), Mayusculas(e->modifiers()), X(e), Y(e));
+        ProtegerEvento([&] {
+            d_.Picture1_MouseUp(Botones(e->button()), Mayusculas(e->modifiers()), X(e), Y(e));
+        });
     }
 
 private:
@@ -122,9 +132,9 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
     BttCancelar = boton(0, QStringLiteral("Salir"), "BttCancelar");
     Colocar(BttCancelar, 30, 5550, 765, 765);
     for (int i = 1; i <= 3; ++i)
-        connect(BotonEdicion[i], &BotonImagen::Accion, this,
-                [this](int Index) { Paso([&] { BotonEdicion_Accion(Index); }); });
-    connect(BttCancelar, &BotonImagen::Accion, this, [this] { BttCancelar_Accion(); });
+        ConectarEvento(BotonEdicion[i], &BotonImagen::Accion, this,
+                       [this](int Index) { Paso([&] { BotonEdicion_Accion(Index); }); });
+    ConectarEvento(BttCancelar, &BotonImagen::Accion, this, [this] { BttCancelar_Accion(); });
 
     // Load.
     HScroll1->setRange(0, 100);
@@ -133,8 +143,8 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
     VScroll1->setRange(0, 100);
     VScroll1->setPageStep(20);
     VScroll1->setSingleStep(5);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    ConectarEvento(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    ConectarEvento(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     Picture1->setGeometry(0, 0, imagen_.width(), imagen_.height());
     Picture1_Resize();
 }

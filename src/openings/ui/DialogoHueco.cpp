@@ -2,6 +2,7 @@
 
 #include "openings/ui/PropiedadesHueco.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
 
@@ -111,11 +112,11 @@ DialogoHueco::DialogoHueco(Dibujo& d, QWidget* principal, const char* nombre, do
     // No default button: Enter presses nothing.
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    ConectarEvento(Command1, &QPushButton::clicked, this, [this] {
         if (!cerrado_)
             Command1_Click();
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ConectarEvento(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void DialogoHueco::Command2_Click() {
@@ -148,10 +149,10 @@ void DialogoHueco::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!cargado_) {
         cargado_ = true;
-        Form_Load();
+        ProtegerEvento([this] { Form_Load(); });
     }
 }
 
 void DialogoHueco::reject() {
-    Command2_Click();
+    ProtegerEvento([this] { Command2_Click(); });
 }

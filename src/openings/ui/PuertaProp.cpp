@@ -2,6 +2,7 @@
 
 #include "openings/ui/PropiedadesHueco.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
@@ -75,19 +76,19 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     Colocar(Check1, 180, 630, 2160, 255);
 
     for (int i = 0; i < 2; ++i) {
-        connect(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
+        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
             if (optAlineacion[i]->isChecked())
                 optAlineacion_Click(i);
         });
-        connect(optHojas[i], &QRadioButton::clicked, this, [this, i] {
+        ConectarEvento(optHojas[i], &QRadioButton::clicked, this, [this, i] {
             if (optHojas[i]->isChecked())
                 optHojas_Click(i);
         });
     }
-    connect(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
-    connect(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
-    connect(Lado1, &SSRibbon::Click, this, [this](int, bool p) { Lado1_Click(p); });
-    connect(Lado2, &SSRibbon::Click, this, [this](int, bool p) { Lado2_Click(p); });
+    ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
+    ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+    ConectarEvento(Lado1, &SSRibbon::Click, this, [this](int, bool p) { Lado1_Click(p); });
+    ConectarEvento(Lado2, &SSRibbon::Click, this, [this](int, bool p) { Lado2_Click(p); });
 
     QWidget* orden[] = {Command1,   Command2,         Punto1,           Punto2,       Lado1,
                         Lado2,      optAlineacion[0], optAlineacion[1], TxtDistancia, optLado[0],

@@ -2,6 +2,7 @@
 
 #include "openings/ui/PropiedadesHueco.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
@@ -55,12 +56,12 @@ VentanaProp::VentanaProp(Dibujo& d, QWidget* principal)
     MoverBotones();
 
     for (int i = 0; i < 2; ++i)
-        connect(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
+        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
             if (optAlineacion[i]->isChecked())
                 optAlineacion_Click(i);
         });
-    connect(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
-    connect(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+    ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
+    ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
 
     QWidget* orden[] = {Command1, Command2,         TxtDistancia,     Punto2, Punto1,     Lado1,
                         Lado2,    optAlineacion[0], optAlineacion[1], Check1, txtLongitud};
