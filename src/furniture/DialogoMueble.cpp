@@ -4,6 +4,7 @@
 #include "furniture/PropiedadesMueble.h"
 #include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
@@ -53,8 +54,8 @@ void DialogoMueble::Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno 
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(Command1, &QPushButton::clicked, this, &DialogoMueble::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &DialogoMueble::Command2_Click);
+    ConectarEvento(Command1, &QPushButton::clicked, this, &DialogoMueble::Command1_Click);
+    ConectarEvento(Command2, &QPushButton::clicked, this, &DialogoMueble::Command2_Click);
 }
 
 SSRibbon* DialogoMueble::Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
@@ -149,5 +150,5 @@ void DialogoMueble::Command2_Click() {
 }
 
 void DialogoMueble::reject() {
-    Command2_Click();
+    ProtegerEvento([this] { Command2_Click(); });
 }

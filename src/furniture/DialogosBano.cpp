@@ -1,6 +1,7 @@
 #include "furniture/DialogosBano.h"
 
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
@@ -41,7 +42,8 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
     for (int i = 0; i < 4; ++i) {
         Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
                         &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        ConectarEvento(Dist[i], &SSRibbon::Click, this,
+                       [this](int Index, bool) { Dist_Click(Index); });
     }
     Etiqueta(QStringLiteral("Longitud"), this, 3120, 150);
     for (int k = 0; k < kOpcionesLongitud; ++k) {
@@ -49,7 +51,7 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
         Longitud[k] = new QRadioButton(caption, this);
         Longitud[k]->setObjectName(QStringLiteral("Longitud(%1)").arg(k));
         Colocar(Longitud[k], 3360 + 510 * (k % 3), 660 + 360 * (k / 3), 495, 345);
-        connect(Longitud[k], &QRadioButton::clicked, this, [this, k] { Longitud_Click(k); });
+        ConectarEvento(Longitud[k], &QRadioButton::clicked, this, [this, k] { Longitud_Click(k); });
     }
     Comunes({3120, 1740, 1965, 285}, {4200, 2370, 1065, 315}, {3000, 2370, 1065, 315});
 }
@@ -92,7 +94,8 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
     for (int i = 0; i < 8; ++i) {
         Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
                         &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        ConectarEvento(Dist[i], &SSRibbon::Click, this,
+                       [this](int Index, bool) { Dist_Click(Index); });
     }
     Frame1 = Recuadro(QStringLiteral("Frame1"), this, {2640, 30, 2625, 1305});
     Etiqueta(QStringLiteral("Número de senos:"), Frame1, 120, 360);
@@ -100,12 +103,13 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
         OptNumSenos[k] = new QRadioButton(QString::number(k), Frame1);
         OptNumSenos[k]->setObjectName(QStringLiteral("OptNumSenos(%1)").arg(k));
         Colocar(OptNumSenos[k], 1530 + 330 * (k - 1), 330, 315, 315);
-        connect(OptNumSenos[k], &QRadioButton::clicked, this, [this, k] { OptNumSenos_Click(k); });
+        ConectarEvento(OptNumSenos[k], &QRadioButton::clicked, this,
+                       [this, k] { OptNumSenos_Click(k); });
     }
     ChkEscurridor = new QCheckBox(QStringLiteral("Con Escurridor"), Frame1);
     ChkEscurridor->setObjectName(QStringLiteral("ChkEscurridor"));
     Colocar(ChkEscurridor, 120, 810, 1365, 225);
-    connect(ChkEscurridor, &QCheckBox::clicked, this, [this] { ChkEscurridor_Click(); });
+    ConectarEvento(ChkEscurridor, &QCheckBox::clicked, this, [this] { ChkEscurridor_Click(); });
     Comunes({3000, 1530, 1965, 285}, {4110, 2100, 1065, 315}, {2910, 2100, 1065, 315});
 }
 

@@ -2,6 +2,7 @@
 
 #include "furniture/PropiedadesMueble.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 
@@ -49,7 +50,8 @@ SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
         const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
         Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugar,
                         &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        ConectarEvento(Dist[i], &SSRibbon::Click, this,
+                       [this](int Index, bool) { Dist_Click(Index); });
     }
     Etiqueta(QStringLiteral("Label3"), QStringLiteral("Medida del lado:"), this, 2010, 420);
     TxtSilla = Caja(this, QStringLiteral("TxtSilla"), {3390, 390, 585, 315});
@@ -89,7 +91,8 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
     for (int i = 0; i < 4; ++i) {
         Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
                         &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        connect(Dist[i], &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        ConectarEvento(Dist[i], &SSRibbon::Click, this,
+                       [this](int Index, bool) { Dist_Click(Index); });
     }
     Frame1 = Recuadro(QStringLiteral("Frame1"), QStringLiteral("Asientos"), this,
                       {2280, 90, 2265, 1665});
@@ -97,7 +100,7 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
         Option1[k] = new QRadioButton(QString::number(k), Frame1);
         Option1[k]->setObjectName(QStringLiteral("Option1(%1)").arg(k));
         Colocar(Option1[k], 270 + 360 * (k - 1), 270, 345, 345);
-        connect(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
+        ConectarEvento(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
     }
     Etiqueta(QStringLiteral("Label2(0)"), QStringLiteral("Ancho"), Frame1, 240, 840);
     TxtAncho = Caja(Frame1, QStringLiteral("TxtAncho"), {1110, 780, 645, 315});

@@ -2,6 +2,7 @@
 
 #include "furniture/PropiedadesMueble.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/SSRibbon.h"
 
 #include <QGroupBox>
@@ -32,7 +33,8 @@ DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* prin
         const BotonCodigo& b = diseno.Botones[i];
         SSRibbon* boton = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), int(i), b.Lugar,
                                 &ElementoMueble::Orientacion, b.Codigo);
-        connect(boton, &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        ConectarEvento(boton, &SSRibbon::Click, this,
+                       [this](int Index, bool) { Dist_Click(Index); });
         Dist.push_back(boton);
     }
     Comunes(diseno.Check1, diseno.Command1, diseno.Command2);

@@ -2,6 +2,7 @@
 
 #include "furniture/PropiedadesMueble.h"
 #include "platform/DisenoDialogo.h"
+#include "platform/LimiteEventos.h"
 #include "platform/SSRibbon.h"
 
 #include <QFrame>
@@ -41,7 +42,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
         OptSillas[k] = new QRadioButton(QString::number(k), this);
         OptSillas[k]->setObjectName(QStringLiteral("OptSillas(%1)").arg(k));
         Colocar(OptSillas[k], 1800 + 360 * k, 60, 345, 345);
-        connect(OptSillas[k], &QRadioButton::clicked, this, [this, k] { OptSillas_Click(k); });
+        ConectarEvento(OptSillas[k], &QRadioButton::clicked, this,
+                       [this, k] { OptSillas_Click(k); });
 
         FrmDist[k] = new QGroupBox(this);
         FrmDist[k]->setObjectName(QStringLiteral("FrmDist(%1)").arg(k));
@@ -51,8 +53,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
             const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
             SSRibbon* b = Boton(FrmDist[k], QStringLiteral("Dist%1(%2)").arg(k).arg(i), i, lugar,
                                 &ElementoMueble::ColocacionSillas, CodigoMesa(k, i));
-            connect(b, &SSRibbon::Click, this,
-                    [this, k](int Index, bool) { Dist_Click(k, Index); });
+            ConectarEvento(b, &SSRibbon::Click, this,
+                           [this, k](int Index, bool) { Dist_Click(k, Index); });
             Dist[k][i] = b;
         }
     }

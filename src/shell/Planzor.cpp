@@ -47,11 +47,11 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     ConectarEvento(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
     connect(elementos_, &VistaElementos::Timer2Pedido, &timer2_, qOverload<>(&QTimer::start));
     // A symbol's double-click, or Timer2's tick, shows its dialog owned by this window.
-    connect(elementos_, &VistaElementos::DialogoMueblePedido, this,
-            [this](TipoMueble tipo, int16_t Numero) {
-                AbrirDialogoMueble(d_, this, tipo, Numero, true);
-                AplicarVista();
-            });
+    ConectarEvento(elementos_, &VistaElementos::DialogoMueblePedido, this,
+                   [this](TipoMueble tipo, int16_t Numero) {
+                       AbrirDialogoMueble(d_, this, tipo, Numero, true);
+                       AplicarVista();
+                   });
 
     // The widgets follow the drawing state once the running event is done.
     d_.AvisoVista.Conectar([this] {
