@@ -5,3 +5,20 @@ Dibujo::Dibujo() {
         Muebles[i](0) = PlantillaMueble(TipoMueble(i));
     Contadores.fill(1);
 }
+
+bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n) {
+    if (EsMueble(tipo))
+        return d.Muebles[int(tipo)].Existe(n);
+    switch (tipo) {
+    case TipoElemento::Pared:
+        return d.Pared.Existe(n);
+    case TipoElemento::Ventana:
+        return d.Ventana.Existe(n);
+    case TipoElemento::Puerta:
+        return d.Puerta.Existe(n);
+    case TipoElemento::TextoLibre:
+        return d.TextoLibre.Existe(n);
+    default:
+        return false;
+    }
+}

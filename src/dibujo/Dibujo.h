@@ -110,3 +110,6 @@ struct Dibujo {
     float CruceX1 = 0, CruceY1 = 0, CruceX2 = 0, CruceY2 = 0;
     float CruceX3 = 0, CruceY3 = 0, CruceX4 = 0, CruceY4 = 0;
 };
+
+// Whether slot n of kind tipo holds an element.
+bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n);

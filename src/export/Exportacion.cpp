@@ -20,21 +20,6 @@ template <class T, int N> bool PrimerSegmentoVisible(const ArregloGrafico<T, N>&
     return lineas.Existe(n, 1) && lineas.Leer(n, 1).Visible;
 }
 
-bool Cargado(const Dibujo& d, TipoElemento tipo, int16_t n) {
-    switch (tipo) {
-    case TipoElemento::Pared:
-        return d.Pared.Existe(n);
-    case TipoElemento::Ventana:
-        return d.Ventana.Existe(n);
-    case TipoElemento::Puerta:
-        return d.Puerta.Existe(n);
-    case TipoElemento::TextoLibre:
-        return d.TextoLibre.Existe(n);
-    default:
-        return d.Muebles[int(tipo)].Existe(n);
-    }
-}
-
 bool Visible(const Dibujo& d, TipoElemento tipo, int16_t n) {
     switch (tipo) {
     case TipoElemento::Pared:
@@ -82,7 +67,7 @@ void ExportarDibujo(const Dibujo& d, Lienzo& lienzo) {
 void ExportarElemento(const Dibujo& d, Lienzo& lienzo, TipoElemento tipo, int16_t n) {
     // Slot 0 is every kind's template, never exported. The outline segments are
     // kept by slot, so walls, windows and doors in any slot are exported.
-    if (n == 0 || !Cargado(d, tipo, n) || !Visible(d, tipo, n))
+    if (n == 0 || !Existe(d, tipo, n) || !Visible(d, tipo, n))
         return;
     try {
         Dibujar(d, lienzo, tipo, n);

@@ -1,8 +1,8 @@
 #include "export/ImageCrop.h"
 
-#include "export/ImagenesRecorte.h"
 #include "export/MapaBits.h"
 #include "platform/BotonImagen.h"
+#include "platform/ImagenesBarra.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
@@ -118,7 +118,7 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
         auto* b = new BotonImagen(indice, Picture3);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setCaption(caption);
-        b->setPicture(ImagenRecorte(caption));
+        b->setPicture(ImagenBarra(caption));
         b->setFont(letra);
         return b;
     };

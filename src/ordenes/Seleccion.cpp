@@ -22,23 +22,6 @@ constexpr std::array<TipoElemento, kTiposElemento> OrdenBorrado() {
     return orden;
 }
 
-bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n) {
-    if (EsMueble(tipo))
-        return d.Muebles[int(tipo)].Existe(n);
-    switch (tipo) {
-    case TipoElemento::Pared:
-        return d.Pared.Existe(n);
-    case TipoElemento::Ventana:
-        return d.Ventana.Existe(n);
-    case TipoElemento::Puerta:
-        return d.Puerta.Existe(n);
-    case TipoElemento::TextoLibre:
-        return d.TextoLibre.Existe(n);
-    default:
-        return false;
-    }
-}
-
 // The selected slot, when it holds an element of the selected kind.
 std::optional<TipoElemento> SeleccionCargada(const Dibujo& d) {
     const auto tipo = TipoSeleccionado(d);

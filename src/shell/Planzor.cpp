@@ -13,7 +13,7 @@
 #include "platform/Twips.h"
 #include "shell/EnlaceParedes.h"
 #include "shell/Hoja.h"
-#include "shell/ImagenesBarra.h"
+#include "platform/ImagenesBarra.h"
 #include "shell/PanelPaletas.h"
 #include "shell/Regla.h"
 #include "shell/VistaElementos.h"

@@ -132,6 +132,16 @@ TEST(Exportacion, SkipsTemplatesGapsAndHiddenElementsAndGoesOn) {
     }
 }
 
+TEST(Exportacion, ASymbolWithAnUnknownCodeDrawsNothingAndTheNextIsDrawn) {
+    Dibujo d;
+    Mueble(d, TipoMueble::Silla, 1, 0, 0).Orientacion = QStringLiteral("Arriba");
+    ElementoMueble& silla = Mueble(d, TipoMueble::Silla, 2, 1000, 0);
+    silla.Orientacion = QStringLiteral("Norte");
+    const Ps esperado = Simbolo(silla);
+    ASSERT_FALSE(esperado.empty());
+    EXPECT_EQ(Exportar(d), esperado);
+}
+
 TEST(Exportacion, WallsInSlotsBeyondTheSixteenBitSegmentNumbersAreExported) {
     Dibujo d;
     const Lineas lineas = Numeradas(4, 0);
@@ -175,13 +185,15 @@ TEST(ExportarPared, AMissingCapEndsTheWallAndTheNextElementIsDrawn) {
     EXPECT_EQ(Exportar(d), Trazos(primera, {1}) + Trazos(segunda, {1, 2, 3, 4}));
 }
 
-TEST(ExportarVentana, AllEightSegmentsEvenTheOneAPartitionHides) {
-    Dibujo d;
-    const Lineas lineas = Numeradas(8, 0);
-    ElementoVentana& v = Ventana(d, 1, lineas);
-    v.Tipo = QStringLiteral("Tabique");
-    d.LineaVentana(1, 8).Visible = false;
-    EXPECT_EQ(Exportar(d), Trazos(lineas, {1, 2, 3, 4, 5, 6, 7, 8}));
+TEST(ExportarVentana, AllEightSegmentsInAWallOrAPartitionWhoseSheetHidesTheEighth) {
+    for (const char* tipo : {"Muro", "Tabique"}) {
+        Dibujo d;
+        const Lineas lineas = Numeradas(8, 0);
+        ElementoVentana& v = Ventana(d, 1, lineas);
+        v.Tipo = QString::fromLatin1(tipo);
+        d.LineaVentana(1, 8).Visible = v.Tipo == QLatin1String("Muro");
+        EXPECT_EQ(Exportar(d), Trazos(lineas, {1, 2, 3, 4, 5, 6, 7, 8})) << tipo;
+    }
 }
 
 TEST(ExportarPuerta, OnlyExactlyDobleHasTwelveSegmentsWithTwoDashedSwings) {

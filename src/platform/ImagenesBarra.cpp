@@ -1,4 +1,4 @@
-#include "shell/ImagenesBarra.h"
+#include "platform/ImagenesBarra.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -108,15 +108,36 @@ void Puerta(QPainter& g) {
     g.drawPolyline(QPolygonF({{24, 11}, {29, 16}, {24, 21}}));
 }
 
+// A dotted frame crossed out: the selection goes.
+void Reiniciar(QPainter& g) {
+    g.setPen(QPen(kTinta, 1.5, Qt::DotLine));
+    g.drawRect(QRectF(4, 6, 24, 20));
+    g.setPen(QPen(QColor(0xC0, 0x30, 0x30), 3, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(10, 10), QPointF(22, 22));
+    g.drawLine(QPointF(22, 10), QPointF(10, 22));
+}
+
+void Portapapeles(QPainter& g) {
+    g.setBrush(QColor(0xB0, 0x80, 0x50));
+    g.drawRoundedRect(QRectF(6, 5, 20, 25), 2, 2);
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(9, 9, 14, 18));
+    g.setBrush(QColor(0xA0, 0xA0, 0xA0));
+    g.drawRoundedRect(QRectF(11, 2, 10, 6), 1, 1);
+    for (double y : {14.0, 18.0, 22.0})
+        g.drawLine(QPointF(12, y), QPointF(20, y));
+}
+
 } // namespace
 
 QIcon ImagenBarra(const QString& caption) {
     static const std::map<QString, std::function<void(QPainter&)>> dibujos{
-        {QStringLiteral("Nuevo"), Hoja},     {QStringLiteral("Abrir"), Carpeta},
-        {QStringLiteral("Guardar"), Disco},  {QStringLiteral("Bitmap"), Mapa},
-        {QStringLiteral("Zoom"), Lupa},      {QStringLiteral("Definir"), Propiedades},
-        {QStringLiteral("Eliminar"), Aspa},  {QStringLiteral("Opciones"), Rueda},
-        {QStringLiteral("Ayuda"), Pregunta}, {QStringLiteral("Salir"), Puerta},
+        {QStringLiteral("Nuevo"), Hoja},          {QStringLiteral("Abrir"), Carpeta},
+        {QStringLiteral("Guardar"), Disco},       {QStringLiteral("Bitmap"), Mapa},
+        {QStringLiteral("Zoom"), Lupa},           {QStringLiteral("Definir"), Propiedades},
+        {QStringLiteral("Eliminar"), Aspa},       {QStringLiteral("Opciones"), Rueda},
+        {QStringLiteral("Ayuda"), Pregunta},      {QStringLiteral("Salir"), Puerta},
+        {QStringLiteral("Reiniciar"), Reiniciar}, {QStringLiteral("Clipboard"), Portapapeles},
     };
     const auto dibujo = dibujos.find(caption);
     if (dibujo == dibujos.end())
