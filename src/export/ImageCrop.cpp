@@ -2,6 +2,7 @@
 
 #include "export/MapaBits.h"
 #include "platform/BotonImagen.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/ImagenesBarra.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
@@ -13,21 +14,11 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include <cmath>
-
 namespace {
 
 // The design's client area and the viewport, twips.
 constexpr float kAnchoDialogo = 9495, kAltoDialogo = 6390;
 constexpr float kAnchoVisor = 8145, kAltoVisor = 5925;
-
-int Px(double twips) {
-    return int(std::lround(twips / kTwipsPorPixel));
-}
-
-void Colocar(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 // The runtime's mouse buttons as a bit set: Qt numbers them the same way.
 int Botones(Qt::MouseButtons b) {
@@ -93,6 +84,7 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
     setWindowTitle(QStringLiteral("Exportación a BitMap"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LetraDeDiseno(*this);
     setFixedSize(Px(kAnchoDialogo), Px(kAltoDialogo));
 
     ContImagen = new QWidget(this);
@@ -112,14 +104,11 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
     Picture3 = new QWidget(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Colocar(Picture3, kAnchoDialogo - 870, 0, 870, kAltoDialogo);
-    QFont letra = font();
-    letra.setPointSizeF(8);
     auto boton = [&](int indice, const QString& caption, const char* nombre) {
         auto* b = new BotonImagen(indice, Picture3);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setCaption(caption);
         b->setPicture(ImagenBarra(caption));
-        b->setFont(letra);
         return b;
     };
     BotonEdicion[3] = boton(3, QStringLiteral("Reiniciar"), "BotonEdicion3");
