@@ -3,6 +3,7 @@
 // free texts. Once on the drawing state alone, once in the main window, where the
 // symbols' and texts' controls follow.
 #include "GeneradorDibujo.h"
+#include "MedidaSinControles.h"
 #include "hoja/TextoLibre.h"
 #include "ordenes/Reset.h"
 #include "ordenes/Seleccion.h"
@@ -13,7 +14,6 @@
 #include "walls/KernelPared.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,26 +26,6 @@ namespace {
 constexpr int16_t kParedes = 3276;
 constexpr int kMuebles = 3276;
 constexpr int16_t kTextos = 3276;
-
-// The text measure of the sheet's text boxes, without their controls.
-class MedidaSinControles : public EntornoElementos {
-public:
-    ControlMovible& Control(TipoElemento, int16_t) override {
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void AlFrente(TipoElemento, int16_t) override {}
-    void Arrastrar(TipoElemento, int16_t) override {}
-    void Enfocar(TipoElemento, int16_t) override {}
-    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
-    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
-        QFont letra;
-        letra.setPointSizeF(puntos);
-        const QFontMetricsF m(letra);
-        return {float(m.horizontalAdvance(texto) * 15), float(m.height() * 15)};
-    }
-    void ActivarTimer2() override {}
-    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
-};
 
 void Generar(Dibujo& d, EntornoElementos& e) {
     QTemporaryDir dir;

@@ -21,6 +21,7 @@ public:
     static DocumentoIni DesdeTexto(const QString& texto);
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
+    bool TieneSeccion(const QString& seccion) const { return buscar(seccion) != nullptr; }
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
 

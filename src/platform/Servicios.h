@@ -30,6 +30,7 @@ struct PeticionArchivo {
     QString filtro;    // as "Dibujos Planzor Zelvio(*.plv)|*.plv"
     QString extension; // default extension without the dot
     QString carpeta;   // initial folder
+    QString nombre;    // the name offered first, with its path; may be empty
 };
 
 class Servicios {

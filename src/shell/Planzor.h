@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dibujo/Dibujo.h"
+#include "files/OrdenesArchivo.h"
 #include "hoja/Disposicion.h"
 
 #include <QTimer>
@@ -41,6 +42,8 @@ public:
     SSPanel* SSPanel2() const { return ssPanel2_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
+    // The save and open dialogs' shared state: the name chosen last.
+    SalvarFicheros& DialogoArchivos() { return salvarFicheros_; }
     // The wall handles' events, the wall dialog and the wall operations.
     InteraccionParedes& Paredes();
     // The symbols' and texts' controls on the sheet, and the palettes in SSPanel2.
@@ -75,8 +78,7 @@ public:
     // Brings the widgets in step with the drawing state.
     void AplicarVista();
 
-    // Operations that other subsystems provide: drawing files (nothing yet) and the
-    // bitmap export.
+    // The drawing file's commands and the bitmap export.
     virtual void AbrirDibujo();
     virtual void GuardarDibujo();
     virtual void EnviarA();
@@ -115,6 +117,7 @@ private:
     PanelPaletas* paletas_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
+    SalvarFicheros salvarFicheros_;
 
     // What the widgets last showed, so that a sync touches only what changed.
     ImagenHoja imagenMostrada_;

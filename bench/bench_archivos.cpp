@@ -1,0 +1,160 @@
+// Saving and opening a drawing file, at the program's limits (3,276 walls, 3,275
+// windows, 327 doors, 50 symbols of each furniture kind, 200 texts) and at
+// smaller drawings of the same mix, so that the growth shows. Beside them, in
+// the same run, the yardsticks: reading the file's bytes, and QSettings parsing
+// the same file.
+#include "GeneradorDibujo.h"
+#include "MedidaSinControles.h"
+#include "files/EscrituraDibujo.h"
+#include "files/LecturaDibujo.h"
+#include "ordenes/Reset.h"
+#include "walls/KernelPared.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kParedesLimite = 3276;
+
+// The drawing's mix, scaled to its number of walls.
+struct Medida {
+    int16_t paredes, ventanas, puertas, textos;
+    int muebles;
+};
+Medida MedidaDe(int paredes) {
+    const double f = double(paredes) / kParedesLimite;
+    return {int16_t(paredes), int16_t(std::min(paredes, kParedesLimite - 1)), int16_t(paredes / 10),
+            int16_t(200 * f), int(50 * kTiposMueble * f)};
+}
+
+// Windows and doors in the generated walls, placed the same way on every run.
+void GenerarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
+    Azar azar(271);
+    for (int16_t n = 1; n <= ventanas; ++n) {
+        ElementoVentana& v = d.Ventana.Cargar(n);
+        v.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
+        v.Distancia = 100;
+        v.Estado = QStringLiteral("Edicion");
+    }
+    d.NumVentana = int16_t(ventanas + 1);
+    for (int16_t n = 1; n <= puertas; ++n) {
+        ElementoPuerta& p = d.Puerta.Cargar(n);
+        p.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
+        p.Distancia = 200;
+        p.Estado = QStringLiteral("Edicion");
+    }
+    d.NumPuerta = int16_t(puertas + 1);
+}
+
+// One saved drawing per size, kept for the whole run.
+struct Archivo {
+    QTemporaryDir dir;
+    QString ruta;
+    qint64 bytes = 0;
+};
+
+Archivo& ArchivoDe(int paredes) {
+    static std::map<int, std::unique_ptr<Archivo>> archivos;
+    auto& a = archivos[paredes];
+    if (a)
+        return *a;
+    a = std::make_unique<Archivo>();
+    a->ruta = a->dir.filePath(QStringLiteral("dibujo.plv"));
+    MedidaSinControles e;
+    Dibujo d;
+    d.ContImagen() = Visor{7500, 6000};
+    ResetearDibujo(d, a->dir.filePath(QStringLiteral("Plv.ini")));
+    const Medida m = MedidaDe(paredes);
+    GenerarParedes(d, m.paredes);
+    for (int16_t n = 1; n <= m.paredes; ++n)
+        PintarPared(d, n, false);
+    GenerarHuecos(d, m.ventanas, m.puertas);
+    GenerarMuebles(d, m.muebles);
+    GenerarTextos(d, m.textos);
+    EscribirDibujo(d, a->ruta);
+    a->bytes = QFileInfo(a->ruta).size();
+    return *a;
+}
+
+void Contadores(benchmark::State& estado, const Archivo& a) {
+    estado.counters["bytes"] = double(a.bytes);
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * a.bytes);
+}
+
+void BM_Guardar(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    MedidaSinControles e;
+    Dibujo d;
+    d.ContImagen() = Visor{7500, 6000};
+    CargarDibujo(d, e, LeerArchivoDibujo(a.ruta).Documento, a.dir.filePath("Plv.ini"));
+    const QString destino = a.dir.filePath(QStringLiteral("guardado.plv"));
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(EscribirDibujo(d, destino));
+    Contadores(estado, a);
+}
+
+void BM_Abrir(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    MedidaSinControles e;
+    Dibujo d;
+    d.ContImagen() = Visor{7500, 6000};
+    for (auto _ : estado) {
+        const ArchivoDibujo archivo = LeerArchivoDibujo(a.ruta);
+        CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
+    }
+    Contadores(estado, a);
+}
+
+// Yardstick: the file's bytes read.
+void BM_LeerBytes(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    for (auto _ : estado) {
+        QFile f(a.ruta);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    Contadores(estado, a);
+}
+
+// Yardstick: QSettings parses the same file and looks one value up.
+void BM_QSettings(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    for (auto _ : estado) {
+        QSettings s(a.ruta, QSettings::IniFormat);
+        benchmark::DoNotOptimize(s.value(QStringLiteral("Cabecera/NumPared")));
+    }
+    Contadores(estado, a);
+}
+
+void Tamanos(benchmark::internal::Benchmark* b) {
+    for (int paredes : {400, 800, 1600, 3200, kParedesLimite})
+        b->Arg(paredes);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Guardar)->Apply(Tamanos);
+BENCHMARK(BM_Abrir)->Apply(Tamanos);
+BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
+BENCHMARK(BM_QSettings)->Apply(Tamanos);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

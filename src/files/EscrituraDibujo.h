@@ -1,0 +1,16 @@
+// Writing a drawing file: the header and every loaded element slot, built in
+// memory as Windows-1252 text with CRLF line ends and put in place at once.
+#pragma once
+
+#include "dibujo/Dibujo.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The whole file's text.
+QString TextoDibujo(const Dibujo& d);
+// The file's bytes.
+QByteArray BytesDibujo(const Dibujo& d);
+// Replaces the file atomically; false when it could not be written, and then the
+// file that was there before is untouched.
+bool EscribirDibujo(const Dibujo& d, const QString& ruta);

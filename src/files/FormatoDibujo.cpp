@@ -1,0 +1,180 @@
+#include "files/FormatoDibujo.h"
+
+#include "platform/ErrorEjecucion.h"
+#include "platform/Redondeo.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+using M = ElementoMueble;
+using P = ElementoPared;
+using V = ElementoVentana;
+using Q = ElementoPuerta;
+using T = ElementoTextoLibre;
+
+std::vector<Campo<M>> Basicos() {
+    return {{u"Left", &M::Left},
+            {u"Top", &M::Top},
+            {u"FactorZOOM", &M::FactorZOOM},
+            {u"Orientacion", &M::Orientacion},
+            {u"Visible", &M::Visible}};
+}
+
+std::vector<std::vector<Campo<M>>> TablasMuebles() {
+    std::vector<std::vector<Campo<M>>> t(kTiposMueble, Basicos());
+    // The table alone falls back on sizes of its own where a key is missing.
+    t[int(TipoMueble::Mesa)] = {{u"Left", &M::Left, u"0"},
+                                {u"Top", &M::Top, u"0"},
+                                {u"AltoSilla", &M::AltoSilla, u"300"},
+                                {u"AnchoSilla", &M::AnchoSilla, u"400"},
+                                {u"ColocacionSillas", &M::ColocacionSillas, u"4RLUD"},
+                                {u"FactorZOOM", &M::FactorZOOM, nullptr, false, true},
+                                {u"MesaDimX", &M::MesaDimX, u"1000"},
+                                {u"MesaDimY", &M::MesaDimY, u"1000"},
+                                {u"Visible", &M::Visible}};
+    t[int(TipoMueble::Silla)] = {{u"Left", &M::Left},
+                                 {u"Top", &M::Top},
+                                 {u"AnchoSilla", &M::AnchoSilla},
+                                 {u"FactorZOOM", &M::FactorZOOM},
+                                 {u"Orientacion", &M::Orientacion},
+                                 {u"Visible", &M::Visible}};
+    t[int(TipoMueble::Armario)] = {
+        {u"Left", &M::Left}, {u"Top", &M::Top},   {u"FactorZOOM", &M::FactorZOOM},
+        {u"DimX", &M::DimX}, {u"DimY", &M::DimY}, {u"Visible", &M::Visible}};
+    t[int(TipoMueble::Asiento)] = {{u"Left", &M::Left},
+                                   {u"Top", &M::Top},
+                                   {u"FactorZOOM", &M::FactorZOOM},
+                                   {u"AnchoAsiento", &M::AnchoAsiento},
+                                   {u"FondoAsiento", &M::FondoAsiento},
+                                   {u"NumeroAsientos", &M::NumeroAsientos},
+                                   {u"Orientacion", &M::Orientacion},
+                                   {u"Visible", &M::Visible}};
+    t[int(TipoMueble::Banera)] = {{u"Left", &M::Left},
+                                  {u"Top", &M::Top},
+                                  {u"FactorZOOM", &M::FactorZOOM},
+                                  {u"Longitud", &M::Longitud},
+                                  {u"Orientacion", &M::Orientacion},
+                                  {u"Visible", &M::Visible}};
+    t[int(TipoMueble::Fregadero)] = {{u"Left", &M::Left},
+                                     {u"Top", &M::Top},
+                                     {u"FactorZOOM", &M::FactorZOOM},
+                                     {u"Orientacion", &M::Orientacion},
+                                     {u"Escurridor", &M::Escurridor, u"Verdadero", true},
+                                     {u"NumeroSenos", &M::NumeroSenos},
+                                     {u"Visible", &M::Visible}};
+    return t;
+}
+
+// The window and door keys, the last one apart.
+template <class H> std::vector<Campo<H>> CamposHueco(Campo<H> ultimo) {
+    using E = ElementoHueco;
+    return {{u"Alineacion", static_cast<QString H::*>(&E::Alineacion)},
+            {u"AnchoMuro", static_cast<double H::*>(&E::AnchoMuro)},
+            {u"AnchoTabique", static_cast<double H::*>(&E::AnchoTabique)},
+            {u"Angulo", static_cast<int16_t H::*>(&E::Angulo)},
+            {u"Distancia", static_cast<double H::*>(&E::Distancia)},
+            {u"Estado", static_cast<QString H::*>(&E::Estado)},
+            {u"GrupoInicialPared", static_cast<int16_t H::*>(&E::GrupoInicialPared)},
+            {u"Longitud", static_cast<double H::*>(&E::Longitud)},
+            {u"NumeroPared", static_cast<int16_t H::*>(&E::NumeroPared)},
+            {u"Orientacion", static_cast<QString H::*>(&E::Orientacion)},
+            ultimo};
+}
+
+} // namespace
+
+const std::vector<Campo<ElementoMueble>>& CamposMueble(TipoMueble tipo) {
+    static const std::vector<std::vector<Campo<M>>> tablas = TablasMuebles();
+    return tablas[int(tipo)];
+}
+
+const std::vector<Campo<ElementoPared>>& CamposPared() {
+    static const std::vector<Campo<P>> campos = {{u"AnchoMuro", &P::AnchoMuro},
+                                                 {u"AnchoTabique", &P::AnchoTabique},
+                                                 {u"Angulo", &P::Angulo},
+                                                 {u"InicialX", &P::InicialX},
+                                                 {u"InicialY", &P::InicialY},
+                                                 {u"Longitud", &P::Longitud},
+                                                 {u"NumeroGrupo", &P::NumeroGrupo},
+                                                 {u"Tipo", &P::Tipo},
+                                                 {u"Estado", &P::Estado}};
+    return campos;
+}
+
+const std::vector<Campo<ElementoPared>>& CamposExtremosPared() {
+    static const std::vector<Campo<P>> campos = {{u"Visible1", &P::Visible1, u"Verdadero"},
+                                                 {u"Visible2", &P::Visible2, u"Verdadero"}};
+    return campos;
+}
+
+const std::vector<Campo<ElementoVentana>>& CamposVentana() {
+    static const std::vector<Campo<V>> campos = CamposHueco<V>({u"Tipo", &V::Tipo});
+    return campos;
+}
+
+const std::vector<Campo<ElementoPuerta>>& CamposPuerta() {
+    static const std::vector<Campo<Q>> campos =
+        CamposHueco<Q>({u"OrientacionLateral", &Q::OrientacionLateral});
+    return campos;
+}
+
+const std::vector<Campo<ElementoTextoLibre>>& CamposTextoLibre() {
+    static const std::vector<Campo<T>> campos = {
+        {u"Left", &T::Left}, {u"Top", &T::Top}, {u"Text", &T::Text}};
+    return campos;
+}
+
+const std::vector<TipoElemento>& OrdenContadores() {
+    static const std::vector<TipoElemento> orden = [] {
+        std::vector<TipoElemento> o;
+        for (const DescripcionTipo& t : kTipos)
+            o.push_back(t.tipo);
+        std::swap(o[int(TipoElemento::MblLavabo)], o[int(TipoElemento::MblBidet)]);
+        return o;
+    }();
+    return orden;
+}
+
+QString ClaveContador(TipoElemento tipo) {
+    return tipo == TipoElemento::TextoLibre ? QStringLiteral("NumTexto")
+                                            : QStringLiteral("Num") + NombreSeccion(tipo);
+}
+
+QString NombreSeccion(TipoElemento tipo, int slot) {
+    return NombreSeccion(tipo) + QLatin1Char('(') + QString::number(slot) + QLatin1Char(')');
+}
+
+QString TextoEnUnaLinea(QString texto) {
+    for (QChar& c : texto)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return texto;
+}
+
+std::optional<double> DobleDeTexto(const QString& texto) {
+    bool ok = false;
+    const double v = LeerNumero(texto, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<float> SimpleDeTexto(const QString& texto) {
+    const auto v = DobleDeTexto(texto);
+    if (!v || std::fabs(*v) > double(FLT_MAX))
+        return std::nullopt;
+    return float(*v);
+}
+
+std::optional<int16_t> EnteroDeTexto(const QString& texto) {
+    const auto v = DobleDeTexto(texto);
+    if (!v)
+        return std::nullopt;
+    try {
+        return RedondearEntero(*v);
+    } catch (const ErrorEjecucion&) {
+        return std::nullopt;
+    }
+}

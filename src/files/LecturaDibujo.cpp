@@ -1,0 +1,251 @@
+#include "files/LecturaDibujo.h"
+
+#include "files/FormatoDibujo.h"
+#include "hoja/Cuadricula.h"
+#include "hoja/Desplazamiento.h"
+#include "hoja/LimitesHoja.h"
+#include "hoja/TextoLibre.h"
+#include "ordenes/Reset.h"
+#include "ordenes/Seleccion.h"
+#include "platform/Ansi.h"
+#include "platform/Paso.h"
+#include "walls/KernelPared.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCabecera = QStringLiteral("Cabecera");
+
+// Header values where the file's cannot be used.
+constexpr double kZoom = 0.5;
+constexpr float kLadoHoja = 10000;
+constexpr double kCuadricula = 100;
+constexpr double kDistParalela = 1;
+
+class Lector {
+public:
+    explicit Lector(const DocumentoIni& doc) : doc_(doc) {}
+
+    // The key's text; nothing when the key is missing or its value is empty.
+    std::optional<QString> Valor(const QString& seccion, const QString& clave) const {
+        auto v = doc_.Valor(seccion, clave);
+        if (!v || v->isEmpty())
+            return std::nullopt;
+        return v;
+    }
+    std::optional<QString> Valor(const QString& seccion, const char16_t* clave) const {
+        return Valor(seccion, QString::fromUtf16(clave));
+    }
+
+    template <class E>
+    void Campos(const std::vector<Campo<E>>& campos, const QString& seccion, E& e,
+                double zoom) const {
+        for (const Campo<E>& c : campos) {
+            auto v = Valor(seccion, c.Clave);
+            if (!v && c.DefectoZoom)
+                v = TextoNumero(zoom);
+            else if (!v && c.PorDefecto)
+                v = QString::fromUtf16(c.PorDefecto);
+            if (v)
+                LeerCampo(c, e, *v);
+        }
+    }
+
+    // Whether a wall, window, door or text slot is stored: its probe key holds
+    // anything but the number -1000, even a text that is no number.
+    bool Presente(const QString& seccion, const char16_t* clave) const {
+        const auto v = Valor(seccion, clave);
+        if (!v)
+            return false;
+        const auto n = DobleDeTexto(*v);
+        return !(n && *n == -1000);
+    }
+
+    std::optional<double> Doble(const char16_t* clave) const {
+        const auto v = Valor(kCabecera, clave);
+        return v ? DobleDeTexto(*v) : std::nullopt;
+    }
+    std::optional<int16_t> Entero(const QString& clave) const {
+        const auto v = Valor(kCabecera, clave);
+        return v ? EnteroDeTexto(*v) : std::nullopt;
+    }
+    // A flag that is on unless the file says otherwise.
+    bool Bandera(const char16_t* clave) const {
+        const auto v = Valor(kCabecera, clave);
+        return v ? LeerBooleano(*v) : true;
+    }
+
+private:
+    const DocumentoIni& doc_;
+};
+
+template <class T, class F> T Valido(std::optional<T> v, T porDefecto, F&& valido) {
+    return v && valido(*v) ? *v : porDefecto;
+}
+
+// Header values the program cannot hold read as their defaults.
+void LeerCabecera(Dibujo& d, const Lector& l) {
+    d.FactorZoomActual =
+        Valido(l.Doble(u"FactorZoomActual"), kZoom, [](double z) { return z > 0; });
+    const auto lado = [&](const char16_t* clave) {
+        return float(Valido(l.Doble(clave), double(kLadoHoja),
+                            [](double v) { return v > 0 && v <= kLadoMaximoHoja; }));
+    };
+    const float ancho = lado(u"AnchoAreaDibujo");
+    const float alto = lado(u"AltoAreaDibujo");
+    d.NoDrag = l.Bandera(u"NoDrag");
+    d.Cuadricula = Valido(l.Doble(u"Cuadricula"), kCuadricula, [&](double c) {
+        return c > 0 && c * d.FactorZoomActual <= kLadoMaximoHoja;
+    });
+    d.Iman = l.Bandera(u"Iman");
+    d.VerCuadricula = l.Bandera(u"VerCuadricula");
+    d.TotalGrupos = Valido(l.Entero(QStringLiteral("TotalGrupos")), int16_t(0),
+                           [](int16_t g) { return g >= 0; });
+    d.DistParalela = Valido(l.Doble(u"DistParalela"), kDistParalela, [](double) { return true; });
+    for (const TipoElemento tipo : OrdenContadores())
+        d.Num(tipo) =
+            Valido(l.Entero(ClaveContador(tipo)), int16_t(1), [](int16_t n) { return n >= 1; });
+    FijarAnchoHoja(d, ancho);
+    FijarAltoHoja(d, alto);
+}
+
+void LeerMuebles(Dibujo& d, const Lector& l) {
+    for (int k = 0; k < kTiposMueble; ++k) {
+        const auto tipo = TipoMueble(k);
+        ArregloElementos<ElementoMueble>& arreglo = d.Muebles[k];
+        // Every slot below the counter is loaded, with a section or without.
+        for (int i = 0; i < d.Contadores[k]; ++i) {
+            if (i > 0)
+                Paso([&] { arreglo.Cargar(i); });
+            if (!arreglo.Existe(i))
+                continue;
+            ElementoMueble& m = arreglo(i);
+            l.Campos(CamposMueble(tipo), NombreSeccion(TipoElemento(k), i), m, d.FactorZoomActual);
+            if (i == 0)
+                m.Visible = false; // a template is never shown
+        }
+    }
+}
+
+// The slot loaded, from the template, unless it is the template itself.
+template <class E> bool Cargar(ArregloElementos<E>& arreglo, int i) {
+    if (i > 0)
+        Paso([&] { arreglo.Cargar(i); });
+    return arreglo.Existe(i);
+}
+
+// The stored face lines replace the ones the kernel computed, keeping a computed
+// end where the file has none.
+void LeerCaras(Dibujo& d, const Lector& l, const QString& seccion, int16_t n) {
+    for (const int k : {1, 3}) {
+        if (!d.LineaPared.Existe(n, k))
+            continue;
+        Segmento& s = d.LineaPared(n, k);
+        const QString linea = QStringLiteral("Linea%1").arg(k);
+        float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
+                                             &Segmento::Y2};
+        const char* const nombres[] = {"X1", "Y1", "X2", "Y2"};
+        for (int j = 0; j < 4; ++j) {
+            const auto v = l.Valor(seccion, linea + QLatin1String(nombres[j]));
+            if (const auto x = v ? SimpleDeTexto(*v) : std::nullopt)
+                s.*extremos[j] = *x;
+        }
+    }
+}
+
+int16_t LeerParedes(Dibujo& d, const Lector& l) {
+    int16_t grupoMaximo = 0;
+    for (int i = 0; i < d.NumPared; ++i) {
+        const auto n = int16_t(i);
+        const QString seccion = NombreSeccion(TipoElemento::Pared, i);
+        if (!l.Presente(seccion, u"AnchoMuro") || !Cargar(d.Pared, i))
+            continue;
+        l.Campos(CamposPared(), seccion, d.Pared(n), d.FactorZoomActual);
+        grupoMaximo = std::max(grupoMaximo, d.Pared.Leer(n).NumeroGrupo);
+        if (i == 0)
+            continue; // the template is never drawn
+        PintarPared(d, n, true);
+        DesmarcarPared(d, n);
+        LeerCaras(d, l, seccion, n);
+        l.Campos(CamposExtremosPared(), seccion, d.Pared(n), d.FactorZoomActual);
+        Paso([&] { RehacerExtremosPared(d, n); });
+    }
+    return grupoMaximo;
+}
+
+template <class E>
+int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, TipoElemento tipo,
+                   const std::vector<Campo<E>>& campos) {
+    int16_t grupoMaximo = 0;
+    for (int i = 0; i < d.Num(tipo); ++i) {
+        const QString seccion = NombreSeccion(tipo, i);
+        if (!l.Presente(seccion, u"AnchoMuro") || !Cargar(arreglo, i))
+            continue;
+        l.Campos(campos, seccion, arreglo(i), d.FactorZoomActual);
+        grupoMaximo = std::max(grupoMaximo, arreglo.Leer(i).GrupoInicialPared);
+    }
+    return grupoMaximo;
+}
+
+void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
+    for (int i = 0; i < d.NumTexto; ++i) {
+        const auto n = int16_t(i);
+        const QString seccion = NombreSeccion(TipoElemento::TextoLibre, i);
+        if (!l.Presente(seccion, u"Left") || !Cargar(d.TextoLibre, i))
+            continue;
+        ElementoTextoLibre& t = d.TextoLibre(n);
+        t.FontSize = 12 * d.FactorZoomActual;
+        l.Campos(CamposTextoLibre(), seccion, t, d.FactorZoomActual);
+        t.Visible = i != 0;
+        Paso([&] { TextoLibre_Change(d, e, n); });
+    }
+}
+
+} // namespace
+
+ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
+    ArchivoDibujo a;
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        a.Problema = ProblemaArchivo::NoSeLee;
+        return a;
+    }
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        a.Problema = ProblemaArchivo::NoSeLee;
+        return a;
+    }
+    a.Documento = DocumentoIni::DesdeTexto(DesdeAnsi(bytes));
+    if (!a.Documento.TieneSeccion(kCabecera))
+        a.Problema = ProblemaArchivo::NoEsDibujo;
+    return a;
+}
+
+void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
+                  const QString& rutaConfiguracion) {
+    Paso([&] { EliminarTodos(d); });
+    Paso([&] { ResetearDibujo(d, rutaConfiguracion); });
+    const Lector l(doc);
+    LeerCabecera(d, l);
+    // A grid that the reset drew goes when the drawing has none.
+    if (d.VerCuadricula)
+        DibujarCuadricula(d);
+    else
+        BorrarImagenHoja(d);
+    LeerMuebles(d, l);
+    int16_t grupoMaximo = LeerParedes(d, l);
+    grupoMaximo =
+        std::max(grupoMaximo, LeerHuecos(d, l, d.Ventana, TipoElemento::Ventana, CamposVentana()));
+    grupoMaximo =
+        std::max(grupoMaximo, LeerHuecos(d, l, d.Puerta, TipoElemento::Puerta, CamposPuerta()));
+    LeerTextos(d, e, l);
+    // A new group must never merge with a stored one.
+    d.TotalGrupos = std::max(d.TotalGrupos, grupoMaximo);
+    d.Regla().FactorZOOM = d.FactorZoomActual;
+    d.ElementoActivo.clear();
+    d.IndiceActivo = 0;
+    d.RectSel().Visible = false;
+}

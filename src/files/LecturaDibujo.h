@@ -1,0 +1,28 @@
+// Reading a drawing file: the whole file is read and checked first, then the
+// sketch is cleared, reset and rebuilt from it, element by element.
+#pragma once
+
+#include "dibujo/Dibujo.h"
+#include "hoja/EntornoElementos.h"
+#include "platform/ArchivoIni.h"
+
+#include <QString>
+
+enum class ProblemaArchivo { Ninguno, NoSeLee, NoEsDibujo };
+
+struct ArchivoDibujo {
+    ProblemaArchivo Problema = ProblemaArchivo::Ninguno;
+    DocumentoIni Documento;
+};
+
+// The parsed file; NoSeLee when it is missing or unreadable, NoEsDibujo when it
+// holds no "Cabecera" section.
+ArchivoDibujo LeerArchivoDibujo(const QString& ruta);
+
+// Deletes every element, resets the drawing from the settings file at
+// rutaConfiguracion and rebuilds the sketch from the document: header, grid,
+// furniture, walls, windows, doors and free texts, in that order. A missing key
+// takes its default; a value that cannot be used leaves what was there. Nothing
+// is selected afterwards.
+void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
+                  const QString& rutaConfiguracion);

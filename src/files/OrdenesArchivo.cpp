@@ -1,0 +1,74 @@
+#include "files/OrdenesArchivo.h"
+
+#include "files/EscrituraDibujo.h"
+#include "files/LecturaDibujo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void Aviso(const QString& texto) {
+    servicios().MsgBox(texto, vbOKOnly + vbExclamation, QStringLiteral("Aviso"));
+}
+
+std::optional<QString> Elegir(bool guardar, SalvarFicheros& dialogo) {
+    const auto ruta = servicios().ElegirArchivo(PeticionDibujo(guardar, dialogo));
+    if (ruta)
+        dialogo.FileName = *ruta;
+    return ruta;
+}
+
+QString Nativa(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+} // namespace
+
+PeticionArchivo PeticionDibujo(bool guardar, const SalvarFicheros& dialogo) {
+    PeticionArchivo p;
+    p.guardar = guardar;
+    p.filtro = QStringLiteral("Dibujos Planzor Zelvio(*.plv)|*.plv");
+    p.extension = QStringLiteral("plv");
+    p.carpeta = CarpetaPrograma() + QStringLiteral("/Planzor");
+    p.nombre = dialogo.FileName;
+    return p;
+}
+
+QString TituloDibujo(const QString& ruta) {
+    return QFileInfo(ruta).fileName() + QStringLiteral(" - Planzor Zelvio");
+}
+
+std::optional<QString> GuardarDibujo(const Dibujo& d, SalvarFicheros& dialogo) {
+    const auto ruta = Elegir(true, dialogo);
+    if (!ruta)
+        return std::nullopt;
+    if (!EscribirDibujo(d, *ruta)) {
+        Aviso(QStringLiteral("No se ha podido guardar el dibujo en el archivo\r\n%1\r\n"
+                             "El archivo no ha cambiado.")
+                  .arg(Nativa(*ruta)));
+        return std::nullopt;
+    }
+    return TituloDibujo(*ruta);
+}
+
+std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFicheros& dialogo,
+                                   const QString& rutaConfiguracion) {
+    const auto ruta = Elegir(false, dialogo);
+    if (!ruta)
+        return std::nullopt;
+    const ArchivoDibujo archivo = LeerArchivoDibujo(*ruta);
+    switch (archivo.Problema) {
+    case ProblemaArchivo::NoSeLee:
+        Aviso(QStringLiteral("No se ha podido abrir el archivo\r\n%1").arg(Nativa(*ruta)));
+        return std::nullopt;
+    case ProblemaArchivo::NoEsDibujo:
+        Aviso(QStringLiteral("El archivo\r\n%1\r\nno es un dibujo de Planzor Zelvio")
+                  .arg(Nativa(*ruta)));
+        return std::nullopt;
+    case ProblemaArchivo::Ninguno:
+        break;
+    }
+    CargarDibujo(d, e, archivo.Documento, rutaConfiguracion);
+    return TituloDibujo(*ruta);
+}
