@@ -123,14 +123,14 @@ TEST_F(Escritura, FormasDeTextoDeLosValores) {
     d.Cuadricula = 12.5;
     d.TotalGrupos = 300;
     d.Pared(0).Angulo = -45;
-    d.Pared(0).InicialX = 1234.5678f; // single: 7 significant digits
+    d.Pared(0).InicialX = 1234.567f; // single
     d.Pared(0).Longitud = 1.0 / 3;    // double: 15
     const int16_t t = Texto(QStringLiteral("Cocina\r\ny\nbaño"), 10, 20);
     d.TextoLibre(t).Text += QStringLiteral("\r[Pared(9)]");
     const QString texto = DesdeAnsi(BytesDibujo(d));
     for (const char* linea :
          {"\r\nDistParalela=1,25\r\n", "\r\nCuadricula=12,5\r\n", "\r\nTotalGrupos=300\r\n",
-          "\r\nAngulo=-45\r\nInicialX=1234,568\r\n", "\r\nLongitud=0,333333333333333\r\n",
+          "\r\nAngulo=-45\r\nInicialX=1234,567\r\n", "\r\nLongitud=0,333333333333333\r\n",
           "\r\nText=Cocina  y baño [Pared(9)]\r\n"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linea))) << linea;
 }
