@@ -5,6 +5,9 @@
 #include "hoja/Desplazamiento.h"
 #include "hoja/LimitesHoja.h"
 #include "hoja/TextoLibre.h"
+#include "openings/DesmarcarHuecos.h"
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "ordenes/Reset.h"
 #include "ordenes/Seleccion.h"
 #include "platform/Ansi.h"
@@ -176,9 +179,11 @@ int16_t LeerParedes(Dibujo& d, const Lector& l) {
     return grupoMaximo;
 }
 
+// Windows and doors are drawn in their host walls, so after every wall.
 template <class E>
 int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, TipoElemento tipo,
-                   const std::vector<Campo<E>>& campos) {
+                   const std::vector<Campo<E>>& campos, void (*pintar)(Dibujo&, int16_t),
+                   void (*desmarcar)(Dibujo&, int16_t)) {
     int16_t grupoMaximo = 0;
     for (int i = 0; i < d.Num(tipo); ++i) {
         const QString seccion = NombreSeccion(tipo, i);
@@ -186,6 +191,10 @@ int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, Tip
             continue;
         l.Campos(campos, seccion, arreglo(i), d.FactorZoomActual);
         grupoMaximo = std::max(grupoMaximo, arreglo.Leer(i).GrupoInicialPared);
+        if (i == 0)
+            continue;
+        Paso([&] { pintar(d, int16_t(i)); });
+        Paso([&] { desmarcar(d, int16_t(i)); });
     }
     return grupoMaximo;
 }
@@ -238,9 +247,10 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
     LeerMuebles(d, l);
     int16_t grupoMaximo = LeerParedes(d, l);
     grupoMaximo =
-        std::max(grupoMaximo, LeerHuecos(d, l, d.Ventana, TipoElemento::Ventana, CamposVentana()));
-    grupoMaximo =
-        std::max(grupoMaximo, LeerHuecos(d, l, d.Puerta, TipoElemento::Puerta, CamposPuerta()));
+        std::max(grupoMaximo, LeerHuecos(d, l, d.Ventana, TipoElemento::Ventana, CamposVentana(),
+                                         PintarVentana, DesmarcarVentana));
+    grupoMaximo = std::max(grupoMaximo, LeerHuecos(d, l, d.Puerta, TipoElemento::Puerta,
+                                                   CamposPuerta(), PintarPuerta, DesmarcarPuerta));
     LeerTextos(d, e, l);
     // A new group must never merge with a stored one.
     d.TotalGrupos = std::max(d.TotalGrupos, grupoMaximo);

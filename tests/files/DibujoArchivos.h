@@ -7,6 +7,8 @@
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "hoja/LimitesHoja.h"
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "platform/Ansi.h"
 
 #include <QFile>
@@ -85,20 +87,24 @@ protected:
         d.TotalGrupos = 1;
         d.Pared(0).AnchoMuro = 250; // saved as default in the wall dialog
 
-        ElementoVentana& v = d.Ventana.Cargar(d.NumVentana++);
+        const int16_t ventana = d.NumVentana++;
+        ElementoVentana& v = d.Ventana.Cargar(ventana);
         v.NumeroPared = arriba;
         v.GrupoInicialPared = 1;
         v.AnchoMuro = 200;
         v.Tipo = QStringLiteral("Muro");
         v.Distancia = 1500;
         v.Estado = QStringLiteral("Edicion");
-        ElementoPuerta& p = d.Puerta.Cargar(d.NumPuerta++);
+        const int16_t puerta = d.NumPuerta++;
+        ElementoPuerta& p = d.Puerta.Cargar(puerta);
         p.NumeroPared = lado;
         p.GrupoInicialPared = 1;
         p.OrientacionLateral = QStringLiteral("Doble");
         p.Orientacion = QStringLiteral("Abajo");
         p.Distancia = 800.5;
         p.Estado = QStringLiteral("Edicion");
+        PintarVentana(d, ventana);
+        PintarPuerta(d, puerta);
 
         Texto(QStringLiteral("Salón"), float(2000 * z), float(5000 * z));
         d.TextoLibre.Descargar(Texto(QStringLiteral("Pasillo"), float(2000 * z), float(5500 * z)));

@@ -124,7 +124,7 @@ TEST_F(Escritura, FormasDeTextoDeLosValores) {
     d.TotalGrupos = 300;
     d.Pared(0).Angulo = -45;
     d.Pared(0).InicialX = 1234.567f; // single
-    d.Pared(0).Longitud = 1.0 / 3;    // double: 15
+    d.Pared(0).Longitud = 1.0 / 3;   // double: 15
     const int16_t t = Texto(QStringLiteral("Cocina\r\ny\nbaño"), 10, 20);
     d.TextoLibre(t).Text += QStringLiteral("\r[Pared(9)]");
     const QString texto = DesdeAnsi(BytesDibujo(d));

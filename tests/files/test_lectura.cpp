@@ -47,6 +47,12 @@ TEST_F(Lectura, GuardarAbrirGuardarDaLosMismosBytes) {
     EXPECT_FALSE(d.LineaPared.Leer(2, 2).Visible);
     EXPECT_TRUE(d.LineaPared.Leer(1, 2).Visible);
     EXPECT_EQ(d.Puerta.Leer(1).OrientacionLateral, QStringLiteral("Doble"));
+    // Windows and doors drawn in their walls, their handles white.
+    EXPECT_TRUE(d.LineaVentana.Leer(1, 1).Visible);
+    EXPECT_TRUE(d.LineaVentana.Leer(1, 8).Visible); // a window in a "Muro"
+    EXPECT_TRUE(d.LineaPuerta.Leer(1, 9).Visible);  // the second leaf
+    EXPECT_EQ(d.VentanaPick.Leer(1).BackColor, kBlanco);
+    EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);
     EXPECT_EQ(d.TextoLibre.Leer(3).Text.size(), 300);
     EXPECT_TRUE(d.TextoLibre.Leer(3).Text.contains(QStringLiteral("ñ€")));
     EXPECT_EQ(d.TextoLibre.Leer(3).FontSize, 18);
