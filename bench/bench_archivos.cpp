@@ -8,9 +8,11 @@
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "ordenes/Reset.h"
+#include "ordenes/Seleccion.h"
 #include "walls/KernelPared.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -110,6 +112,11 @@ void BM_Abrir(benchmark::State& estado) {
     Dibujo d;
     d.ContImagen() = Visor{7500, 6000};
     for (auto _ : estado) {
+        // The clearing of the drawing opened before belongs to the deletion
+        // commands; it is measured there.
+        estado.PauseTiming();
+        EliminarTodos(d);
+        estado.ResumeTiming();
         const ArchivoDibujo archivo = LeerArchivoDibujo(a.ruta);
         CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
     }
@@ -127,10 +134,19 @@ void BM_LeerBytes(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
-// Yardstick: QSettings parses the same file and looks one value up.
+// Yardstick: QSettings parses the same file and looks one value up. It keeps
+// what it parsed while the file's time stays: each round moves it on.
 void BM_QSettings(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(int(estado.range(0)));
+    QDateTime hora = QFileInfo(a.ruta).lastModified();
     for (auto _ : estado) {
+        estado.PauseTiming();
+        hora = hora.addSecs(1);
+        QFile f(a.ruta);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(hora, QFileDevice::FileModificationTime);
+        f.close();
+        estado.ResumeTiming();
         QSettings s(a.ruta, QSettings::IniFormat);
         benchmark::DoNotOptimize(s.value(QStringLiteral("Cabecera/NumPared")));
     }
