@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -11,6 +13,41 @@ QString conComa(QString texto) {
     texto.replace(QLatin1Char('.'), QLatin1Char(','));
     texto.replace(QLatin1Char('e'), QLatin1Char('E'));
     return texto;
+}
+
+// The numbers files are made of, digits with at most one decimal comma or point
+// and a minus, read without the locale machinery: a drawing holds tens of
+// thousands. Nothing for any other text, which the general reading takes.
+std::optional<double> decimalSimple(const QString& texto) {
+    constexpr qsizetype kLargo = 64;
+    if (texto.isEmpty() || texto.size() > kLargo)
+        return std::nullopt;
+    char cifras[kLargo];
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    const auto digito = [&](qsizetype k) { return texto[k] >= u'0' && texto[k] <= u'9'; };
+    if (texto[0] == u'-')
+        cifras[i++] = '-';
+    const qsizetype inicio = i;
+    for (; i < n && digito(i); ++i)
+        cifras[i] = char(texto[i].unicode());
+    if (i == inicio)
+        return std::nullopt;
+    if (i < n && (texto[i] == u',' || texto[i] == u'.')) {
+        cifras[i++] = '.';
+        const qsizetype decimales = i;
+        for (; i < n && digito(i); ++i)
+            cifras[i] = char(texto[i].unicode());
+        if (i == decimales)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    double valor = 0;
+    const auto r = std::from_chars(cifras, cifras + n, valor);
+    if (r.ec != std::errc() || r.ptr != cifras + n || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
 }
 
 } // namespace
@@ -61,6 +98,11 @@ QString FormatearNumero(double valor, const QString& formato) {
 }
 
 double LeerNumero(const QString& texto, bool* ok) {
+    if (const auto v = decimalSimple(texto)) {
+        if (ok)
+            *ok = true;
+        return *v;
+    }
     QString t = texto.trimmed();
     const qsizetype coma = t.lastIndexOf(QLatin1Char(','));
     const qsizetype punto = t.lastIndexOf(QLatin1Char('.'));
