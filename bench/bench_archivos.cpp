@@ -40,23 +40,18 @@ Medida MedidaDe(int paredes) {
             int16_t(200 * f), int(50 * kTiposMueble * f)};
 }
 
-// Windows and doors in the generated walls, placed the same way on every run.
-void GenerarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
-    Azar azar(271);
-    for (int16_t n = 1; n <= ventanas; ++n) {
-        ElementoVentana& v = d.Ventana.Cargar(n);
-        v.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
-        v.Distancia = 100;
-        v.Estado = QStringLiteral("Edicion");
+// Openings in slots 1..cuantas of the generated walls, placed the same way on
+// every run; their counter raised past them.
+template <class E>
+void GenerarHuecos(Dibujo& d, ArregloElementos<E>& arreglo, int16_t& contador, int16_t cuantas,
+                   Azar& azar) {
+    for (int16_t n = 1; n <= cuantas; ++n) {
+        E& h = arreglo.Cargar(n);
+        h.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
+        h.Distancia = 100;
+        h.Estado = QStringLiteral("Edicion");
     }
-    d.NumVentana = int16_t(ventanas + 1);
-    for (int16_t n = 1; n <= puertas; ++n) {
-        ElementoPuerta& p = d.Puerta.Cargar(n);
-        p.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
-        p.Distancia = 200;
-        p.Estado = QStringLiteral("Edicion");
-    }
-    d.NumPuerta = int16_t(puertas + 1);
+    contador = int16_t(cuantas + 1);
 }
 
 // One saved drawing per size, kept for the whole run.
@@ -81,7 +76,9 @@ Archivo& ArchivoDe(int paredes) {
     GenerarParedes(d, m.paredes);
     for (int16_t n = 1; n <= m.paredes; ++n)
         PintarPared(d, n, false);
-    GenerarHuecos(d, m.ventanas, m.puertas);
+    Azar azar(271);
+    GenerarHuecos(d, d.Ventana, d.NumVentana, m.ventanas, azar);
+    GenerarHuecos(d, d.Puerta, d.NumPuerta, m.puertas, azar);
     GenerarMuebles(d, m.muebles);
     GenerarTextos(d, m.textos);
     EscribirDibujo(d, a->ruta);

@@ -89,6 +89,8 @@ public:
         dialogo.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialogo.setDefaultSuffix(p.extension);
+        // The program's save dialogs replace a chosen file without a question.
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite);
         if (!p.nombre.isEmpty())
             dialogo.selectFile(p.nombre);
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
