@@ -35,12 +35,9 @@ void EnviarA(const Dibujo& d) {
     const Lamina& hoja = d.Picture1.Leer();
     QImage imagen = ImagenExportacion(hoja.Width, hoja.Height);
     if (imagen.isNull()) {
-        servicios().MsgBox(
-            QStringLiteral("El área de dibujo (%1 × %2 píxeles) es demasiado grande para "
-                           "exportarla como mapa de bits.")
-                .arg(Pixeles(hoja.Width), 0, 'f', 0)
-                .arg(Pixeles(hoja.Height), 0, 'f', 0),
-            vbExclamation, QStringLiteral("Aviso"));
+        servicios().MsgBox(QStringLiteral("El área de dibujo es demasiado grande para "
+                                          "exportarla como mapa de bits."),
+                           vbExclamation, QStringLiteral("Aviso"));
         return;
     }
     ImageCrop dialogo(std::move(imagen), hoja.Width, hoja.Height);
