@@ -71,6 +71,10 @@ void MostrarPropiedades(Dibujo& d, const DialogosSeleccion& dialogos) {
         dialogos.Mueble(TipoMueble(int(*tipo)), d.IndiceActivo);
     else if (*tipo == TipoElemento::Pared)
         dialogos.Pared(d.IndiceActivo);
+    else if (*tipo == TipoElemento::Ventana)
+        dialogos.Ventana(d.IndiceActivo);
+    else if (*tipo == TipoElemento::Puerta)
+        dialogos.Puerta(d.IndiceActivo);
 }
 
 void Timer2_Timer(Dibujo& d, const DialogosSeleccion& dialogos) {

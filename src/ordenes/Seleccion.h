@@ -16,6 +16,8 @@ std::optional<TipoElemento> TipoSeleccionado(const Dibujo& d);
 struct DialogosSeleccion {
     std::function<void(TipoMueble tipo, int16_t Numero)> Mueble; // the kind's dialog
     std::function<void(int16_t Index)> Pared;                    // AbreParedProp(Index, False)
+    std::function<void(int16_t Numero)> Ventana;                 // VentanaProp
+    std::function<void(int16_t Numero)> Puerta;                  // PuertaProp
 };
 
 // "Definir": the selected element's dialog. A selection whose slot is empty, a

@@ -3,6 +3,8 @@
 #include "shell/Planzor.h"
 
 #include "furniture/AbrirDialogoMueble.h"
+#include "openings/ui/PuertaProp.h"
+#include "openings/ui/VentanaProp.h"
 #include "ordenes/Configuracion.h"
 #include "ordenes/Seleccion.h"
 #include "ordenes/Zoom.h"
@@ -24,6 +26,8 @@ DialogosSeleccion DialogosDe(Planzor& w, bool conDueno) {
             AbrirDialogoMueble(w.dibujo(), &w, tipo, Numero, false);
     };
     dialogos.Pared = [&w](int16_t Index) { w.Paredes().AbreParedProp(Index, false); };
+    dialogos.Ventana = [&w](int16_t Numero) { MostrarVentanaProp(w.dibujo(), &w, Numero); };
+    dialogos.Puerta = [&w](int16_t Numero) { MostrarPuertaProp(w.dibujo(), &w, Numero); };
     return dialogos;
 }
 

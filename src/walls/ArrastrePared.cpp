@@ -43,6 +43,18 @@ void RegistrarDesfases(const Dibujo& d, DesfasesPared& f, int16_t Index) {
     f.DesfaseCentroY = Desfase(inicio.Top, centro.Top);
 }
 
+bool ModoOperacion(const QString& modo) {
+    static const QString modos[] = {
+        QStringLiteral("Seleccion"), QStringLiteral("PrimeraPared"), QStringLiteral("SegundaPared"),
+        QStringLiteral("Union1"),    QStringLiteral("Union2"),       QStringLiteral("Separar"),
+        QStringLiteral("Ventana"),   QStringLiteral("Puerta"),
+    };
+    for (const QString& m : modos)
+        if (modo == m)
+            return true;
+    return false;
+}
+
 void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, int, int, float,
                  float) {
     // The wall, window and door that share the selected slot number all go back
@@ -59,7 +71,9 @@ void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, 
     d.ParedPickBIS(Index).OrdenZ = d.Orden.AlFrente();
     d.ParedPickCentro(Index).OrdenZ = d.Orden.AlFrente();
     RegistrarDesfases(d, f, Index);
-    if (!d.NoDrag)
+    // The platform's drag would take the release that a pending operation or
+    // placement waits for.
+    if (!d.NoDrag && !ModoOperacion(d.ModoActual))
         e.IniciarArrastre(Index); // the start handle, whichever one was pressed
     e.EnfocarHoja();
 }

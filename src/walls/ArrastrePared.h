@@ -16,13 +16,18 @@ struct DesfasesPared {
     int32_t DesfaseCentroX = 0, DesfaseCentroY = 0;
 };
 
+// The modes in which a click on a wall carries out a pending operation or
+// placement: the wall is only marked, never dragged, until the release.
+bool ModoOperacion(const QString& modo);
+
 // None of these traps errors: the first failing step ends it and the error goes
 // to the calling event procedure.
 
 // The twelve offsets of wall Index from its present segments and handles.
 void RegistrarDesfases(const Dibujo& d, DesfasesPared& f, int16_t Index);
 // Selects wall Index with red handles in front, records its offsets, starts the
-// drag-and-drop of its start handle when immediate drag is off, focuses the sheet.
+// drag-and-drop of its start handle when immediate drag is off and no operation
+// waits for the release, focuses the sheet.
 // Button, Shift, X and Y are not used.
 void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, int Button,
                  int Shift, float X, float Y);

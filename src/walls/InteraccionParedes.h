@@ -76,6 +76,9 @@ private:
     void ModoAspa();
     void Separar(int16_t Index);
     void UnirCon(int16_t Index, void (*unir)(Dibujo&));
+    // The pending window or door put into wall Index through its dialog.
+    void ColocarVentana(int16_t Index);
+    void ColocarPuerta(int16_t Index);
 
     Dibujo& d_;
     EntornoParedes& e_;

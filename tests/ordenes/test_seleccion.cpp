@@ -123,8 +123,8 @@ TEST_F(Seleccion, UnHuecoVacioNoHaceNadaNiPregunta) {
     // The selection names the empty slot now: "Eliminar" and "Definir" do nothing.
     EliminarElemento(d, false);
     int abiertos = 0;
-    const DialogosSeleccion dialogos{[&](TipoMueble, int16_t) { ++abiertos; },
-                                     [&](int16_t) { ++abiertos; }};
+    const DialogosSeleccion dialogos{
+        [&](TipoMueble, int16_t) { ++abiertos; }, [&](int16_t) { ++abiertos; }, {}, {}};
     MostrarPropiedades(d, dialogos);
     EXPECT_EQ(servicios.mensajes.size(), 1u);
     EXPECT_EQ(abiertos, 0);
@@ -146,7 +146,12 @@ TEST_F(Seleccion, DefinirAbreElDialogoDelElementoSeleccionado) {
         [&](TipoMueble tipo, int16_t n) {
             abiertos.push_back(NombreArreglo(ElementoDe(tipo)) + QString::number(n));
         },
-        [&](int16_t n) { abiertos.push_back(QStringLiteral("Pared") + QString::number(n)); }};
+        [&](int16_t n) { abiertos.push_back(QStringLiteral("Pared") + QString::number(n)); },
+        [&](int16_t n) { abiertos.push_back(QStringLiteral("Ventana") + QString::number(n)); },
+        [&](int16_t n) { abiertos.push_back(QStringLiteral("Puerta") + QString::number(n)); }};
+    d.Ventana.Cargar(d.NumVentana++);
+    d.Puerta.Cargar(d.NumPuerta++);
+    d.Puerta.Cargar(d.NumPuerta++);
     struct Caso {
         QString elemento;
         int16_t indice;
@@ -154,6 +159,9 @@ TEST_F(Seleccion, DefinirAbreElDialogoDelElementoSeleccionado) {
     } const casos[] = {
         {QStringLiteral("MblBañera"), 2, QStringLiteral("MblBañera2")},
         {QStringLiteral("Pared"), 1, QStringLiteral("Pared1")},
+        {QStringLiteral("Ventana"), 1, QStringLiteral("Ventana1")},
+        {QStringLiteral("Puerta"), 2, QStringLiteral("Puerta2")},
+        {QStringLiteral("Ventana"), 2, QString()}, // empty slot
         {QStringLiteral("TextoLibre"), 1, QString()},
         {QStringLiteral("Picture1"), 1, QString()},
         {QString(), 0, QString()},
@@ -176,7 +184,9 @@ TEST_F(Seleccion, Timer2AbreSoloMesaSillaYAsiento) {
         Mueble(tipo, 0, 0);
     std::vector<TipoMueble> abiertos;
     const DialogosSeleccion dialogos{[&](TipoMueble tipo, int16_t) { abiertos.push_back(tipo); },
-                                     [&](int16_t) { ADD_FAILURE(); }};
+                                     [&](int16_t) { ADD_FAILURE(); },
+                                     {},
+                                     {}};
     for (const char* nombre : {"MblMesa", "MblSilla", "MblAsiento", "MblCama90", "MblInodoro"}) {
         Seleccionar(QString::fromLatin1(nombre), 1);
         Timer2_Timer(d, dialogos);

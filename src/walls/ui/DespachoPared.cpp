@@ -38,6 +38,10 @@ void InteraccionParedes::ParedPick_MouseUp(int16_t Index, int, int, float, float
         UnirCon(Index, UnionParedes);
     } else if (modo == QLatin1String("Separar")) {
         Separar(Index);
+    } else if (modo == QLatin1String("Ventana")) {
+        ColocarVentana(Index);
+    } else if (modo == QLatin1String("Puerta")) {
+        ColocarPuerta(Index);
     } else {
         // The end of a drag or a plain click: the wall onto the grid, its handles
         // to the front; the mode stays.

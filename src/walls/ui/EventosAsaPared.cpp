@@ -28,20 +28,6 @@ ColorVB ColorInicio(const Dibujo& d, int16_t n) {
     return d.ParedPick(n).BackColor;
 }
 
-// The modes in which a click on a wall carries out a pending operation or
-// placement: hovering only marks the wall and nothing is dragged.
-bool ModoOperacion(const QString& modo) {
-    static const QString modos[] = {
-        QStringLiteral("Seleccion"), QStringLiteral("PrimeraPared"), QStringLiteral("SegundaPared"),
-        QStringLiteral("Union1"),    QStringLiteral("Union2"),       QStringLiteral("Separar"),
-        QStringLiteral("Ventana"),   QStringLiteral("Puerta"),
-    };
-    for (const QString& m : modos)
-        if (modo == m)
-            return true;
-    return false;
-}
-
 float Mas(float valor, int32_t desfase) {
     return ASimple(double(valor) + double(desfase));
 }

@@ -1,0 +1,168 @@
+// A click on a wall while a new window or door waits for it: the opening takes
+// the wall's values, its dialog opens, "Cancelar" unloads it, "Aplicar" keeps it
+// and gives an ungrouped wall a group of its own.
+#include "walls/InteraccionParedes.h"
+
+#include "EntornoPrueba.h"
+#include "ServiciosPrueba.h"
+#include "walls/KernelPared.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+class ColocarHueco : public ::testing::Test {
+protected:
+    int16_t Pared(const char* tipo, int16_t angulo, int16_t grupo) {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        p.Tipo = QString::fromLatin1(tipo);
+        p.Angulo = angulo;
+        p.AnchoMuro = 250;
+        p.AnchoTabique = 90;
+        p.InicialX = 1500;
+        p.InicialY = 1500;
+        p.NumeroGrupo = grupo;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        return n;
+    }
+    // What the palette's "Ventana" and "Puerta" leave: a new opening waiting.
+    int16_t PaletaVentana() {
+        d.Ventana.Cargar(d.NumVentana);
+        d.ModoActual = QStringLiteral("Ventana");
+        return d.NumVentana++;
+    }
+    int16_t PaletaPuerta() {
+        d.Puerta.Cargar(d.NumPuerta);
+        d.ModoActual = QStringLiteral("Puerta");
+        return d.NumPuerta++;
+    }
+    // The dialog expected, and its button pressed.
+    void Pulsar(const char* dialogo, const char* boton) {
+        s.dialogos.push_back([dialogo, boton](QDialog& dlg) {
+            EXPECT_EQ(dlg.objectName(), QString::fromLatin1(dialogo));
+            QTest::mouseClick(dlg.findChild<QPushButton*>(QString::fromLatin1(boton)),
+                              Qt::LeftButton);
+        });
+    }
+
+    Dibujo d;
+    ServiciosPrueba s;
+    EntornoPrueba e{d};
+    InteraccionParedes w{d, e};
+};
+
+TEST_F(ColocarHueco, LaPrimeraVentanaAgrupaLaParedYLaSegundaNo) {
+    const int16_t p = Pared("Muro", -30, 0);
+    d.TotalGrupos = 4;
+    const int16_t v = PaletaVentana();
+    Pulsar("VentanaProp", "Command1");
+    w.ParedPickCentro_MouseUp(p, 2, 0, 0, 0); // any handle, any button
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(e.punteros, std::vector<char>{'C'});
+    const ElementoVentana& ventana = d.Ventana.Leer(v);
+    EXPECT_EQ(ventana.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(ventana.Tipo, QStringLiteral("Muro"));
+    EXPECT_DOUBLE_EQ(ventana.AnchoMuro, 250);
+    EXPECT_DOUBLE_EQ(ventana.AnchoTabique, 90);
+    EXPECT_EQ(ventana.Angulo, -30);
+    EXPECT_EQ(ventana.NumeroPared, p);
+    EXPECT_EQ(ventana.GrupoInicialPared, 0);
+    EXPECT_EQ(d.TotalGrupos, 5);
+    EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 5);
+
+    const int16_t v2 = PaletaVentana();
+    Pulsar("VentanaProp", "Command1");
+    w.ParedPick_MouseUp(p, 1, 0, 0, 0);
+    EXPECT_EQ(d.Ventana.Leer(v2).GrupoInicialPared, 5);
+    EXPECT_EQ(d.TotalGrupos, 5);
+    EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 5);
+}
+
+TEST_F(ColocarHueco, UnaPuertaCanceladaSeDescarga) {
+    const int16_t p = Pared("Tabique", 0, 0);
+    const int16_t n = PaletaPuerta();
+    Pulsar("PuertaProp", "Command2");
+    w.ParedPickBIS_MouseUp(p, 1, 0, 0, 0);
+    EXPECT_FALSE(d.Puerta.Existe(n));
+    EXPECT_EQ(d.NumPuerta, n + 1);
+    EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
+    EXPECT_EQ(d.TotalGrupos, 0);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+}
+
+TEST_F(ColocarHueco, UnaPuertaEnUnaParedAgrupadaTomaSuGrupo) {
+    const int16_t p = Pared("Muro", 45, 3);
+    d.TotalGrupos = 7;
+    const int16_t n = PaletaPuerta();
+    // A door takes no type from its wall.
+    d.Puerta(n).Alineacion = QStringLiteral("Derecha");
+    Pulsar("PuertaProp", "Command1");
+    w.ParedPick_MouseUp(p, 1, 0, 0, 0);
+    const ElementoPuerta& puerta = d.Puerta.Leer(n);
+    EXPECT_EQ(puerta.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(puerta.GrupoInicialPared, 3);
+    EXPECT_EQ(puerta.Angulo, 45);
+    EXPECT_EQ(puerta.NumeroPared, p);
+    EXPECT_EQ(puerta.Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 3);
+    EXPECT_EQ(d.TotalGrupos, 7);
+}
+
+// No group number is handed out past the highest: a wall without a group
+// takes no opening, a grouped wall still does.
+TEST_F(ColocarHueco, SinNumerosDeGrupoLibresNoSeColocaEnUnaParedSinGrupo) {
+    d.TotalGrupos = std::numeric_limits<int16_t>::max();
+    const int16_t suelta = Pared("Muro", 0, 0);
+    const int16_t v = PaletaVentana();
+    s.respuestas.push_back(vbOK);
+    w.ParedPick_MouseUp(suelta, 1, 0, 0, 0);
+    ASSERT_EQ(s.mensajes.size(), 1u);
+    EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(s.mensajes[0].texto.contains(QStringLiteral("la ventana")));
+    EXPECT_FALSE(d.Ventana.Existe(v));
+    EXPECT_EQ(d.Pared.Leer(suelta).NumeroGrupo, 0);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+
+    const int16_t agrupada = Pared("Muro", 0, 9);
+    const int16_t n = PaletaPuerta();
+    Pulsar("PuertaProp", "Command1");
+    w.ParedPick_MouseUp(agrupada, 1, 0, 0, 0);
+    EXPECT_EQ(d.Puerta.Leer(n).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.TotalGrupos, std::numeric_limits<int16_t>::max());
+}
+
+// With immediate drag off the press does not hand the handle to the platform's
+// drag, which would take the release the placement waits for.
+TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
+    d.NoDrag = false;
+    const int16_t p = Pared("Tabique", 0, 0);
+    const int16_t v = PaletaVentana();
+    w.ParedPick_MouseDown(p, 1, 0, 30, 30);
+    EXPECT_TRUE(e.arrastres.empty());
+    Pulsar("VentanaProp", "Command1");
+    w.ParedPick_MouseUp(p, 1, 0, 30, 30);
+    EXPECT_EQ(d.Ventana.Leer(v).Estado, QStringLiteral("Edicion"));
+
+    // With nothing pending the press still starts the drag.
+    w.ParedPick_MouseDown(p, 1, 0, 30, 30);
+    EXPECT_EQ(e.arrastres, std::vector<int16_t>{p});
+}
+
+TEST_F(ColocarHueco, SinHuecoPendienteNoSeAbreNada) {
+    const int16_t p = Pared("Muro", 0, 0);
+    d.ModoActual = QStringLiteral("Ventana"); // NumVentana is 1: only the template
+    w.ParedPick_MouseUp(p, 1, 0, 0, 0);
+    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.Ventana.Leer(0).NumeroPared, 0);
+    EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
+}
+
+} // namespace
