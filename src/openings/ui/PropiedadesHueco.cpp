@@ -1,5 +1,7 @@
 #include "openings/ui/PropiedadesHueco.h"
 
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "walls/ParalelaPared.h"
 
 #include <cmath>
@@ -63,8 +65,12 @@ void AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Mo
     if (n >= 1 && d.Ventana.Existe(n)) {
         ElementoVentana& v = d.Ventana(n);
         EscribirVentana(v, c);
-        if (v.Estado == QLatin1String("Nuevo"))
-            v.Estado = QStringLiteral("Edicion");
+        if (v.Estado == QLatin1String("Nuevo")) {
+            PintarVentana(d, n);
+            d.Ventana(n).Estado = QStringLiteral("Edicion");
+        } else {
+            RepintarVentana(d, n);
+        }
     }
     if (Modelo)
         EscribirVentana(d.Ventana(0), c);
@@ -74,8 +80,12 @@ void AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Mode
     if (n >= 1 && d.Puerta.Existe(n)) {
         ElementoPuerta& p = d.Puerta(n);
         EscribirPuerta(p, c);
-        if (p.Estado == QLatin1String("Nuevo"))
-            p.Estado = QStringLiteral("Edicion");
+        if (p.Estado == QLatin1String("Nuevo")) {
+            PintarPuerta(d, n);
+            d.Puerta(n).Estado = QStringLiteral("Edicion");
+        } else {
+            RepintarPuerta(d, n);
+        }
     }
     if (Modelo)
         EscribirPuerta(d.Puerta(0), c);

@@ -40,7 +40,7 @@ void EscribirVentana(ElementoVentana& v, const ControlesVentana& c);
 // OrientacionLateral of a door.
 void EscribirPuerta(ElementoPuerta& p, const ControlesPuerta& c);
 
-// "Aplicar": window n written (a new one becomes "Edicion"), then the
+// "Aplicar": window n written and drawn (a new one becomes "Edicion"), then the
 // template when Modelo. An empty slot is passed over.
 void AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Modelo);
 void AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Modelo);

@@ -4,6 +4,7 @@
 #include "openings/ui/PuertaProp.h"
 
 #include "FixtureHuecos.h"
+#include "openings/KernelPuerta.h"
 #include "platform/DisenoDialogo.h"
 #include "platform/SSRibbon.h"
 
@@ -257,6 +258,26 @@ TEST_F(DialogoPuerta, SituadaSinLadoGuardaDerechaYLasCifrasPasanPorDosDecimales)
     });
     EXPECT_EQ(p.Alineacion, QStringLiteral("Centro"));
     EXPECT_DOUBLE_EQ(p.Distancia, 2000);
+}
+
+// "Aplicar" draws a new door, selected with its handle red; a later "Aplicar"
+// redraws it, here with two leaves.
+TEST_F(DialogoPuerta, AplicarDibujaLaPuertaEnSuPared) {
+    const int16_t n = Puerta(Pared("Muro", 0));
+    Mostrar(n, [](QDialog& dlg) { Clic(Control<QPushButton>(dlg, "Command1")); });
+    ASSERT_TRUE(d.LineaPuerta.Existe(n, kHoja1));
+    EXPECT_TRUE(d.LineaPuerta(n, kHoja1).Visible);
+    EXPECT_FALSE(d.LineaPuerta(n, kHoja2).Visible);
+    EXPECT_EQ(d.PuertaPick(n).BackColor, kRojo);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Puerta"));
+
+    Mostrar(n, [](QDialog& dlg) {
+        Clic(Control<QRadioButton>(dlg, "optHojas(1)"));
+        Clic(Control<QPushButton>(dlg, "Command1"));
+    });
+    EXPECT_EQ(d.Puerta(n).OrientacionLateral, QStringLiteral("Doble"));
+    EXPECT_TRUE(d.LineaPuerta(n, kHoja2).Visible);
+    EXPECT_TRUE(d.LineaPuerta(n, kGiro2).Visible);
 }
 
 TEST_F(DialogoPuerta, UnaCajaInvalidaOCancelarNoEscribenNada) {

@@ -4,6 +4,7 @@
 #include "openings/ui/VentanaProp.h"
 
 #include "FixtureHuecos.h"
+#include "openings/KernelVentana.h"
 #include "ordenes/Reset.h"
 #include "platform/DisenoDialogo.h"
 #include "platform/SSRibbon.h"
@@ -301,6 +302,34 @@ TEST_F(DialogoVentana, GuardarComoModeloYLoQueConservaUnReseteo) {
     EXPECT_EQ(d.Ventana.Leer(0).Alineacion, QStringLiteral("Derecha"));
     EXPECT_DOUBLE_EQ(d.Ventana.Leer(0).Distancia, 400);
     EXPECT_EQ(d.Ventana.Leer(0).Orientacion, QStringLiteral("Abajo"));
+}
+
+// "Aplicar" draws a new window in its wall, selected, and redraws an existing
+// one with its new values.
+TEST_F(DialogoVentana, AplicarDibujaLaVentanaEnSuPared) {
+    const int16_t n = Ventana(Pared("Tabique", 0));
+    auto ancho = [&] { return d.LineaVentana(n, kJamba2).X1 - d.LineaVentana(n, kJamba1).X1; };
+    Mostrar(n, [](QDialog& dlg) { Clic(Control<QPushButton>(dlg, "Command1")); });
+    ASSERT_TRUE(d.LineaVentana.Existe(n, kJamba1));
+    EXPECT_TRUE(d.LineaVentana(n, kJamba1).Visible);
+    EXPECT_FLOAT_EQ(ancho(), 1000 * 0.5f);
+    EXPECT_EQ(d.VentanaPick(n).BackColor, kRojo);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Ventana"));
+    EXPECT_EQ(d.IndiceActivo, n);
+
+    Mostrar(n, [](QDialog& dlg) {
+        Escribir(dlg, "txtLongitud", QStringLiteral("2"));
+        Clic(Control<QPushButton>(dlg, "Command1"));
+    });
+    EXPECT_FLOAT_EQ(ancho(), 2000 * 0.5f);
+    EXPECT_EQ(d.Ventana(n).Estado, QStringLiteral("Edicion"));
+
+    // Cancelled, the drawing stays as it was.
+    Mostrar(n, [](QDialog& dlg) {
+        Escribir(dlg, "txtLongitud", QStringLiteral("3"));
+        Clic(Control<QPushButton>(dlg, "Command2"));
+    });
+    EXPECT_FLOAT_EQ(ancho(), 2000 * 0.5f);
 }
 
 TEST_F(DialogoVentana, SinVentanaOSinParedNoSeAbre) {
