@@ -94,6 +94,28 @@ void MoverBoton(SSRibbon* boton, PuntoMuestra esquina) {
     boton->move(Px(esquina.X), Px(esquina.Y));
 }
 
+Lados CargarLados(const QString& valor, const QString& oculto, SSRibbon* Lado1, SSRibbon* Lado2) {
+    if (valor == oculto) {
+        Lado1->hide();
+        Lado1->setPulsado(true);
+        Lado2->hide();
+        return Lados::Ocultos;
+    }
+    if (valor == QLatin1String("Izquierda")) {
+        Lado1->show();
+        Lado1->setPulsado(true);
+        Lado2->show();
+        return Lados::Visibles;
+    }
+    if (valor == QLatin1String("Derecha")) {
+        Lado1->show();
+        Lado2->show();
+        Lado2->setPulsado(true);
+        return Lados::Visibles;
+    }
+    return Lados::Otro;
+}
+
 DialogoHueco::DialogoHueco(Dibujo& d, QWidget* principal, const char* nombre, double ancho,
                            double alto, double topBotones, double leftCancelar, double leftAplicar)
     : QDialog(principal), d_(d), principal_(principal) {

@@ -47,8 +47,14 @@ QLineEdit* Caja(const char* nombre, const QString& texto, QWidget* padre, double
                 double width, double height);
 // An option button unselected, even the selected one of its group.
 void Deseleccionar(QRadioButton* opcion);
-// A control's place and visibility from the preview's point.
+// A control's place from the preview's point.
 void MoverBoton(SSRibbon* boton, PuntoMuestra esquina);
+
+// The end buttons as loading sets them from a three-valued choice: for oculto
+// both hidden and Lado1 down, for "Izquierda" both shown and Lado1 down, for
+// "Derecha" both shown and Lado2 down. Any other value changes nothing.
+enum class Lados { Otro, Ocultos, Visibles };
+Lados CargarLados(const QString& valor, const QString& oculto, SSRibbon* Lado1, SSRibbon* Lado2);
 
 class DialogoHueco : public QDialog {
     Q_OBJECT

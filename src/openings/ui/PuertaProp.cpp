@@ -132,21 +132,15 @@ void PuertaProp::Form_Load() {
         optHojas[opcion]->setChecked(true);
         optHojas_Click(opcion);
     };
-    if (p.OrientacionLateral == QLatin1String("Doble")) {
-        Lado1->hide();
-        Lado1->setPulsado(true);
-        Lado2->hide();
+    switch (CargarLados(p.OrientacionLateral, QStringLiteral("Doble"), Lado1, Lado2)) {
+    case Lados::Ocultos:
         hojas(1);
-    } else if (p.OrientacionLateral == QLatin1String("Izquierda")) {
-        Lado1->show();
-        Lado1->setPulsado(true);
-        Lado2->show();
+        break;
+    case Lados::Visibles:
         hojas(0);
-    } else if (p.OrientacionLateral == QLatin1String("Derecha")) {
-        Lado1->show();
-        Lado2->show();
-        Lado2->setPulsado(true);
-        hojas(0);
+        break;
+    case Lados::Otro:
+        break;
     }
 
     // The press from code runs its click: the preview then shows the face that

@@ -89,21 +89,15 @@ void VentanaProp::Form_Load() {
         optAlineacion[i]->setChecked(true);
         optAlineacion_Click(i);
     };
-    if (v.Alineacion == QLatin1String("Centro")) {
-        Lado1->hide();
-        Lado1->setPulsado(true);
-        Lado2->hide();
+    switch (CargarLados(v.Alineacion, QStringLiteral("Centro"), Lado1, Lado2)) {
+    case Lados::Ocultos:
         seleccionar(0);
-    } else if (v.Alineacion == QLatin1String("Izquierda")) {
-        Lado1->show();
-        Lado1->setPulsado(true);
-        Lado2->show();
+        break;
+    case Lados::Visibles:
         seleccionar(1);
-    } else if (v.Alineacion == QLatin1String("Derecha")) {
-        Lado1->show();
-        Lado2->show();
-        Lado2->setPulsado(true);
-        seleccionar(1);
+        break;
+    case Lados::Otro:
+        break;
     }
 
     if (pared.Tipo == QLatin1String("Muro")) {
