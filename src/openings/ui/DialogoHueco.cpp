@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 void MarcoMuestra::Lineas(const Segmento* primera, int cuantas) {
     lineas_ = primera;
     cuantas_ = cuantas;
@@ -157,14 +159,19 @@ void DialogoHueco::Aplicado() {
     done(QDialog::Accepted);
 }
 
-std::optional<double> DialogoHueco::LeerCaja(QLineEdit* caja) {
-    const std::optional<double> mm = LeerMilimetros(caja->text());
-    if (!mm) {
-        servicios().Pitido();
-        caja->setFocus();
-        caja->selectAll();
+bool DialogoHueco::LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia,
+                             double& Longitud) {
+    for (auto [caja, valor] : {std::pair{distancia, &Distancia}, std::pair{longitud, &Longitud}}) {
+        const std::optional<double> mm = LeerMilimetros(caja->text());
+        if (!mm) {
+            servicios().Pitido();
+            caja->setFocus();
+            caja->selectAll();
+            return false;
+        }
+        *valor = *mm;
     }
-    return mm;
+    return true;
 }
 
 void DialogoHueco::showEvent(QShowEvent* e) {

@@ -74,9 +74,10 @@ protected:
     void Acoplar();
     // "Aplicar" done: the dialog closes.
     void Aplicado();
-    // The millimetres in a box; otherwise a beep, and the box takes the focus
-    // with its text selected.
-    std::optional<double> LeerCaja(QLineEdit* caja);
+    // The millimetres in both boxes, read before anything is written; at the
+    // first box that does not read, a beep, the box takes the focus with its
+    // text selected, and false.
+    bool LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia, double& Longitud);
 
     void showEvent(QShowEvent* e) override;
     // Escape and the title bar's close box press "Cancelar".

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
 const QString kArriba = QStringLiteral("Arriba");
-const QString kAbajo = QStringLiteral("Abajo");
 
 } // namespace
 
@@ -191,14 +190,14 @@ void PuertaProp::optHojas_Click(int) {
 void PuertaProp::Punto1_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = m_.AnguloMuestra < 0 ? kAbajo : kArriba;
+    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Arriba"), m_.AnguloMuestra);
     DibujaPuerta();
 }
 
 void PuertaProp::Punto2_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = m_.AnguloMuestra < 0 ? kArriba : kAbajo;
+    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Abajo"), m_.AnguloMuestra);
     DibujaPuerta();
 }
 
@@ -219,18 +218,14 @@ void PuertaProp::Lado2_Click(bool Pulsado) {
 }
 
 void PuertaProp::Command1_Click() {
-    // Both boxes are read before anything is written.
-    const std::optional<double> distancia = LeerCaja(TxtDistancia);
-    if (!distancia)
-        return;
-    const std::optional<double> longitud = LeerCaja(txtLongitud);
-    if (!longitud)
+    double distancia = 0, longitud = 0;
+    if (!LeerCajas(TxtDistancia, txtLongitud, distancia, longitud))
         return;
     ControlesPuerta c;
     c.Centrada = optAlineacion[0]->isChecked();
     c.Izquierda = optLado[0]->isChecked();
-    c.Distancia = *distancia;
-    c.Longitud = *longitud;
+    c.Distancia = distancia;
+    c.Longitud = longitud;
     c.OrientacionMuestra = m_.OrientacionMuestra;
     c.OrientacionLateralMuestra = m_.OrientacionLateralMuestra;
     c.AnguloMuestra = m_.AnguloMuestra;

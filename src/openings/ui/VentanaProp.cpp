@@ -143,33 +143,27 @@ void VentanaProp::optAlineacion_Click(int) {
 void VentanaProp::Punto1_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra =
-        m_.AnguloMuestra < 0 ? QStringLiteral("Abajo") : QStringLiteral("Arriba");
+    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Arriba"), m_.AnguloMuestra);
     DibujaVentana();
 }
 
 void VentanaProp::Punto2_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra =
-        m_.AnguloMuestra < 0 ? QStringLiteral("Arriba") : QStringLiteral("Abajo");
+    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Abajo"), m_.AnguloMuestra);
     DibujaVentana();
 }
 
 void VentanaProp::Command1_Click() {
-    // Both boxes are read before anything is written.
-    const std::optional<double> distancia = LeerCaja(TxtDistancia);
-    if (!distancia)
-        return;
-    const std::optional<double> longitud = LeerCaja(txtLongitud);
-    if (!longitud)
+    double distancia = 0, longitud = 0;
+    if (!LeerCajas(TxtDistancia, txtLongitud, distancia, longitud))
         return;
     ControlesVentana c;
     c.Centrada = optAlineacion[0]->isChecked();
     c.Lado1 = Lado1->Pulsado();
     c.Punto1 = Punto1->Pulsado();
-    c.Distancia = *distancia;
-    c.Longitud = *longitud;
+    c.Distancia = distancia;
+    c.Longitud = longitud;
     AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked());
     Aplicado();
 }

@@ -310,4 +310,15 @@ TEST_F(DialogoPuerta, UnaCajaInvalidaOCancelarNoEscribenNada) {
     EXPECT_TRUE(s.dialogos.empty());
 }
 
+// The template's own values lie inside their sets: a new door reaches every
+// path of the dialog.
+TEST_F(DialogoPuerta, LaPlantillaInicialDaValoresConocidos) {
+    const ElementoPuerta t = d.Puerta.Leer(0);
+    EXPECT_EQ(t.Alineacion, QStringLiteral("Izquierda"));
+    EXPECT_EQ(t.Orientacion, QStringLiteral("Arriba"));
+    EXPECT_EQ(t.OrientacionLateral, QStringLiteral("Izquierda"));
+    EXPECT_GE(t.Distancia, 0);
+    EXPECT_DOUBLE_EQ(t.Longitud, 720);
+}
+
 } // namespace
