@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -67,6 +68,21 @@ SSRibbon* DialogoMueble::Boton(QWidget* marco, const QString& nombre, int indice
     if (!codigo.isEmpty())
         imagenes_.push_back({b, miembro, codigo});
     return b;
+}
+
+QRadioButton* DialogoMueble::Opcion(QWidget* padre, const QString& nombre, const QString& caption,
+                                    LugarDiseno lugar) {
+    auto* opcion = new QRadioButton(caption, padre);
+    opcion->setObjectName(nombre);
+    MarcaEstrecha(opcion);
+    Colocar(opcion, lugar);
+    return opcion;
+}
+
+void DialogoMueble::MarcaEstrecha(QWidget* boton) {
+    boton->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: 2px; }"
+                                        "QRadioButton::indicator, QCheckBox::indicator"
+                                        " { width: 11px; height: 11px; }"));
 }
 
 QLineEdit* DialogoMueble::Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar) {

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class SSRibbon;
 
 class DialogoMueble : public QDialog {
@@ -52,6 +53,12 @@ protected:
     // picture is the symbol with codigo in the member miembro (none when empty).
     SSRibbon* Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
                     QString ElementoMueble::*miembro, const QString& codigo);
+    // An option button of the design's narrow width: a smaller mark keeps its
+    // caption whole.
+    QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& caption,
+                         LugarDiseno lugar);
+    // The same narrow mark for a check box.
+    static void MarcaEstrecha(QWidget* boton);
     // A size box: decimal key filter, whole text selected on focus.
     QLineEdit* Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar);
 

@@ -48,9 +48,8 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
     Etiqueta(QStringLiteral("Longitud"), this, 3120, 150);
     for (int k = 0; k < kOpcionesLongitud; ++k) {
         const QString caption = FormatearNumero(LongitudDeOpcion(k) / 1000, QStringLiteral("0.00"));
-        Longitud[k] = new QRadioButton(caption, this);
-        Longitud[k]->setObjectName(QStringLiteral("Longitud(%1)").arg(k));
-        Colocar(Longitud[k], 3360 + 510 * (k % 3), 660 + 360 * (k / 3), 495, 345);
+        Longitud[k] = Opcion(this, QStringLiteral("Longitud(%1)").arg(k), caption,
+                             {3360 + 510 * (k % 3), 660 + 360 * (k / 3), 495, 345});
         ConectarEvento(Longitud[k], &QRadioButton::clicked, this, [this, k] { Longitud_Click(k); });
     }
     Comunes({3120, 1740, 1965, 285}, {4200, 2370, 1065, 315}, {3000, 2370, 1065, 315});
@@ -100,14 +99,14 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
     Frame1 = Recuadro(QStringLiteral("Frame1"), this, {2640, 30, 2625, 1305});
     Etiqueta(QStringLiteral("Número de senos:"), Frame1, 120, 360);
     for (int k = 1; k <= 3; ++k) {
-        OptNumSenos[k] = new QRadioButton(QString::number(k), Frame1);
-        OptNumSenos[k]->setObjectName(QStringLiteral("OptNumSenos(%1)").arg(k));
-        Colocar(OptNumSenos[k], 1530 + 330 * (k - 1), 330, 315, 315);
+        OptNumSenos[k] = Opcion(Frame1, QStringLiteral("OptNumSenos(%1)").arg(k),
+                                QString::number(k), {1530 + 330 * (k - 1), 330, 315, 315});
         ConectarEvento(OptNumSenos[k], &QRadioButton::clicked, this,
                        [this, k] { OptNumSenos_Click(k); });
     }
     ChkEscurridor = new QCheckBox(QStringLiteral("Con Escurridor"), Frame1);
     ChkEscurridor->setObjectName(QStringLiteral("ChkEscurridor"));
+    MarcaEstrecha(ChkEscurridor);
     Colocar(ChkEscurridor, 120, 810, 1365, 225);
     ConectarEvento(ChkEscurridor, &QCheckBox::clicked, this, [this] { ChkEscurridor_Click(); });
     Comunes({3000, 1530, 1965, 285}, {4110, 2100, 1065, 315}, {2910, 2100, 1065, 315});

@@ -97,9 +97,8 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
     Frame1 = Recuadro(QStringLiteral("Frame1"), QStringLiteral("Asientos"), this,
                       {2280, 90, 2265, 1665});
     for (int k = 1; k <= 4; ++k) {
-        Option1[k] = new QRadioButton(QString::number(k), Frame1);
-        Option1[k]->setObjectName(QStringLiteral("Option1(%1)").arg(k));
-        Colocar(Option1[k], 270 + 360 * (k - 1), 270, 345, 345);
+        Option1[k] = Opcion(Frame1, QStringLiteral("Option1(%1)").arg(k), QString::number(k),
+                            {270 + 360 * (k - 1), 270, 345, 345});
         ConectarEvento(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
     }
     Etiqueta(QStringLiteral("Label2(0)"), QStringLiteral("Ancho"), Frame1, 240, 840);

@@ -39,9 +39,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
 
     Label1 = Etiqueta("Label1", "Número de sillas:", this, 240, 120);
     for (int k = 0; k < kMarcosMesa; ++k) {
-        OptSillas[k] = new QRadioButton(QString::number(k), this);
-        OptSillas[k]->setObjectName(QStringLiteral("OptSillas(%1)").arg(k));
-        Colocar(OptSillas[k], 1800 + 360 * k, 60, 345, 345);
+        OptSillas[k] = Opcion(this, QStringLiteral("OptSillas(%1)").arg(k), QString::number(k),
+                              {1800 + 360 * k, 60, 345, 345});
         ConectarEvento(OptSillas[k], &QRadioButton::clicked, this,
                        [this, k] { OptSillas_Click(k); });
 
