@@ -113,8 +113,9 @@ TEST_F(VentanaMuebles, SinArrastreInmediatoElDobleClicNoAbreNadaPeroDefinirSi) {
                 Esperar(visto); // the double-click's
             QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
             QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(3, 3));
-            if (NoDrag)
+            if (NoDrag) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return visto.veces > 0; }, 5000));
+            }
             QTest::qWait(20);
             EXPECT_FALSE(w.Timer2().isActive());
             EXPECT_EQ(visto.veces, NoDrag ? 1 : 0);
