@@ -70,6 +70,31 @@ SSRibbon* DialogoMueble::Boton(QWidget* marco, const QString& nombre, int indice
     return b;
 }
 
+void DialogoMueble::FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones,
+                                QString ElementoMueble::*miembro) {
+    miembroCodigo_ = miembro;
+    for (size_t i = 0; i < botones.size(); ++i) {
+        SSRibbon* b = Boton(marco, QStringLiteral("Dist(%1)").arg(i), int(i), botones[i].Lugar,
+                            miembro, botones[i].Codigo);
+        ConectarEvento(b, &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
+        Dist.push_back(b);
+        codigos_.push_back(botones[i].Codigo);
+    }
+}
+
+void DialogoMueble::PulsarCodigo(const ElementoMueble& m) {
+    if (!miembroCodigo_)
+        return;
+    const int k = BotonDeCodigo(codigos_, m.*miembroCodigo_);
+    if (k >= 0)
+        Dist[size_t(k)]->setPulsado(true);
+}
+
+void DialogoMueble::Dist_Click(int Index) {
+    if (miembroCodigo_ && Index >= 0 && size_t(Index) < codigos_.size())
+        EscribirCodigo(miembroCodigo_, codigos_[size_t(Index)]);
+}
+
 QRadioButton* DialogoMueble::Opcion(QWidget* padre, const QString& nombre, const QString& caption,
                                     LugarDiseno lugar) {
     auto* opcion = new QRadioButton(caption, padre);
@@ -104,6 +129,17 @@ ElementoMueble& DialogoMueble::Escribir() {
 
 void DialogoMueble::EscribirCodigo(QString ElementoMueble::*miembro, const QString& codigo) {
     Paso([&] { Escribir().*miembro = codigo; });
+}
+
+void DialogoMueble::EscribirNumero(double ElementoMueble::*miembro, double valor) {
+    Paso([&] { Escribir().*miembro = valor; });
+    ActualizarImagenes();
+}
+
+void DialogoMueble::ElegirCuenta(QRadioButton* const* opciones, double cuenta, int maximo) {
+    const int n = OpcionDeCuenta(cuenta, 1, maximo);
+    if (n > 0)
+        opciones[n]->setChecked(true);
 }
 
 bool DialogoMueble::EscribirCajas(

@@ -39,6 +39,12 @@ public:
     void Command1_Click();
     // "Cancelar", Escape and the close box: closes; what the buttons wrote stays.
     void Command2_Click();
+    // Dist(Index): writes the button's code into the element at once; an index
+    // outside the row writes nothing.
+    virtual void Dist_Click(int Index);
+
+    // The row of latching buttons, one code each (the table's are its own).
+    std::vector<SSRibbon*> Dist;
 
     QCheckBox* Check1 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -59,6 +65,12 @@ protected:
                          LugarDiseno lugar);
     // The same narrow mark for a check box.
     static void MarcaEstrecha(QWidget* boton);
+    // The row Dist(0..) in marco: one button per code of the member miembro, at
+    // its place; a click runs Dist_Click.
+    void FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones,
+                     QString ElementoMueble::*miembro);
+    // Load: the button of the code m holds down; none for a code of none.
+    void PulsarCodigo(const ElementoMueble& m);
     // A size box: decimal key filter, whole text selected on focus.
     QLineEdit* Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar);
 
@@ -68,6 +80,12 @@ protected:
     ElementoMueble& Escribir();
     // Writes a code into a member at once; an empty slot writes nothing.
     void EscribirCodigo(QString ElementoMueble::*miembro, const QString& codigo);
+    // Writes a number into a member at once, and draws the pictures again; an empty
+    // slot writes nothing.
+    void EscribirNumero(double ElementoMueble::*miembro, double valor);
+    // Load: option n of opciones (1 to maximo) chosen for a count that rounds to
+    // n; none for a count outside, which the element keeps until one is chosen.
+    static void ElegirCuenta(QRadioButton* const* opciones, double cuenta, int maximo);
     // Writes the boxes into their members, all or none; a refused box beeps and
     // takes the focus with its text selected. False when one was refused.
     bool EscribirCajas(const std::vector<std::pair<QLineEdit*, double ElementoMueble::*>>& cajas);
@@ -95,4 +113,6 @@ private:
     QWidget* principal_;
     bool cerrado_ = false;
     std::vector<Imagen> imagenes_;
+    std::vector<QString> codigos_; // of the row Dist
+    QString ElementoMueble::*miembroCodigo_ = nullptr;
 };

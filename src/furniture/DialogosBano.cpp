@@ -34,17 +34,7 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Banera, principal, conDueno) {
     Disenar(QStringLiteral("BañeraProp"), QStringLiteral("Propiedades de Bañera"), 5370, 3000);
     FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), this, {90, 30, 2805, 2865});
-    const std::array<LugarDiseno, 4> lugares = {{{1110, 270, 570, 930},
-                                                 {1680, 1200, 930, 570},
-                                                 {1110, 1770, 570, 930},
-                                                 {180, 1200, 930, 570}}};
-    const std::vector<QString>& codigos = CodigosCompas();
-    for (int i = 0; i < 4; ++i) {
-        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
-                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        ConectarEvento(Dist[i], &SSRibbon::Click, this,
-                       [this](int Index, bool) { Dist_Click(Index); });
-    }
+    FilaBotones(FrmDist, BotonesBanera(), &ElementoMueble::Orientacion);
     Etiqueta(QStringLiteral("Longitud"), this, 3120, 150);
     for (int k = 0; k < kOpcionesLongitud; ++k) {
         const QString caption = FormatearNumero(LongitudDeOpcion(k) / 1000, QStringLiteral("0.00"));
@@ -57,22 +47,14 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
 
 void BaneraProp::Cargar() {
     const ElementoMueble& m = Leer();
-    const int k = BotonDeCodigo(CodigosCompas(), m.Orientacion);
-    if (k >= 0)
-        Dist[size_t(k)]->setPulsado(true);
+    PulsarCodigo(m);
     const int opcion = OpcionDeLongitud(m.Longitud);
     if (opcion >= 0)
         Longitud[size_t(opcion)]->setChecked(true);
 }
 
-void BaneraProp::Dist_Click(int Index) {
-    if (Index >= 0 && Index < 4)
-        EscribirCodigo(&ElementoMueble::Orientacion, CodigosCompas()[size_t(Index)]);
-}
-
 void BaneraProp::Longitud_Click(int Index) {
-    Paso([&] { Escribir().Longitud = LongitudDeOpcion(Index); });
-    ActualizarImagenes();
+    EscribirNumero(&ElementoMueble::Longitud, LongitudDeOpcion(Index));
 }
 
 FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
@@ -81,21 +63,7 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
             2640);
     FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), this, {90, 30, 2445, 2505});
     // Each button at the side its first letter names, at the end its second names.
-    const std::array<LugarDiseno, 8> lugares = {{{1230, 210, 420, 630},
-                                                 {780, 210, 420, 630},
-                                                 {120, 870, 660, 420},
-                                                 {120, 1320, 660, 420},
-                                                 {1230, 1770, 420, 630},
-                                                 {780, 1770, 420, 630},
-                                                 {1650, 870, 660, 420},
-                                                 {1650, 1320, 660, 420}}};
-    const std::vector<QString>& codigos = CodigosFregadero();
-    for (int i = 0; i < 8; ++i) {
-        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
-                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        ConectarEvento(Dist[i], &SSRibbon::Click, this,
-                       [this](int Index, bool) { Dist_Click(Index); });
-    }
+    FilaBotones(FrmDist, BotonesFregadero(), &ElementoMueble::Orientacion);
     Frame1 = Recuadro(QStringLiteral("Frame1"), this, {2640, 30, 2625, 1305});
     Etiqueta(QStringLiteral("Número de senos:"), Frame1, 120, 360);
     for (int k = 1; k <= 3; ++k) {
@@ -114,27 +82,15 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
 
 void FregaderoProp::Cargar() {
     const ElementoMueble& m = Leer();
-    const int k = BotonDeCodigo(CodigosFregadero(), m.Orientacion);
-    if (k >= 0)
-        Dist[size_t(k)]->setPulsado(true);
-    // A count no option stands for (from a file) is kept until an option is chosen.
-    const int n = OpcionDeCuenta(m.NumeroSenos, 1, 3);
-    if (n > 0)
-        OptNumSenos[size_t(n)]->setChecked(true);
+    PulsarCodigo(m);
+    ElegirCuenta(OptNumSenos.data(), m.NumeroSenos, 3);
     ChkEscurridor->setChecked(m.Escurridor == 1);
 }
 
-void FregaderoProp::Dist_Click(int Index) {
-    if (Index >= 0 && Index < 8)
-        EscribirCodigo(&ElementoMueble::Orientacion, CodigosFregadero()[size_t(Index)]);
-}
-
 void FregaderoProp::OptNumSenos_Click(int Index) {
-    Paso([&] { Escribir().NumeroSenos = Index; });
-    ActualizarImagenes();
+    EscribirNumero(&ElementoMueble::NumeroSenos, Index);
 }
 
 void FregaderoProp::ChkEscurridor_Click() {
-    Paso([&] { Escribir().Escurridor = ChkEscurridor->isChecked() ? 1 : 0; });
-    ActualizarImagenes();
+    EscribirNumero(&ElementoMueble::Escurridor, ChkEscurridor->isChecked() ? 1 : 0);
 }

@@ -19,12 +19,10 @@ public:
 
     int16_t& NumeroBanera = Numero;
 
-    void Dist_Click(int Index);
     // Length option Index: 1000 + 200·Index millimetres.
     void Longitud_Click(int Index);
 
     QGroupBox* FrmDist = nullptr;
-    std::array<SSRibbon*, 4> Dist{};
     std::array<QRadioButton*, kOpcionesLongitud> Longitud{};
 
 protected:
@@ -38,14 +36,12 @@ public:
 
     int16_t& NumeroFregadero = Numero;
 
-    void Dist_Click(int Index);
     // The bowl count Index (1 to 3).
     void OptNumSenos_Click(int Index);
     // 1 with the box ticked, else 0.
     void ChkEscurridor_Click();
 
     QGroupBox* FrmDist = nullptr;
-    std::array<SSRibbon*, 8> Dist{};
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 4> OptNumSenos{}; // index 1 to 3
     QCheckBox* ChkEscurridor = nullptr;

@@ -45,14 +45,7 @@ SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Silla, principal, conDueno) {
     Disenar(QStringLiteral("SillaProp"), QStringLiteral("Propiedades de silla"), 4260, 1935);
     FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), {}, this, {150, 210, 1485, 1515});
-    const std::vector<QString>& codigos = CodigosSilla();
-    for (int i = 0; i < 4; ++i) {
-        const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
-        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugar,
-                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        ConectarEvento(Dist[i], &SSRibbon::Click, this,
-                       [this](int Index, bool) { Dist_Click(Index); });
-    }
+    FilaBotones(FrmDist, BotonesSilla(), &ElementoMueble::Orientacion);
     Etiqueta(QStringLiteral("Label3"), QStringLiteral("Medida del lado:"), this, 2010, 420);
     TxtSilla = Caja(this, QStringLiteral("TxtSilla"), {3390, 390, 585, 315});
     TxtSilla->setText(QStringLiteral("Text1"));
@@ -61,9 +54,7 @@ SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
 
 void SillaProp::Cargar() {
     const ElementoMueble& m = Leer();
-    const int k = BotonDeCodigo(CodigosSilla(), m.Orientacion);
-    if (k >= 0)
-        Dist[size_t(k)]->setPulsado(true);
+    PulsarCodigo(m);
     TxtSilla->setText(TextoMedida(d_, m.AnchoSilla));
 }
 
@@ -73,8 +64,7 @@ bool SillaProp::AplicarCajas() {
 
 void SillaProp::Dist_Click(int Index) {
     AplicarCajas();
-    if (Index >= 0 && Index < 4)
-        EscribirCodigo(&ElementoMueble::Orientacion, CodigosSilla()[size_t(Index)]);
+    DialogoMueble::Dist_Click(Index);
 }
 
 AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
@@ -83,17 +73,7 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
     FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), QStringLiteral("Orientación"), this,
                        {90, 90, 2055, 2415});
     // Each button on the side its letter names.
-    const std::array<LugarDiseno, 4> lugares = {{{750, 480, 540, 540},
-                                                 {1290, 1020, 540, 540},
-                                                 {750, 1560, 540, 540},
-                                                 {210, 1020, 540, 540}}};
-    const std::vector<QString>& codigos = CodigosCompas();
-    for (int i = 0; i < 4; ++i) {
-        Dist[i] = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), i, lugares[size_t(i)],
-                        &ElementoMueble::Orientacion, codigos[size_t(i)]);
-        ConectarEvento(Dist[i], &SSRibbon::Click, this,
-                       [this](int Index, bool) { Dist_Click(Index); });
-    }
+    FilaBotones(FrmDist, BotonesAsiento(), &ElementoMueble::Orientacion);
     Frame1 = Recuadro(QStringLiteral("Frame1"), QStringLiteral("Asientos"), this,
                       {2280, 90, 2265, 1665});
     for (int k = 1; k <= 4; ++k) {
@@ -112,25 +92,14 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
 
 void AsientoProp::Cargar() {
     const ElementoMueble& m = Leer();
-    const int k = BotonDeCodigo(CodigosCompas(), m.Orientacion);
-    if (k >= 0)
-        Dist[size_t(k)]->setPulsado(true);
-    // A count no option stands for (from a file) is kept until an option is chosen.
-    const int n = OpcionDeCuenta(m.NumeroAsientos, 1, 4);
-    if (n > 0)
-        Option1[size_t(n)]->setChecked(true);
+    PulsarCodigo(m);
+    ElegirCuenta(Option1.data(), m.NumeroAsientos, 4);
     TxtAncho->setText(TextoMedida(d_, m.AnchoAsiento));
     TxtFondo->setText(TextoMedida(d_, m.FondoAsiento));
 }
 
-void AsientoProp::Dist_Click(int Index) {
-    if (Index >= 0 && Index < 4)
-        EscribirCodigo(&ElementoMueble::Orientacion, CodigosCompas()[size_t(Index)]);
-}
-
 void AsientoProp::Option1_Click(int Index) {
-    Paso([&] { Escribir().NumeroAsientos = Index; });
-    ActualizarImagenes();
+    EscribirNumero(&ElementoMueble::NumeroAsientos, Index);
 }
 
 bool AsientoProp::AplicarCajas() {

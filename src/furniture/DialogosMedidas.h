@@ -20,10 +20,9 @@ public:
     int16_t& NumeroSilla = Numero;
 
     // The side applied from TxtSilla, then button Index's orientation written.
-    void Dist_Click(int Index);
+    void Dist_Click(int Index) override;
 
     QGroupBox* FrmDist = nullptr;
-    std::array<SSRibbon*, 4> Dist{};
     QLineEdit* TxtSilla = nullptr;
 
 protected:
@@ -38,13 +37,10 @@ public:
 
     int16_t& NumeroAsiento = Numero;
 
-    // Button Index's orientation written; the boxes wait for "Aplicar".
-    void Dist_Click(int Index);
     // The seat count Index (1 to 4) written.
     void Option1_Click(int Index);
 
     QGroupBox* FrmDist = nullptr;
-    std::array<SSRibbon*, 4> Dist{};
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 5> Option1{}; // index 1 to 4
     QLineEdit* TxtAncho = nullptr;

@@ -12,7 +12,6 @@ DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* prin
                                        bool conDueno)
     : DialogoMueble(d, tipo, principal, conDueno) {
     const DisenoOrientacion& diseno = DisenoDe(tipo);
-    codigos_ = CodigosDe(diseno);
     Disenar(diseno.Nombre, diseno.Caption, diseno.Ancho, diseno.Alto);
 
     FrmDist = new QGroupBox(this);
@@ -29,25 +28,10 @@ DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* prin
         Colocar(etiqueta, l.Left, l.Top, l.Width, l.Height);
         Label1.push_back(etiqueta);
     }
-    for (size_t i = 0; i < diseno.Botones.size(); ++i) {
-        const BotonCodigo& b = diseno.Botones[i];
-        SSRibbon* boton = Boton(FrmDist, QStringLiteral("Dist(%1)").arg(i), int(i), b.Lugar,
-                                &ElementoMueble::Orientacion, b.Codigo);
-        ConectarEvento(boton, &SSRibbon::Click, this,
-                       [this](int Index, bool) { Dist_Click(Index); });
-        Dist.push_back(boton);
-    }
+    FilaBotones(FrmDist, diseno.Botones, &ElementoMueble::Orientacion);
     Comunes(diseno.Check1, diseno.Command1, diseno.Command2);
 }
 
 void DialogoOrientacion::Cargar() {
-    const int k = BotonDeCodigo(codigos_, Leer().Orientacion);
-    if (k >= 0)
-        Dist[size_t(k)]->setPulsado(true);
-}
-
-void DialogoOrientacion::Dist_Click(int Index) {
-    if (Index < 0 || size_t(Index) >= codigos_.size())
-        return;
-    EscribirCodigo(&ElementoMueble::Orientacion, codigos_[size_t(Index)]);
+    PulsarCodigo(Leer());
 }

@@ -16,18 +16,11 @@ class DialogoOrientacion : public DialogoMueble {
 public:
     DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* principal, bool conDueno);
 
-    // Writes button Index's code at once; an index outside the row writes nothing.
-    void Dist_Click(int Index);
-
     QGroupBox* FrmDist = nullptr;
-    std::vector<SSRibbon*> Dist;
     std::vector<QLabel*> Label1; // the sizes in metres, above the buttons
 
 protected:
     void Cargar() override;
-
-private:
-    std::vector<QString> codigos_;
 };
 
 #define PLANZOR_DIALOGO_ORIENTACION(Clase, TipoDe, Indice)                                         \

@@ -53,8 +53,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
             SSRibbon* b = Boton(FrmDist[k], QStringLiteral("Dist%1(%2)").arg(k).arg(i), i, lugar,
                                 &ElementoMueble::ColocacionSillas, CodigoMesa(k, i));
             ConectarEvento(b, &SSRibbon::Click, this,
-                           [this, k](int Index, bool) { Dist_Click(k, Index); });
-            Dist[k][i] = b;
+                           [this, k](int Index, bool) { Colocacion_Click(k, Index); });
+            DistSillas[k][i] = b;
         }
     }
 
@@ -84,7 +84,7 @@ void MesaProp::Cargar() {
     const ElementoMueble& m = Leer();
     if (const std::optional<BotonMesa> b = BotonDeColocacion(m.ColocacionSillas)) {
         OptSillas[b->k]->setChecked(true);
-        Dist[b->k][b->b]->setPulsado(true);
+        DistSillas[b->k][b->b]->setPulsado(true);
         FrmDist[b->k]->show();
     }
     TxtMesaX->setText(TextoMedida(d_, m.MesaDimX));
@@ -107,13 +107,13 @@ bool MesaProp::CambiarMedidas() {
                           {TxtSillaY, &ElementoMueble::AltoSilla}});
 }
 
-void MesaProp::Dist_Click(int k, int Index) {
+void MesaProp::Colocacion_Click(int k, int Index) {
     CambiarMedidas();
     const QString codigo = CodigoMesa(k, Index);
     if (!codigo.isEmpty())
         EscribirCodigo(&ElementoMueble::ColocacionSillas, codigo);
     for (int j = 0; j < kMarcosMesa; ++j)
         if (j != k)
-            for (SSRibbon* b : Dist[j])
+            for (SSRibbon* b : DistSillas[j])
                 b->setPulsado(false);
 }

@@ -22,7 +22,7 @@ public:
     void OptSillas_Click(int Index);
     // Dist0_Click to Dist6_Click: the boxes applied, button Index's code of frame
     // k written, the buttons of the other frames released.
-    void Dist_Click(int k, int Index);
+    void Colocacion_Click(int k, int Index);
     // The four boxes written into the table, all or none; false when one was
     // refused (it then has the focus).
     bool CambiarMedidas();
@@ -30,7 +30,7 @@ public:
     QLabel* Label1 = nullptr;
     std::array<QRadioButton*, kMarcosMesa> OptSillas{};
     std::array<QGroupBox*, kMarcosMesa> FrmDist{};
-    std::array<std::array<SSRibbon*, kBotonesMesa>, kMarcosMesa> Dist{};
+    std::array<std::array<SSRibbon*, kBotonesMesa>, kMarcosMesa> DistSillas{}; // Dist0 to Dist6
     QGroupBox* Frame1 = nullptr;
     QLineEdit* TxtMesaX = nullptr;
     QLineEdit* TxtMesaY = nullptr;

@@ -134,13 +134,6 @@ const std::vector<DisenoOrientacion>& DisenosOrientacion() {
     return disenos;
 }
 
-bool EsDialogoOrientacion(TipoMueble tipo) {
-    for (const DisenoOrientacion& d : DisenosOrientacion())
-        if (d.Tipo == tipo)
-            return true;
-    return false;
-}
-
 const DisenoOrientacion& DisenoDe(TipoMueble tipo) {
     for (const DisenoOrientacion& d : DisenosOrientacion())
         if (d.Tipo == tipo)
@@ -169,6 +162,37 @@ std::optional<BotonMesa> BotonDeColocacion(const QString& codigo) {
             if (codigo == QLatin1String(kCodigosMesa[k][b]))
                 return BotonMesa{k, b};
     return std::nullopt;
+}
+
+std::vector<BotonCodigo> BotonesSilla() {
+    return Botones(
+        CodigosSilla(),
+        {{90, 180, 645, 615}, {750, 180, 645, 615}, {90, 810, 645, 615}, {750, 810, 645, 615}});
+}
+
+std::vector<BotonCodigo> BotonesAsiento() {
+    return Botones(CodigosCompas(), {{750, 480, 540, 540},
+                                     {1290, 1020, 540, 540},
+                                     {750, 1560, 540, 540},
+                                     {210, 1020, 540, 540}});
+}
+
+std::vector<BotonCodigo> BotonesBanera() {
+    return Botones(CodigosCompas(), {{1110, 270, 570, 930},
+                                     {1680, 1200, 930, 570},
+                                     {1110, 1770, 570, 930},
+                                     {180, 1200, 930, 570}});
+}
+
+std::vector<BotonCodigo> BotonesFregadero() {
+    return Botones(CodigosFregadero(), {{1230, 210, 420, 630},
+                                        {780, 210, 420, 630},
+                                        {120, 870, 660, 420},
+                                        {120, 1320, 660, 420},
+                                        {1230, 1770, 420, 630},
+                                        {780, 1770, 420, 630},
+                                        {1650, 870, 660, 420},
+                                        {1650, 1320, 660, 420}});
 }
 
 const std::vector<QString>& CodigosSilla() {

@@ -36,8 +36,6 @@ struct DisenoOrientacion {
 
 // The twelve, in the kind order.
 const std::vector<DisenoOrientacion>& DisenosOrientacion();
-// Whether tipo's dialog is one of the twelve.
-bool EsDialogoOrientacion(TipoMueble tipo);
 // The design of one of the twelve; tipo must be one of them.
 const DisenoOrientacion& DisenoDe(TipoMueble tipo);
 std::vector<QString> CodigosDe(const DisenoOrientacion& diseno);
@@ -52,6 +50,13 @@ struct BotonMesa {
 };
 // The button that loading presses for a layout code; nothing for an unknown code.
 std::optional<BotonMesa> BotonDeColocacion(const QString& codigo);
+
+// The rows of picture buttons of the chair, seating, bathtub and kitchen sink
+// dialogs: each button's code and place in its frame.
+std::vector<BotonCodigo> BotonesSilla();     // two columns, two rows
+std::vector<BotonCodigo> BotonesAsiento();   // a compass
+std::vector<BotonCodigo> BotonesBanera();    // a compass
+std::vector<BotonCodigo> BotonesFregadero(); // pairs on the sides
 
 // The codes of the other dialogs' buttons, by button index.
 const std::vector<QString>& CodigosSilla();     // "Norte", "Este", "Oeste", "Sur"
