@@ -1,5 +1,6 @@
 // How free texts look on the sheet at each zoom: no glyph reaches the box's
 // border, and dragging a text leaves none of its characters highlighted.
+// PLANZOR_CAPTURAS, when set, names a folder that receives a picture of each.
 #include "VentanaPrueba.h"
 #include "platform/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QImage>
+
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +49,13 @@ TEST_F(AspectoTextos, NingunaLetraLlegaAlBordeDeLaCaja) {
         for (const char* texto : textos) {
             SCOPED_TRACE(std::to_string(zoom) + " " + texto);
             ControlTextoLibre* t = NuevoTexto(zoom, QString::fromUtf8(texto));
+            if (const char* carpeta = std::getenv("PLANZOR_CAPTURAS"))
+                w.Picture1()
+                    ->grab(t->geometry().adjusted(-6, -6, 6, 6))
+                    .save(QStringLiteral("%1/texto-%2-%3.png")
+                              .arg(QString::fromLocal8Bit(carpeta))
+                              .arg(zoom)
+                              .arg(t->Index()));
             const QImage conTexto = t->grab().toImage();
             // The same box with no text: what differs is the glyphs.
             const QString guardado = t->text();

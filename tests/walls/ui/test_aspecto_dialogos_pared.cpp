@@ -87,14 +87,15 @@ TEST_F(AspectoDialogosPared, LasLeyendasDelAbanicoSeLeenSeparadas) {
     }
 }
 
-// Pixels of the direction line: the runtime's red.
-std::vector<QPoint> Rojos(const QImage& imagen) {
-    std::vector<QPoint> r;
+// Pixels of the direction line, the runtime's red, as the widget's points.
+std::vector<QPointF> Rojos(const QImage& imagen) {
+    std::vector<QPointF> r;
+    const double escala = imagen.devicePixelRatio();
     for (int y = 0; y < imagen.height(); ++y)
         for (int x = 0; x < imagen.width(); ++x) {
             const QColor c = imagen.pixelColor(x, y);
             if (c.red() > 160 && c.green() < 110 && c.blue() < 110)
-                r.push_back({x, y});
+                r.push_back(QPointF(x + 0.5, y + 0.5) / escala);
         }
     return r;
 }
@@ -115,10 +116,11 @@ TEST_F(AspectoDialogosPared, LaLineaYLosLadosQuedanEnLaCajaDelMarco) {
                                                                  QStyle::SC_GroupBoxLabel, marco);
             const QRect caja = marco->contentsRect();
             ASSERT_GT(caja.top(), leyenda.bottom());
-            const std::vector<QPoint> rojos = Rojos(marco->grab().toImage());
+            const std::vector<QPointF> rojos = Rojos(marco->grab().toImage());
             ASSERT_GT(rojos.size(), 200u); // the line is drawn
-            for (const QPoint& p : rojos) {
-                EXPECT_TRUE(caja.adjusted(1, 1, -1, -1).contains(p)) << p.x() << "," << p.y();
+            for (const QPointF& p : rojos) {
+                EXPECT_TRUE(QRectF(caja).adjusted(1, 1, -1, -1).contains(p))
+                    << p.x() << "," << p.y();
                 if (HasFailure())
                     break;
             }
