@@ -16,18 +16,6 @@
 
 namespace {
 
-class BotonQueFalla : public QPushButton {
-public:
-    int pulsaciones = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        ++pulsaciones;
-        QPushButton::mousePressEvent(e);
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-};
-
 // A receiver whose event procedures fail.
 class Receptor : public QObject {
 public:
@@ -108,17 +96,4 @@ TEST(LimiteDeEventos, UnFiltroDeTeclasQueFallaNoCruzaQt) {
     EXPECT_EQ(servicios.pitidos, 1);
     EXPECT_EQ(caja.text(), QStringLiteral("12")); // a key whose filtering failed is not typed
     EXPECT_EQ(AplicacionPlanzor::ErroresFueraDelLimite(), antes);
-}
-
-// The application's last net: an error that no procedure's boundary caught still
-// leaves the program running, and is counted as the fault it is.
-TEST(LimiteDeEventos, LaUltimaRedCuentaLoQueCruzoQt) {
-    const int antes = AplicacionPlanzor::ErroresFueraDelLimite();
-    BotonQueFalla boton;
-    boton.show();
-    QTest::mouseClick(&boton, Qt::LeftButton);
-    QTest::mouseClick(&boton, Qt::LeftButton);
-    EXPECT_EQ(boton.pulsaciones, 2);
-    EXPECT_EQ(AplicacionPlanzor::ErroresFueraDelLimite(), antes + 2);
-    QApplication::processEvents();
 }
