@@ -35,10 +35,10 @@ VistaElementos::VistaElementos(Dibujo& d, QWidget* hoja)
         arreglo.alTocar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
         arreglo.ParaCadaElemento([&](int16_t n, const ElementoMueble&) { CrearMueble(tipo, n); });
     }
-    const auto texto = TipoElemento::TextoLibre;
+    constexpr auto texto = TipoElemento::TextoLibre;
     d_.TextoLibre.alCargar = [this](int n) { CrearTexto(int16_t(n)); };
-    d_.TextoLibre.alDescargar = [this, texto](int n) { Quitar(texto, int16_t(n)); };
-    d_.TextoLibre.alTocar = [this, texto](int n) { Tocado(texto, int16_t(n)); };
+    d_.TextoLibre.alDescargar = [this](int n) { Quitar(texto, int16_t(n)); };
+    d_.TextoLibre.alTocar = [this](int n) { Tocado(texto, int16_t(n)); };
     d_.TextoLibre.ParaCadaElemento([&](int16_t n, const ElementoTextoLibre&) { CrearTexto(n); });
 }
 

@@ -192,5 +192,5 @@ TEST(ExportarAsiento, ADamagedSeatCountStopsTheRow) {
     m.NumeroAsientos = 5e8;
     const std::vector<Primitiva> ps = Dibujar(m);
     EXPECT_EQ(ps.size(), 3u + 1000u);
-    EXPECT_EQ(ps[0], P::CajaEn(0, 1, 2, 500000002)); // the back still spans A·N + B
+    EXPECT_EQ(ps[0], P::CajaEn(0, 1, 2, float(500000002))); // the back still spans A·N + B
 }

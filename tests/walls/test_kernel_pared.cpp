@@ -347,8 +347,9 @@ TEST_F(KernelPared, RanuraVaciaPasaAlLlamadorEnLosQueCalculan) {
         {"ActualizarPuntoInicialPared", [&](int16_t n) { ActualizarPuntoInicialPared(d, n); }},
         {"MostrarNodos", [&](int16_t n) { MostrarNodos(d, n); }},
     };
-    for (const auto& [nombre, rutina] : rutinas) {
-        SCOPED_TRACE(nombre);
+    for (const auto& caso : rutinas) { // a lambda captures no structured binding in C++17
+        SCOPED_TRACE(caso.first);
+        const auto& rutina = caso.second;
         EXPECT_EQ(NumeroError([&] { rutina(5); }), ErrElementoNoExiste);
         EXPECT_EQ(NumeroError([&] { rutina(2); }), ErrElementoNoExiste);
     }
