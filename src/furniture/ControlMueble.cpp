@@ -93,6 +93,10 @@ void ControlMueble::mouseMoveEvent(QMouseEvent* e) {
                    Twips(e->position().y()));
 }
 
+void ControlMueble::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
+
 void ControlMueble::mouseDoubleClickEvent(QMouseEvent* e) {
     // A double-click comes instead of the second press of the left button.
     if (e->button() != Qt::LeftButton) {

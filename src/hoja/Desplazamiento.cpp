@@ -117,6 +117,10 @@ void SeguirArrastreHoja(Dibujo& d, float X, float Y) {
 }
 
 void TerminarArrastreHoja(Dibujo& d) {
+    // The band is shown from a press on the bare sheet in "Aspa" to its release:
+    // any other release finds an old band, which must not move the sheet again.
+    if (!d.Vector.Leer().Visible)
+        return;
     d.Vector().Visible = false;
     const Banda& v = d.Vector.Leer();
     Paso([&] { d.IncrementoX = RedondearLargo(v.X2 - v.X1); });

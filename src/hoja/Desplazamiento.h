@@ -31,7 +31,8 @@ void Picture1_Resize(Dibujo& d);
 double DesplazamientoLimitado(double Posicion, int32_t Paso, double Visor, double Hoja);
 
 // Pan: the band from the press point, its far end following the pointer, and the
-// release that moves the sheet by the band. Failing statements are skipped.
+// release that moves the sheet by the band; a release with no band shown (no pan
+// under way) moves nothing. Failing statements are skipped.
 void EmpezarArrastreHoja(Dibujo& d, float X, float Y);
 void SeguirArrastreHoja(Dibujo& d, float X, float Y);
 void TerminarArrastreHoja(Dibujo& d);

@@ -126,6 +126,12 @@ TEST(Arrastre, LaHojaSeMuevePorLaBandaYCaeEnElPorcentaje) {
     EXPECT_EQ(h.p().Left, -591.5f);
     EXPECT_EQ(h.d.VScroll1.Leer().Value, 6);
     EXPECT_FLOAT_EQ(h.p().Top, -284.1f);
+
+    // A release with no pan under way (its press was not on the bare sheet) finds
+    // the old band: the sheet stays.
+    TerminarArrastreHoja(h.d);
+    EXPECT_EQ(h.p().Left, -591.5f);
+    EXPECT_FLOAT_EQ(h.p().Top, -284.1f);
 }
 
 TEST(Arrastre, UnaHojaEstrechaNoSeMueveDeLado) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -92,6 +93,55 @@ TEST_F(VentanaElementos, LaSueltaEnLaHojaDejaElPuntoDeAgarreEnElPuntoDeSuelta) {
     w.Picture1_DragDrop(arrastres[1], 1000, 1000);
     EXPECT_EQ(d.TextoLibre.Leer(1).Left, 970);
     EXPECT_EQ(d.TextoLibre.Leer(1).Top, 970);
+}
+
+// Only a release after a press on the bare sheet pans it: a click, double-click or
+// drag on a symbol or a text after a pan leaves the view where it is.
+TEST_F(VentanaElementos, TrasUnaPanoramicaLosSimbolosNoMuevenLaHoja) {
+    Pulsar(w.Paletas()->BttTipo(0));
+    Pulsar(w.Paletas()->BttMueble(0));
+    Pulsar(w.Paletas()->BttTipo(3));
+    Pulsar(w.Paletas()->BttUsuario(3));
+    ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
+    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    mesa->Move(3000, 3000);
+    texto->Move(3000, 1500);
+    Hoja* hoja = w.Picture1();
+    QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(hoja, QPoint(200, 260));
+    QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(200, 260));
+    const float left = d.Picture1.Leer().Left;
+    const float top = d.Picture1.Leer().Top;
+    ASSERT_LT(left, 0);
+    ASSERT_LT(top, 0);
+
+    const auto acciones = {
+        std::function<void(QWidget*)>(
+            [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        std::function<void(QWidget*)>(
+            [](QWidget* c) { QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        std::function<void(QWidget*)>([](QWidget* c) {
+            QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseMove(c, QPoint(10, 8));
+            QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(10, 8));
+        }),
+        std::function<void(QWidget*)>(
+            [](QWidget* c) { QTest::mouseClick(c, Qt::RightButton, {}, QPoint(5, 5)); }),
+    };
+    int i = 0;
+    for (const auto& accion : acciones) {
+        for (QWidget* c : {static_cast<QWidget*>(mesa), static_cast<QWidget*>(texto)}) {
+            accion(c);
+            w.Timer2().stop(); // the table's dialog is not what is tried here
+            QCoreApplication::processEvents();
+            EXPECT_EQ(d.Picture1.Leer().Left, left) << i << c->objectName().toStdString();
+            EXPECT_EQ(d.Picture1.Leer().Top, top) << i << c->objectName().toStdString();
+        }
+        ++i;
+    }
+    // The symbol dragged by 5 × 3 pixels moved by 75 × 45 twips, the sheet not at all.
+    EXPECT_EQ(mesa->Left(), 3075);
+    EXPECT_EQ(mesa->Top(), 3045);
 }
 
 TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
