@@ -10,9 +10,24 @@
 #include <QDrag>
 #include <QMimeData>
 
+namespace {
+
+void ArrastrarAsaPared(int16_t n, QObject* padre) {
+    auto* fuente = new ArrastrePared(n, padre);
+    auto* arrastre = new QDrag(fuente);
+    auto* datos = new QMimeData;
+    datos->setData(Hoja::kFormatoArrastre, QByteArray::number(n));
+    arrastre->setMimeData(datos);
+    arrastre->exec(Qt::MoveAction);
+    fuente->deleteLater();
+}
+
+} // namespace
+
 EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
     : QObject(&principal), principal_(principal), hoja_(hoja), d_(principal.dibujo()),
       paredes_(d_, *this) {
+    ArrastrarAsa = [this](int16_t n) { ArrastrarAsaPared(n, this); };
     // Each receiver of a handle event is an event procedure of its own: a failure
     // here must not keep the event from the others.
     ConectarEvento(&hoja_, &Hoja::EventoAsa, this,
@@ -66,13 +81,7 @@ void EnlaceParedes::Movimiento(Asa& ObjetoMovido, float X, float Y) {
 }
 
 void EnlaceParedes::IniciarArrastre(int16_t n) {
-    auto* fuente = new ArrastrePared(n, this);
-    auto* arrastre = new QDrag(fuente);
-    auto* datos = new QMimeData;
-    datos->setData(Hoja::kFormatoArrastre, QByteArray::number(n));
-    arrastre->setMimeData(datos);
-    arrastre->exec(Qt::MoveAction);
-    fuente->deleteLater();
+    hoja_.ArrastrarAlMover([this, n] { ArrastrarAsa(n); });
 }
 
 void EnlaceParedes::EnfocarHoja() {

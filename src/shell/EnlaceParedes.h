@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class Hoja;
 class Planzor;
 
@@ -20,6 +22,8 @@ public:
     InteraccionParedes& Paredes() { return paredes_; }
 
     void Movimiento(Asa& ObjetoMovido, float X, float Y) override;
+    // Deferred until the pointer moves the drag distance: a press released short
+    // of it is a click on the wall.
     void IniciarArrastre(int16_t n) override;
     void EnfocarHoja() override;
     void PunteroFlecha() override;
@@ -28,6 +32,10 @@ public:
     void DesmarcarVentana(int16_t n) override;
     void DesmarcarPuerta(int16_t n) override;
     void EliminarHuecosPared(int16_t n) override;
+
+    // The platform's drag-and-drop of ParedPick(n); the drop reaches the sheet.
+    // Replaceable, as a platform without drag-and-drop returns at once.
+    std::function<void(int16_t n)> ArrastrarAsa;
 
 private:
     void EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X, float Y);

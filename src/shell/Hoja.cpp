@@ -4,6 +4,7 @@
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -75,9 +76,34 @@ void Hoja::SoltarCapturaSinBotones(Qt::MouseButtons otrosBotones) {
         captura_.reset();
 }
 
+void Hoja::ArrastrarAlMover(std::function<void()> arrastre) {
+    arrastrePendiente_ = std::move(arrastre);
+}
+
+// A pending drag begins once the pointer has gone the drag distance with a button
+// held; short of it the move is the drag's, and reaches no one. True when the
+// move was taken so.
+bool Hoja::MovimientoDeArrastre(QMouseEvent* e) {
+    if (!arrastrePendiente_)
+        return false;
+    if (e->buttons() == Qt::NoButton) {
+        arrastrePendiente_ = nullptr;
+        return false;
+    }
+    if ((e->position().toPoint() - puntoPulsado_).manhattanLength() <
+        QApplication::startDragDistance())
+        return true;
+    const std::function<void()> arrastre = std::move(arrastrePendiente_);
+    arrastrePendiente_ = nullptr;
+    arrastre();
+    return true;
+}
+
 void Hoja::mousePressEvent(QMouseEvent* e) {
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
+    arrastrePendiente_ = nullptr;
+    puntoPulsado_ = e->position().toPoint();
     SoltarCapturaSinBotones(e->buttons() & ~e->button());
     if (!captura_) {
         captura_ = DestinoEn(X, Y);
@@ -91,6 +117,8 @@ void Hoja::mousePressEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseMoveEvent(QMouseEvent* e) {
+    if (MovimientoDeArrastre(e))
+        return;
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
     SoltarCapturaSinBotones(e->buttons());
@@ -101,6 +129,7 @@ void Hoja::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseReleaseEvent(QMouseEvent* e) {
+    arrastrePendiente_ = nullptr; // released within the drag distance: a click
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
     const Destino destino = captura_ ? *captura_ : DestinoEn(X, Y);
@@ -110,6 +139,7 @@ void Hoja::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseDoubleClickEvent(QMouseEvent* e) {
+    arrastrePendiente_ = nullptr;
     if (e->button() != Qt::LeftButton) {
         mousePressEvent(e);
         return;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // The mouse events of a pick handle.
@@ -22,6 +23,11 @@ public:
     // reports the drag's source: a ControlMovible is moved by the main window;
     // other sources (a handle's drag) are for their own subsystem to recognise.
     static const QString kFormatoArrastre;
+
+    // Called while a press on a handle is handled: the platform's drag, begun only
+    // once the pointer has moved the platform's drag distance with a button held.
+    // Released before, the press was a click and its release reaches the handle.
+    void ArrastrarAlMover(std::function<void()> arrastre);
 
 signals:
     // The sheet's own events; X and Y in sheet twips.
@@ -56,7 +62,10 @@ private:
     bool Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, float X, float Y);
 
     void SoltarCapturaSinBotones(Qt::MouseButtons otrosBotones);
+    bool MovimientoDeArrastre(QMouseEvent* e);
 
     Dibujo& d_;
     std::optional<Destino> captura_;
+    std::function<void()> arrastrePendiente_;
+    QPoint puntoPulsado_;
 };

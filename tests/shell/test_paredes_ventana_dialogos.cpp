@@ -3,6 +3,7 @@
 #include "VentanaPrueba.h"
 
 #include "platform/BotonImagen.h"
+#include "shell/EnlaceParedes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -89,4 +90,76 @@ TEST_F(DialogosParedEnVentana, TrasArrastrarUnAsaLaHojaNoQuedaCapturada) {
     QTest::mouseClick(hoja, Qt::LeftButton, {}, vacio);
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
+}
+
+// Counts the children that an object gains: a wall handle's platform drag is
+// born as a child of the window's wall link.
+class ContarHijos : public QObject {
+public:
+    int hijos = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        hijos += e->type() == QEvent::ChildAdded;
+        return false;
+    }
+};
+
+// A click on a wall finishes the pending operation whether immediate drag is on
+// or off: a press released without moving the drag distance is a click, and
+// starts no platform drag (on a desktop, the drag would take the release).
+TEST_F(DialogosParedEnVentana, UnClicTerminaLaOperacionConArrastreONo) {
+    const int16_t n = NuevaPared();
+    Hoja* hoja = w.Picture1();
+    auto* paralela = w.findChild<BotonImagen*>(QStringLiteral("BttOperacion0"));
+    ASSERT_NE(paralela, nullptr);
+    auto* enlace = w.findChild<EnlaceParedes*>();
+    ASSERT_NE(enlace, nullptr);
+    ContarHijos arrastres;
+    enlace->installEventFilter(&arrastres);
+    for (bool NoDrag : {true, false}) {
+        d.NoDrag = NoDrag;
+        mostrados.clear();
+        QTest::mouseClick(paralela, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
+        Responder(QStringLiteral("Command2")); // "Cancelar"
+        const QPoint centro = Centro(d.ParedPickBIS.Leer(n));
+        Apuntar(hoja, centro);
+        QTest::mousePress(hoja, Qt::LeftButton, {}, centro);
+        QTest::mouseMove(hoja, centro + QPoint(1, 0)); // a tremor, not a drag
+        QTest::mouseRelease(hoja, Qt::LeftButton, {}, centro + QPoint(1, 0));
+        EXPECT_EQ(arrastres.hijos, 0) << NoDrag;
+        ASSERT_EQ(mostrados.size(), 1u) << NoDrag;
+        EXPECT_EQ(mostrados[0], QStringLiteral("Paralelas"));
+        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500) << NoDrag; // nothing moved
+    }
+}
+
+// With immediate drag off a drag past the drag distance still hands the start
+// handle to the platform, with no step of immediate drag before it, and its drop
+// on the sheet moves the wall. (The test platform has no drag-and-drop of its
+// own: the drag is recorded, and its drop sent as the platform sends it.)
+TEST_F(DialogosParedEnVentana, SinArrastreInmediatoUnArrastreTerminaEnLaSuelta) {
+    d.NoDrag = false;
+    const int16_t n = NuevaPared();
+    auto* enlace = w.findChild<EnlaceParedes*>();
+    ASSERT_NE(enlace, nullptr);
+    std::vector<int16_t> arrastres;
+    enlace->ArrastrarAsa = [&](int16_t pared) { arrastres.push_back(pared); };
+    Hoja* hoja = w.Picture1();
+    const QPoint desde = Centro(d.ParedPickCentro.Leer(n));
+    Apuntar(hoja, desde);
+    QTest::mousePress(hoja, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(hoja, desde + QPoint(2, 1));
+    EXPECT_TRUE(arrastres.empty());
+    EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500); // no immediate drag step either
+    QTest::mouseMove(hoja, desde + QPoint(QApplication::startDragDistance() + 2, 0));
+    EXPECT_EQ(arrastres, std::vector<int16_t>{n}); // the start handle's, from the centre
+    EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500);
+    // The platform's drag took the release; the drop on the bare sheet, 40 × 20
+    // pixels on, brings the pressed handle's grab point there.
+    ArrastrePared fuente(n, nullptr);
+    emit hoja->DragDrop(&fuente, float(d.AgarreX + d.ParedPickCentro.Leer(n).Left + 600),
+                        float(d.AgarreY + d.ParedPickCentro.Leer(n).Top + 300));
+    EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500 + 600);
+    EXPECT_EQ(d.Pared.Leer(n).InicialY, 1500 + 300);
 }
