@@ -113,3 +113,45 @@ TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
     EXPECT_EQ(d.TotalGrupos, 1);
     EXPECT_FALSE(d.Pared.Leer(1).Visible1 && d.Pared.Leer(2).Visible1);
 }
+
+// "Separar" on a pressed wall: every wall of the group ends white, and the
+// selection that "Eliminar" and Delete act on is none, as the user sees it.
+TEST_F(ParedesEnVentana, SepararDejaBlancasLasParedesYNadaSeleccionado) {
+    const int16_t a = NuevaPared();
+    const int16_t b = NuevaPared();
+    d.Pared(b).InicialY = 3000;
+    PintarPared(d, b, false);
+    d.Pared(a).NumeroGrupo = 3;
+    d.Pared(b).NumeroGrupo = 3;
+    d.TotalGrupos = 3;
+    w.AplicarVista();
+    Hoja* hoja = w.Picture1();
+
+    Pulsar(w, QStringLiteral("BttOperacion3")); // "Separar"
+    ASSERT_EQ(d.ModoActual, QStringLiteral("Separar"));
+    servicios.respuestas.push_back(vbYes);
+    const QPoint centro = Centro(d.ParedPickCentro.Leer(a));
+    Apuntar(hoja, centro);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    for (int16_t n : {a, b}) {
+        EXPECT_EQ(d.Pared.Leer(n).NumeroGrupo, 0);
+        EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco) << n;
+        EXPECT_EQ(d.ParedPickBIS.Leer(n).BackColor, kBlanco) << n;
+        EXPECT_EQ(d.ParedPickCentro.Leer(n).BackColor, kBlanco) << n;
+    }
+    // What Delete runs, the window's own deletion of the selection.
+    w.Planzor::EliminarElemento(false);
+    EXPECT_TRUE(d.Pared.Existe(a));
+    EXPECT_TRUE(d.Pared.Existe(b));
+    EXPECT_EQ(servicios.mensajes.size(), 1u);
+
+    // A wall pressed afterwards is the one that goes.
+    const QPoint otra = Centro(d.ParedPickCentro.Leer(b));
+    Apuntar(hoja, otra);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, otra);
+    EXPECT_EQ(d.ParedPick.Leer(b).BackColor, kRojo);
+    w.Planzor::EliminarElemento(false);
+    EXPECT_TRUE(d.Pared.Existe(a));
+    EXPECT_FALSE(d.Pared.Existe(b));
+}

@@ -104,7 +104,12 @@ void InteraccionParedes::Separar(int16_t Index) {
             p.Visible2 = true;
         });
         Paso([&] { RepintarPared(d_, i, false); });
+        // The redraw keeps the colours: the clicked wall would stay red.
+        Paso([&] { DesmarcarPared(d_, i); });
         Paso([&] { d_.Pared(i).NumeroGrupo = 0; });
         Paso([&] { e_.EliminarHuecosPared(i); });
     }
+    // Every wall of the group is white: nothing shows as selected, so "Eliminar"
+    // and Delete must find nothing selected either.
+    d_.ElementoActivo.clear();
 }
