@@ -77,6 +77,11 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
 
     PlantillaHueco(d.Puerta(0), 720);
 
+    // A new symbol copies its template: at another zoom it would come out at that
+    // zoom's size on this sheet. Codes and sizes stay as "Guardar como modelo" left them.
+    for (auto& muebles : d.Muebles)
+        muebles(0).FactorZOOM = d.FactorZoomActual;
+
     d.FormatoNumero = QStringLiteral("###,##0.00");
     d.ModoActual = QStringLiteral("Aspa");
 }

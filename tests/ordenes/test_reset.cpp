@@ -73,6 +73,8 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     d.Puerta(0).Estado = QStringLiteral("Edicion");
     d.Puerta(0).CoordenadasLineas[0].Y1 = 9;
     d.Mueble(TipoMueble::Mesa)(0).MesaDimX = 1234;
+    for (auto& muebles : d.Muebles)
+        muebles(0).FactorZOOM = 1.5; // left by a zoom step
 
     ResetearDibujo(d, ruta);
 
@@ -112,6 +114,9 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     EXPECT_EQ(pu.Longitud, 720);
     EXPECT_EQ(pu.Estado, QStringLiteral("Nuevo"));
     EXPECT_EQ(pu.CoordenadasLineas[0].Y1, 0);
+    // Every furniture template is back at the reset's zoom.
+    for (const auto& muebles : d.Muebles)
+        EXPECT_EQ(muebles.Leer(0).FactorZOOM, 0.5);
 
     // Not the reset's: the furniture templates, the selection, hover and grab.
     EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(0).MesaDimX, 1234);

@@ -268,4 +268,25 @@ TEST_F(VentanaOrdenes, NuevoBorraTodoYDejaLasPlantillas) {
     EXPECT_EQ(d.Mueble(TipoMueble::Armario).Leer(1).DimX, 2400);
 }
 
+// After a zoom step, "Nuevo" puts the sheet back at 0.5: a new symbol comes out at
+// the size it had on the 0.5 sheet before, not at the old zoom's.
+TEST_F(VentanaOrdenes, TrasUnZoomYNuevoUnSimboloNuevoTieneSuTamano) {
+    ControlMueble* antes = NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
+    ASSERT_NE(antes, nullptr);
+    const QSize tamano = antes->size();
+    for (int pasos = 1; pasos <= 2; ++pasos) {
+        for (int i = 0; i < pasos; ++i)
+            Orden(4); // to 1.0, then to 1.0 and 1.5
+        ASSERT_NE(d.FactorZoomActual, 0.5);
+        servicios.respuestas.push_back(vbYes);
+        Orden(0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(d.FactorZoomActual, 0.5);
+        ControlMueble* nuevo = NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
+        ASSERT_NE(nuevo, nullptr);
+        EXPECT_EQ(d.Mueble(TipoMueble::Armario).Leer(1).FactorZOOM, 0.5) << pasos;
+        EXPECT_EQ(nuevo->size(), tamano) << pasos;
+    }
+}
+
 } // namespace
