@@ -5,8 +5,10 @@
 #include "joins/Interseccion.h"
 #include "walls/KernelPared.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -174,14 +176,19 @@ void Ejecutar(Dibujo& d, const Accion& accion, const Roles& roles, const Cruces&
 
 // --- The soundness check, on copies of the faces ---
 
-// Whether going from p to q does not run against the wall's angle.
+// Whether going from p to q does not run against the wall's angle. The points
+// are single precision: a piece of no length can end a few units of the last
+// place behind its start, which, far below a twip, is no reversal.
 bool EnSentido(int angulo, double x1, double y1, double x2, double y2) {
+    const double escala =
+        std::max({1.0, std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
+    const double holgura = 8 * double(std::numeric_limits<float>::epsilon()) * escala;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     if (angulo == 0)
-        return dx >= 0;
+        return dx >= -holgura;
     const double r = (angulo * kPi) / 180;
-    return dx * std::cos(r) - dy * std::sin(r) >= 0;
+    return dx * std::cos(r) - dy * std::sin(r) >= -holgura;
 }
 bool CaraEnSentido(int angulo, const Segmento& cara) {
     return EnSentido(angulo, cara.X1, cara.Y1, cara.X2, cara.Y2);

@@ -427,3 +427,51 @@ TEST(PunteroHoja, ElPunteroDeLaPlataformaMientrasHayUnAviso) {
 }
 
 } // namespace
+
+// A wall that starts exactly on the other's face line and runs into it: whatever
+// the angles, it is not refused for its position. Its piece of no length must not count as run
+// backwards because single-precision rounding put its end a hair behind its start.
+TEST(UnionParedes, UnaParedQueEmpiezaEnLaCaraDeLaOtraSeUneConCualquierAngulo) {
+    int rechazadas = 0;
+    for (int aP = -90; aP <= 90; ++aP) {
+        for (int giro : {90, -90}) {
+            const int aS = aP + giro;
+            if (aS < -90 || aS > 90)
+                continue;
+            for (int cara : {1, 3}) {
+                for (double t : {0.25, 0.5, 0.7}) {
+                    for (bool primeraP : {true, false}) {
+                        Dibujo d;
+                        ServiciosPrueba servicios;
+                        d.FactorZoomActual = 1.0;
+                        const int16_t p = ParedDibujada(d, 5000, 5000, int16_t(aP));
+                        const Segmento c = d.LineaPared(p, cara);
+                        const Segmento otra = d.LineaPared(p, cara == 1 ? 3 : 1);
+                        const float x = float(c.X1 + (double(c.X2) - c.X1) * t);
+                        const float y = float(c.Y1 + (double(c.Y2) - c.Y1) * t);
+                        // Only the walls that run from the face into the other one.
+                        const double r = aS * 3.14159265358979 / 180;
+                        if ((double(otra.X1) - c.X1) * std::cos(r) -
+                                (double(otra.Y1) - c.Y1) * std::sin(r) <=
+                            0)
+                            continue;
+                        const int16_t s = ParedDibujada(d, x, y, int16_t(aS));
+                        d.ParedPrimera = primeraP ? p : s;
+                        d.ParedSegunda = primeraP ? s : p;
+                        servicios.respuestas = {vbOK, vbOK};
+                        UnionParedes(d);
+                        // Pairs that no routine joins get their own message.
+                        bool rechazada = false;
+                        for (const auto& m : servicios.mensajes)
+                            rechazada |= m.texto == TextoUnion::UnionPosicion;
+                        EXPECT_FALSE(rechazada) << aP << " / " << aS << ", cara " << cara << ", t "
+                                                << t << ", primera P " << primeraP;
+                        rechazadas += rechazada;
+                        servicios.respuestas.clear();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rechazadas, 0);
+}
