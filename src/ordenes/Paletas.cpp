@@ -4,10 +4,7 @@
 #include "hoja/TextoLibre.h"
 #include "openings/DesmarcarHuecos.h"
 #include "platform/Paso.h"
-#include "platform/Servicios.h"
 #include "walls/KernelPared.h"
-
-#include <limits>
 
 const std::array<TipoMueble, 6> kPaletaMuebles = {
     TipoMueble::Mesa,    TipoMueble::Silla,   TipoMueble::Cama90,
@@ -87,14 +84,6 @@ template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, con
 PuntoHoja EsquinaVisible(const Dibujo& d) {
     const Lamina& hoja = d.Picture1.Leer();
     return {0.0f - hoja.Left, 0.0f - hoja.Top};
-}
-
-bool QuedaHueco(const Dibujo& d, TipoElemento tipo) {
-    if (d.Contadores[int(tipo)] < std::numeric_limits<int16_t>::max())
-        return true;
-    servicios().MsgBox(QStringLiteral("No se pueden crear más elementos de este tipo."),
-                       vbExclamation, QStringLiteral("Aviso"));
-    return false;
 }
 
 void CrearMueble(Dibujo& d, EntornoElementos& e, TipoMueble tipo) {

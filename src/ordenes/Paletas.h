@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dibujo/Dibujo.h"
+#include "dibujo/QuedaHueco.h"
 #include "hoja/EntornoElementos.h"
 
 #include <array>
@@ -18,10 +19,6 @@ struct PuntoHoja {
     float X = 0, Y = 0;
 };
 PuntoHoja EsquinaVisible(const Dibujo& d);
-
-// Whether one more element of this kind can be loaded: its counter must stay a
-// 16-bit number. When not, the user is told and nothing is loaded.
-bool QuedaHueco(const Dibujo& d, TipoElemento tipo);
 
 // Loads, shows, places and focuses a new symbol, then raises its counter.
 void CrearMueble(Dibujo& d, EntornoElementos& e, TipoMueble tipo);

@@ -1,5 +1,6 @@
 #include "walls/ui/Paralelas.h"
 
+#include "dibujo/QuedaHueco.h"
 #include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
 #include "platform/LimiteEventos.h"
@@ -145,9 +146,13 @@ void Paralelas::Command1_Click() {
         servicios().Pitido();
         return;
     }
-    AplicarParalela(d_, e_, VarPared, *distancia, Punto1->Pulsado());
+    // At the wall counter's limit the user is told, as the palettes do, and the
+    // dialog closes with nothing made.
+    const bool hueco = QuedaHueco(d_, TipoElemento::Pared);
+    if (hueco)
+        AplicarParalela(d_, e_, VarPared, *distancia, Punto1->Pulsado());
     cerrado_ = true;
-    done(QDialog::Accepted);
+    done(hueco ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void Paralelas::Command2_Click() {

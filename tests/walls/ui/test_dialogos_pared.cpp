@@ -295,4 +295,22 @@ TEST_F(DialogoParalela, UnaDistanciaVaciaNoCreaNada) {
     EXPECT_EQ(d.Pared(2).InicialY, 2050);
 }
 
+// At the wall counter's limit the copy is refused with the palettes' message.
+TEST_F(DialogoParalela, EnElLimiteDeParedesAvisaComoLasPaletas) {
+    d.NumPared = 32767;
+    s.respuestas.push_back(vbOK);
+    Abrir([&](QDialog& dlg) {
+        Clic(Control<QPushButton>(dlg, "Command1"));
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_EQ(s.mensajes.size(), 1u);
+    EXPECT_EQ(s.mensajes[0].texto,
+              QStringLiteral("No se pueden crear más elementos de este tipo."));
+    EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(s.mensajes[0].estilo, vbExclamation);
+    EXPECT_EQ(d.NumPared, 32767);
+    EXPECT_FALSE(d.Pared.Existe(32767));
+    EXPECT_DOUBLE_EQ(d.DistParalela, 1);
+}
+
 } // namespace
