@@ -10,6 +10,10 @@
 
 #include <map>
 
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 constexpr int kLargoMaximo = 254;
@@ -123,6 +127,12 @@ QString DocumentoIni::Texto() const {
 }
 
 bool DocumentoIni::Guardar(const QString& ruta) const {
+    // Whatever the outcome, the file on disk is the one to read next: two writes
+    // of one size within one tick of the file clock look alike from outside.
+    struct Olvidar {
+        const QString& ruta;
+        ~Olvidar() { OlvidarArchivoIni(ruta); }
+    } olvidar{ruta};
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return false;
@@ -132,11 +142,49 @@ bool DocumentoIni::Guardar(const QString& ruta) const {
 
 namespace {
 
-// Parsed files, reparsed only when the file on disk changed.
-struct EntradaCache {
-    QDateTime modificado;
-    qint64 tamano = -1;
+// What tells one state of a file from another: a rewrite through a new file
+// (an atomic replace) changes the identity, one in place the time or the size.
+struct Firma {
     bool existe = false;
+    qint64 tamano = -1;
+    qint64 segundos = 0;
+    qint64 nanosegundos = 0;
+    quint64 dispositivo = 0;
+    quint64 inodo = 0;
+
+    bool operator==(const Firma& o) const {
+        return existe == o.existe && tamano == o.tamano && segundos == o.segundos &&
+               nanosegundos == o.nanosegundos && dispositivo == o.dispositivo && inodo == o.inodo;
+    }
+    bool operator!=(const Firma& o) const { return !(*this == o); }
+};
+
+Firma FirmaDe(const QString& ruta) {
+    Firma f;
+#if defined(Q_OS_LINUX)
+    struct stat st;
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return f;
+    f.existe = true;
+    f.tamano = qint64(st.st_size);
+    f.segundos = qint64(st.st_mtim.tv_sec);
+    f.nanosegundos = qint64(st.st_mtim.tv_nsec);
+    f.dispositivo = quint64(st.st_dev);
+    f.inodo = quint64(st.st_ino);
+#else
+    const QFileInfo info(ruta);
+    if (!info.exists())
+        return f;
+    f.existe = true;
+    f.tamano = info.size();
+    f.segundos = info.lastModified().toMSecsSinceEpoch();
+#endif
+    return f;
+}
+
+// Parsed files, reparsed when the file on disk is not the one parsed.
+struct EntradaCache {
+    Firma firma;
     DocumentoIni doc;
 };
 
@@ -145,22 +193,26 @@ std::map<QString, EntradaCache>& cache() {
     return c;
 }
 
+QString Clave(const QString& ruta) {
+    return QFileInfo(ruta).absoluteFilePath();
+}
+
 const DocumentoIni& documento(const QString& ruta) {
-    const QFileInfo info(ruta);
-    EntradaCache& e = cache()[info.absoluteFilePath()];
-    const bool existe = info.exists();
-    const QDateTime modificado = existe ? info.lastModified() : QDateTime();
-    const qint64 tamano = existe ? info.size() : -1;
-    if (existe != e.existe || modificado != e.modificado || tamano != e.tamano) {
+    const Firma firma = FirmaDe(ruta);
+    auto [it, nueva] = cache().try_emplace(Clave(ruta));
+    EntradaCache& e = it->second;
+    if (nueva || firma != e.firma) {
         e.doc = DocumentoIni::Leer(ruta);
-        e.existe = existe;
-        e.modificado = modificado;
-        e.tamano = tamano;
+        e.firma = firma;
     }
     return e.doc;
 }
 
 } // namespace
+
+void OlvidarArchivoIni(const QString& ruta) {
+    cache().erase(Clave(ruta));
+}
 
 QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
                 const QString& porDefecto) {
@@ -179,8 +231,5 @@ void EscribirIni(const QString& ruta, const QString& seccion, const QString& cla
                  const QString& valor) {
     DocumentoIni doc = documento(ruta);
     doc.Fijar(seccion, clave, valor);
-    if (doc.Guardar(ruta)) {
-        // The write can land within the file clock's resolution: forget the entry.
-        cache().erase(QFileInfo(ruta).absoluteFilePath());
-    }
+    doc.Guardar(ruta);
 }

@@ -27,6 +27,7 @@ public:
 
     QString Texto() const; // CRLF line ends
     // Atomic replace; false when the file could not be written (the old one stays).
+    // The next read of the file reads it again.
     bool Guardar(const QString& ruta) const;
 
 private:
@@ -45,6 +46,11 @@ private:
     std::vector<Seccion> secciones_;
     QHash<QString, int> indice_; // lower-case section name -> position in secciones_
 };
+
+// Files are read once and kept parsed until they change on disk (size,
+// modification time to the nanosecond, or identity) or the program writes them.
+// Drops the parsed copy of a file, so that its next read goes to the disk.
+void OlvidarArchivoIni(const QString& ruta);
 
 // One value of a settings-style file: the value cut to 254 characters, or the
 // default when the file, the section or the key is missing or the value is empty.

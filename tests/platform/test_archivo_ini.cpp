@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 class ArchivoIni : public ::testing::Test {
@@ -79,6 +82,45 @@ TEST_F(ArchivoIni, CambiosDeFueraSeVen) {
     EXPECT_EQ(LeerIni(ruta, "S", "K"), "uno");
     escribir("[S]\r\nK=otro valor\r\n");
     EXPECT_EQ(LeerIni(ruta, "S", "K"), "otro valor");
+}
+
+// Writes of one size in a tight loop land within one tick of the file clock:
+// each must still read back as written.
+TEST_F(ArchivoIni, CadaEscrituraSeLeeAlMomento) {
+    for (int i = 0; i < 200; ++i) {
+        const QString valor = QString::number(1000 + i % 2);
+        DocumentoIni doc = DocumentoIni::Leer(ruta);
+        doc.Fijar("Smart", "Grid", valor);
+        ASSERT_TRUE(doc.Guardar(ruta));
+        ASSERT_EQ(LeerIni(ruta, "Smart", "Grid"), valor) << i;
+        EscribirIni(ruta, "Smart", "Snap", valor);
+        ASSERT_EQ(LeerIni(ruta, "Smart", "Snap"), valor) << i;
+    }
+}
+
+// A change from outside that keeps the size is seen by the time to the
+// nanosecond, or by the file being another one, with the very same time.
+TEST_F(ArchivoIni, CambiosDeFueraDelMismoTamano) {
+    namespace fs = std::filesystem;
+    const fs::path camino = fs::u8path(ruta.toStdString());
+    escribir("[S]\r\nK=uno\r\n");
+    ASSERT_EQ(LeerIni(ruta, "S", "K"), "uno");
+    const auto hora = fs::last_write_time(camino);
+
+    escribir("[S]\r\nK=dos\r\n"); // in place: the same file
+    fs::last_write_time(camino, hora + std::chrono::nanoseconds(1));
+    EXPECT_EQ(LeerIni(ruta, "S", "K"), "dos");
+
+    const QString otra = dir.filePath(QStringLiteral("nuevo.ini"));
+    {
+        QFile f(otra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\r\nK=tre\r\n");
+    }
+    const fs::path caminoOtra = fs::u8path(otra.toStdString());
+    fs::last_write_time(caminoOtra, hora + std::chrono::nanoseconds(1));
+    fs::rename(caminoOtra, camino); // replaced by another file
+    EXPECT_EQ(LeerIni(ruta, "S", "K"), "tre");
 }
 
 TEST_F(ArchivoIni, EscrituraFallidaNoRompeNada) {
