@@ -4,8 +4,16 @@
 #include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -53,6 +61,74 @@ int16_t FiltrarTeclaDecimal(int16_t TeclaPulsada) {
 
 FiltroTecla::FiltroTecla(ClaseFiltro clase, QObject* caja) : QObject(caja), clase_(clase) {
     caja->installEventFilter(this);
+    if (auto* w = qobject_cast<QWidget*>(caja)) {
+        w->setAcceptDrops(false);
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+// Text that would go in whole (a paste, an input method's composition) is typed
+// into the box character by character, so each passes the filter.
+void FiltroTecla::Teclear(QObject* caja, const QString& texto) {
+    for (QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(caja, &tecla);
+    }
+}
+
+// The box's own menu, its "Pegar" typing the clipboard through the filter.
+void FiltroTecla::MenuContextual(QLineEdit* caja, const QPoint& donde) {
+    QMenu* menu = caja->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* accion : menu->actions()) {
+        // The paste action is known by its connection to the box's paste (the
+        // ways of connecting it, and its name, differ between Qt versions).
+        const bool pegar =
+            QObject::disconnect(accion, &QAction::triggered, caja, &QLineEdit::paste) |
+            QObject::disconnect(accion, SIGNAL(triggered()), caja, SLOT(paste())) |
+            (accion->objectName() == QLatin1String("edit-paste") &&
+             QObject::disconnect(accion, &QAction::triggered, nullptr, nullptr));
+        if (pegar)
+            QObject::connect(accion, &QAction::triggered, caja,
+                             [caja] { Teclear(caja, QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(donde);
+}
+
+// The ways in that are not key presses: an input method's text, a drop, the
+// context menu's paste, the paste keys without a character and the middle button.
+bool FiltroTecla::OtraEntrada(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::InputMethod:
+        Teclear(objeto, static_cast<QInputMethodEvent*>(evento)->commitString());
+        return true; // a composition under way shows nothing until committed
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        evento->ignore();
+        return true;
+    case QEvent::ContextMenu:
+        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+            MenuContextual(caja, static_cast<QContextMenuEvent*>(evento)->globalPos());
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton)
+            return false;
+        if (QGuiApplication::clipboard()->supportsSelection())
+            Teclear(objeto, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    case QEvent::KeyPress: {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->text().isEmpty() || !tecla->matches(QKeySequence::Paste))
+            return false;
+        Teclear(objeto, QGuiApplication::clipboard()->text());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool FiltroTecla::eventFilter(QObject* objeto, QEvent* evento) {
@@ -62,6 +138,8 @@ bool FiltroTecla::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool FiltroTecla::Filtrar(QObject* objeto, QEvent* evento) {
+    if (OtraEntrada(objeto, evento))
+        return true;
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);

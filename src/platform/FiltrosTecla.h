@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+class QLineEdit;
+class QPoint;
+
 #include <cstdint>
 
 // The code to type for the typed code TeclaPulsada (the code page's), or 0 when
@@ -17,7 +20,9 @@ enum class ClaseFiltro { Entero, Decimal };
 // Put on a text box, it passes every typed character through the filter: a
 // refused key is swallowed with a beep, a changed one is typed in its place.
 // Keys without a character (arrows, Delete) and those the dialog answers
-// (Tab, Enter, Escape) are left alone.
+// (Tab, Enter, Escape) are left alone. Text that does not come as key presses
+// is typed through the filter too (a paste, an input method's text) or refused
+// (a drop), so nothing reaches the box around it.
 class FiltroTecla : public QObject {
     Q_OBJECT
 public:
@@ -29,5 +34,9 @@ protected:
 
 private:
     bool Filtrar(QObject* objeto, QEvent* evento);
+    static void Teclear(QObject* caja, const QString& texto);
+    static void MenuContextual(QLineEdit* caja, const QPoint& donde);
+    static bool OtraEntrada(QObject* objeto, QEvent* evento);
+
     ClaseFiltro clase_;
 };

@@ -2,7 +2,15 @@
 
 #include "ServiciosPrueba.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -94,4 +102,59 @@ TEST(FiltrosTecla, IntroEnUnaCajaSeTragaConPitido) {
     QTest::keyClick(&f.caja, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.caja.text(), "12");
     EXPECT_EQ(f.servicios.pitidos, 2);
+}
+
+// Text that comes otherwise than as key presses goes through the filter as if
+// typed, or not at all: an input method's text, a paste by the context menu, by
+// Shift+Insert or by the middle button, a drop.
+TEST(FiltrosTecla, NingunaOtraEntradaSaltaElFiltro) {
+    CajaFiltrada f(ClaseFiltro::Decimal);
+    f.caja.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.caja));
+
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(QStringLiteral("á-x1.5"));
+    QCoreApplication::sendEvent(&f.caja, &compuesto);
+    EXPECT_EQ(f.caja.text(), "1,5");
+    EXPECT_EQ(f.servicios.pitidos, 3);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5x"));
+    QTest::keyClick(&f.caja, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.caja.text(), "1,52,5");
+    EXPECT_EQ(f.servicios.pitidos, 4);
+
+    f.caja.clear();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(3, 3),
+                           f.caja.mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(&f.caja, &menu);
+    QMenu* abierto = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return abierto != nullptr;
+    }));
+    QAction* pegar = nullptr;
+    for (QAction* a : abierto->actions())
+        if (a->text().contains(QStringLiteral("Paste")) ||
+            a->text().contains(QStringLiteral("Pegar")))
+            pegar = a;
+    ASSERT_NE(pegar, nullptr);
+    pegar->trigger();
+    abierto->close();
+    EXPECT_EQ(f.caja.text(), "2,5");
+    EXPECT_EQ(f.servicios.pitidos, 5);
+
+    QMimeData datos;
+    datos.setText(QStringLiteral("á-x"));
+    QDragEnterEvent entra(QPoint(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.caja, &entra);
+    QDropEvent suelta(QPointF(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.caja, &suelta);
+    EXPECT_FALSE(suelta.isAccepted());
+    EXPECT_EQ(f.caja.text(), "2,5");
+
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-7"), QClipboard::Selection);
+        QTest::mouseClick(&f.caja, Qt::MiddleButton, {}, QPoint(3, 3));
+        EXPECT_EQ(f.caja.text(), "2,57");
+    }
 }
