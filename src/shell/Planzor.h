@@ -98,6 +98,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // "Ayuda": the help file beside the program, or a message that it is missing.
+    void AbrirAyuda();
     void CrearControles();
     void AplicarDisposicionControles();
     void DesmarcarResaltadas(bool salvoRojas);

@@ -8,12 +8,27 @@
 #include "platform/Servicios.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString kTitulo = QStringLiteral("Nuevo.plv - Planzor Zelvio");
 
 } // namespace
+
+// Where the help file was not installed, the viewer would show nothing at all.
+void Planzor::AbrirAyuda() {
+    const QString ruta = CarpetaPrograma() + QStringLiteral("/Planzor.chm");
+    if (!QFileInfo::exists(ruta)) {
+        servicios().MsgBox(QStringLiteral("No se encuentra el archivo de ayuda Planzor.chm en la "
+                                          "carpeta del programa:") +
+                               QStringLiteral("\r\n") + QDir::toNativeSeparators(CarpetaPrograma()),
+                           vbExclamation, QStringLiteral("Aviso"));
+        return;
+    }
+    servicios().AbrirAyuda(ruta);
+}
 
 void Planzor::QuitarBordeElevado() {
     for (d_.Contador = 0; d_.Contador <= 9; ++d_.Contador)
@@ -52,7 +67,7 @@ void Planzor::BttPrincipal_Accion(int Index) {
         Paso([&] { GuardarDibujo(); });
         break;
     case 3:
-        Paso([&] { servicios().AbrirAyuda(CarpetaPrograma() + QStringLiteral("/Planzor.chm")); });
+        Paso([&] { AbrirAyuda(); });
         break;
     case 4:
         Paso([&] { EjecutarZOOM(); });

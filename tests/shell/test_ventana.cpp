@@ -4,6 +4,9 @@
 #include "platform/SSPanel.h"
 #include "shell/Regla.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -117,9 +120,27 @@ TEST_F(Ventana, SalirRespondidoSiTermina) {
 }
 
 TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
+    const QString ruta = CarpetaPrograma() + QStringLiteral("/Planzor.chm");
+    ASSERT_FALSE(QFileInfo::exists(ruta));
+    // Not installed: the user is told which file is missing and where.
+    servicios.respuestas.push_back(vbOK);
     QTest::mouseClick(w.BttPrincipal(3), Qt::LeftButton);
-    EXPECT_EQ(servicios.ayudas,
-              std::vector<QString>{CarpetaPrograma() + QStringLiteral("/Planzor.chm")});
+    EXPECT_TRUE(servicios.ayudas.empty());
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(servicios.mensajes[0].estilo, vbExclamation);
+    EXPECT_TRUE(servicios.mensajes[0].texto.contains(QStringLiteral("Planzor.chm")));
+    EXPECT_TRUE(servicios.mensajes[0].texto.contains(QDir::toNativeSeparators(CarpetaPrograma())));
+
+    // Installed: the viewer gets it, and nothing is said.
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    QTest::mouseClick(w.BttPrincipal(3), Qt::LeftButton);
+    QFile::remove(ruta);
+    EXPECT_EQ(servicios.ayudas, std::vector<QString>{ruta});
+    EXPECT_EQ(servicios.mensajes.size(), 1u);
 }
 
 TEST_F(Ventana, CadaBotonLlamaASuOperacion) {
