@@ -132,6 +132,18 @@ TEST_F(DialogosParedEnVentana, UnClicTerminaLaOperacionConArrastreONo) {
         EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
         EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500) << NoDrag; // nothing moved
     }
+
+    // With no operation pending, the click ends as a drag ends: snapped to the grid.
+    d.Iman = true; // grid of 100 mm: 50 twips at zoom 0.5
+    d.Pared(n).InicialX = 1512;
+    PintarPared(d, n, false);
+    w.AplicarVista();
+    const QPoint inicio = Centro(d.ParedPick.Leer(n));
+    Apuntar(hoja, inicio);
+    ASSERT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, inicio);
+    EXPECT_EQ(arrastres.hijos, 0);
+    EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500);
 }
 
 // With immediate drag off a drag past the drag distance still hands the start
