@@ -83,11 +83,12 @@ void FiltroTecla::MenuContextual(QLineEdit* caja, const QPoint& donde) {
     for (QAction* accion : menu->actions()) {
         // The paste action is known by its connection to the box's paste (the
         // ways of connecting it, and its name, differ between Qt versions).
-        const bool pegar =
-            QObject::disconnect(accion, &QAction::triggered, caja, &QLineEdit::paste) |
-            QObject::disconnect(accion, SIGNAL(triggered()), caja, SLOT(paste())) |
-            (accion->objectName() == QLatin1String("edit-paste") &&
-             QObject::disconnect(accion, &QAction::triggered, nullptr, nullptr));
+        bool pegar = QObject::disconnect(accion, &QAction::triggered, caja, &QLineEdit::paste);
+        if (QObject::disconnect(accion, SIGNAL(triggered()), caja, SLOT(paste())))
+            pegar = true;
+        if (accion->objectName() == QLatin1String("edit-paste") &&
+            QObject::disconnect(accion, &QAction::triggered, nullptr, nullptr))
+            pegar = true;
         if (pegar)
             QObject::connect(accion, &QAction::triggered, caja,
                              [caja] { Teclear(caja, QGuiApplication::clipboard()->text()); });
