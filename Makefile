@@ -1,12 +1,20 @@
 # Thin wrapper over CMake. `make run` starts the program, `make test` runs the tests;
 # both first install the Debian packages they need when some are missing.
+# `make sanitize` builds and runs the tests with clang under ASan and UBSan in
+# $(BUILD)-san, `make fuzz` runs its fuzz targets for FUZZ_SECONDS each.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth
+           libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+SAN_BUILD ?= $(BUILD)-san
+FUZZ_SECONDS ?= 60
+# Leaks are checked (LeakSanitizer is on by default); any finding fails the run.
+SAN_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+          LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build run test clang bench clean
+.PHONY: deps configure build run test clang bench clean sanitize-build sanitize fuzz
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -31,14 +39,23 @@ test: build
 
 # The same suite built with clang in $(BUILD)-clang: the code is standard C++17 for both compilers.
 clang: deps
-	@dpkg -s clang >/dev/null 2>&1 || ($(SUDO) apt-get update && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends clang)
 	cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD)-clang -j $(JOBS)
 	cd $(BUILD)-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+sanitize-build: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DPLANZOR_SANITIZE=ON \
+	  -DPLANZOR_FUZZ=ON -DPLANZOR_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+sanitize: sanitize-build
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+fuzz: sanitize-build
+	$(SAN_ENV) bash tests/fuzz/ejecutar.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-clang
+	rm -rf $(BUILD) $(BUILD)-clang $(SAN_BUILD)
