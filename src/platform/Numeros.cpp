@@ -87,8 +87,17 @@ QString FormatearNumero(double valor, const QString& formato) {
     const qsizetype punto = formato.indexOf(QLatin1Char('.'));
     const int decimales = punto < 0 ? 0 : int(formato.size() - punto - 1);
     const double escala = std::pow(10.0, decimales);
-    const double redondeado = std::round(std::abs(valor) * escala); // halves away from zero
-    QString texto = QString::number(redondeado / escala, 'f', decimales);
+    double redondeado = std::abs(valor);
+    QString texto;
+    if (redondeado * escala < 0x1p50) {
+        redondeado = std::round(redondeado * escala); // halves away from zero
+        texto = QString::number(redondeado / escala, 'f', decimales);
+    } else {
+        // Scaled, the value would lose its last digits (and the text would read
+        // back as another) or overflow to "inf"; so large a double holds no
+        // exact half to round.
+        texto = QString::number(redondeado, 'f', decimales);
+    }
     QString entera = decimales ? texto.left(texto.indexOf(QLatin1Char('.'))) : texto;
     for (qsizetype i = entera.size() - 3; i > 0; i -= 3)
         entera.insert(i, QLatin1Char('.'));

@@ -27,6 +27,13 @@ TEST(Numeros, FormatoDeDialogos) {
     EXPECT_EQ(FormatearNumero(1234567.891, f), "1.234.567,89");
     EXPECT_EQ(FormatearNumero(-1234.5, f), "-1.234,50");
     EXPECT_EQ(FormatearNumero(-0.001, f), "0,00");
+    // The largest doubles: scaled for rounding they would overflow to "inf".
+    for (const double v : {DBL_MAX, -DBL_MAX, 1e300}) {
+        double leido = 0;
+        EXPECT_TRUE(LeerNumeroEspanol(FormatearNumero(v, f), leido)) << v;
+        EXPECT_EQ(leido, v);
+    }
+    EXPECT_TRUE(FormatearNumero(DBL_MAX, f).startsWith("179.769.313.486.231.570."));
 }
 
 TEST(Numeros, LecturaConComaOPunto) {
