@@ -4,8 +4,9 @@
 # $(BUILD)-san, `make fuzz` runs its fuzz targets for FUZZ_SECONDS each.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev
+PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev \
+           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth \
+           clang libclang-rt-14-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SAN_BUILD ?= $(BUILD)-san
 FUZZ_SECONDS ?= 60

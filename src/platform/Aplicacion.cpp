@@ -3,6 +3,8 @@
 #include "platform/ErrorEjecucion.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 
@@ -19,7 +21,13 @@ bool Abandonado(const char* donde, const std::exception& e) {
 
 } // namespace
 
-AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc, argv) {
+    // The runtime's own dialogs (file dialogs, standard buttons) speak Spanish
+    // like the rest of the program, whatever the machine's language.
+    auto* qt = new QTranslator(this);
+    if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+}
 
 bool AplicacionPlanzor::notify(QObject* receptor, QEvent* evento) {
     try {

@@ -66,3 +66,10 @@ TEST(SSRibbon, UnoDelGrupoPulsado) {
     ASSERT_EQ(click.count(), 1);
     EXPECT_EQ(click.at(0).at(0).toInt(), 1);
 }
+
+// The runtime's own dialogs, such as the file dialogs, are in Spanish too.
+TEST(Aplicacion, LosDialogosDeLaPlataformaHablanEspanol) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("&Nombre de fichero:"));
+}
