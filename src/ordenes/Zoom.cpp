@@ -6,6 +6,9 @@
 #include "hoja/ElementosHoja.h"
 #include "hoja/LimitesHoja.h"
 #include "hoja/TextoLibre.h"
+#include "openings/DesmarcarHuecos.h"
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "walls/KernelPared.h"
@@ -28,13 +31,11 @@ struct SeleccionGuardada {
     bool Roja = false; // its handles were red
 };
 
+// The handles given back their red. A selected window or door stays selected
+// but white, as after opening a drawing: their redraw unmarks every one.
 std::vector<ArregloGrafico<Asa, 1>*> AsasDe(Dibujo& d, const QString& elemento) {
     if (elemento == QLatin1String("Pared"))
         return {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro};
-    if (elemento == QLatin1String("Ventana"))
-        return {&d.VentanaPick};
-    if (elemento == QLatin1String("Puerta"))
-        return {&d.PuertaPick};
     return {};
 }
 
@@ -101,6 +102,25 @@ void EscalarParedes(Dibujo& d, double R) {
         EscalarCara(d, n, kCara3, R);
         Paso([&] { RehacerExtremosPared(d, n); });
         Paso([&] { GuardarCoordenadasPared(d, n); });
+    }
+}
+
+// Every window and door drawn again at the new zoom from its wall's new face,
+// and its handle set back to white at once.
+void RepintarHuecos(Dibujo& d) {
+    for (int i = 1; i < d.NumVentana; ++i) {
+        const auto n = int16_t(i);
+        if (!d.Ventana.Existe(n))
+            continue;
+        RepintarVentana(d, n);
+        DesmarcarVentana(d, n);
+    }
+    for (int i = 1; i < d.NumPuerta; ++i) {
+        const auto n = int16_t(i);
+        if (!d.Puerta.Existe(n))
+            continue;
+        RepintarPuerta(d, n);
+        DesmarcarPuerta(d, n);
     }
 }
 
@@ -194,6 +214,7 @@ ResultadoZoom EjecutarZOOM(Dibujo& d, EntornoElementos& e) {
     d.Regla().FactorZOOM = d.FactorZoomActual;
     EscalarMuebles(d, R);
     EscalarParedes(d, R);
+    RepintarHuecos(d);
     EscalarTextos(d, e, R);
     RestaurarSeleccion(d, e, seleccion);
 

@@ -26,7 +26,7 @@ void ArrastrarAsaPared(int16_t n, QObject* padre) {
 
 EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
     : QObject(&principal), principal_(principal), hoja_(hoja), d_(principal.dibujo()),
-      paredes_(d_, *this) {
+      paredes_(d_, *this), huecos_(d_, *this) {
     ArrastrarAsa = [this](int16_t n) { ArrastrarAsaPared(n, this); };
     // Each receiver of a handle event is an event procedure of its own: a failure
     // here must not keep the event from the others.
@@ -43,6 +43,12 @@ EnlaceParedes::EnlaceParedes(Planzor& principal, Hoja& hoja)
 
 void EnlaceParedes::EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X,
                               float Y) {
+    if (TipoAsa(tipo) == TipoAsa::VentanaPick || TipoAsa(tipo) == TipoAsa::PuertaPick) {
+        EventoHueco(EventoRaton(evento),
+                    TipoAsa(tipo) == TipoAsa::PuertaPick ? TipoHueco::Puerta : TipoHueco::Ventana,
+                    Index);
+        return;
+    }
     AsaPared asa;
     switch (TipoAsa(tipo)) {
     case TipoAsa::ParedPick:
@@ -55,7 +61,7 @@ void EnlaceParedes::EventoAsa(int evento, int tipo, int16_t Index, int Button, i
         asa = AsaPared::Centro;
         break;
     default:
-        return; // window and door handles are not walls
+        return;
     }
     switch (EventoRaton(evento)) {
     case EventoRaton::MouseDown:
@@ -70,6 +76,24 @@ void EnlaceParedes::EventoAsa(int evento, int tipo, int16_t Index, int Button, i
     case EventoRaton::DblClick:
         paredes_.DblClick(asa, Index);
         break;
+    }
+    principal_.AplicarVista();
+}
+
+// A release over a window or door handle is not one of its events.
+void EnlaceParedes::EventoHueco(EventoRaton evento, TipoHueco tipo, int16_t Index) {
+    switch (evento) {
+    case EventoRaton::MouseDown:
+        huecos_.MouseDown(tipo, Index);
+        break;
+    case EventoRaton::MouseMove:
+        huecos_.MouseMove(tipo, Index);
+        break;
+    case EventoRaton::DblClick:
+        huecos_.DblClick(tipo, Index);
+        break;
+    case EventoRaton::MouseUp:
+        return;
     }
     principal_.AplicarVista();
 }

@@ -1,9 +1,11 @@
-// The main window's side of the wall interaction: turns the sheet's handle
-// events into the wall handlers and gives them the drag step, the sheet's focus
-// and pointer, and the window and door routines.
+// The main window's side of the wall, window and door handles: turns the sheet's
+// handle events into their handlers and gives them the drag step, the sheet's
+// focus and pointer, and the window and door routines.
 #pragma once
 
 #include "hoja/Movimiento.h"
+#include "openings/ui/EntornoHuecos.h"
+#include "openings/ui/InteraccionHuecos.h"
 #include "walls/EntornoParedes.h"
 #include "walls/InteraccionParedes.h"
 
@@ -12,14 +14,16 @@
 #include <functional>
 
 class Hoja;
+enum class EventoRaton;
 class Planzor;
 
-class EnlaceParedes : public QObject, public EntornoParedes {
+class EnlaceParedes : public QObject, public EntornoParedes, public EntornoHuecos {
     Q_OBJECT
 public:
     EnlaceParedes(Planzor& principal, Hoja& hoja);
 
     InteraccionParedes& Paredes() { return paredes_; }
+    InteraccionHuecos& Huecos() { return huecos_; }
 
     void Movimiento(Asa& ObjetoMovido, float X, float Y) override;
     // Deferred until the pointer moves the drag distance: a press released short
@@ -39,6 +43,7 @@ public:
 
 private:
     void EventoAsa(int evento, int tipo, int16_t Index, int Button, int Shift, float X, float Y);
+    void EventoHueco(EventoRaton evento, TipoHueco tipo, int16_t Index);
 
     Planzor& principal_;
     Hoja& hoja_;
@@ -46,6 +51,7 @@ private:
     Asa ninguna_;
     AsaMovible movida_{ninguna_}; // ObjetoMovido points here, never at a temporary
     InteraccionParedes paredes_;
+    InteraccionHuecos huecos_;
 };
 
 // The source of a wall handle's drag-and-drop: the wall whose handle was pressed.

@@ -2,6 +2,7 @@
 #include "walls/InteraccionParedes.h"
 
 #include "dibujo/Coordenadas.h"
+#include "dibujo/Modos.h"
 #include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "platform/Servicios.h"
@@ -72,7 +73,7 @@ void InteraccionParedes::MouseMove(AsaPared asa, int16_t Index, int Button, int,
     });
     d_.ParedResaltada = Index;
 
-    if (ModoOperacion(d_.ModoActual)) {
+    if (EsModoOperacion(d_.ModoActual)) {
         Paso([&] {
             if (ColorInicio(d_, Index) != kResaltado)
                 MostrarNodos(d_, Index);
