@@ -4,6 +4,11 @@ Dibujo::Dibujo() {
     for (int i = 0; i < kTiposMueble; ++i)
         Muebles[i](0) = PlantillaMueble(TipoMueble(i));
     Contadores.fill(1);
+    IndiceDeAsas.Seguir(TipoAsa::ParedPick, ParedPick);
+    IndiceDeAsas.Seguir(TipoAsa::ParedPickBIS, ParedPickBIS);
+    IndiceDeAsas.Seguir(TipoAsa::ParedPickCentro, ParedPickCentro);
+    IndiceDeAsas.Seguir(TipoAsa::VentanaPick, VentanaPick);
+    IndiceDeAsas.Seguir(TipoAsa::PuertaPick, PuertaPick);
 }
 
 bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n) {

@@ -8,6 +8,8 @@
 #include "dibujo/ElementoPared.h"
 #include "dibujo/ElementoTextoLibre.h"
 #include "dibujo/ElementosHueco.h"
+#include "dibujo/HuecosPorPared.h"
+#include "dibujo/IndiceAsas.h"
 #include "dibujo/TiposElemento.h"
 #include "dibujo/Vista.h"
 #include "platform/ArregloElementos.h"
@@ -48,6 +50,9 @@ struct Dibujo {
     ArregloElementos<ElementoVentana> Ventana;
     ArregloElementos<ElementoPuerta> Puerta;
     ArregloElementos<ElementoTextoLibre> TextoLibre;
+    // The windows and doors of each wall, for deleting a wall's openings.
+    HuecosPorPared<ElementoVentana> VentanasPorPared{Ventana};
+    HuecosPorPared<ElementoPuerta> PuertasPorPared{Puerta};
 
     ArregloElementos<ElementoMueble>& Mueble(TipoMueble tipo) { return Muebles[int(tipo)]; }
 
@@ -60,6 +65,9 @@ struct Dibujo {
     ArregloGrafico<Asa, 1> VentanaPick{&AvisoHoja};
     ArregloGrafico<Segmento, 12> LineaPuerta{&AvisoHoja};
     ArregloGrafico<Asa, 1> PuertaPick{&AvisoHoja};
+    // Where the handles are, for the hit test at every pointer move; a cache that
+    // a question brings up to date.
+    mutable IndiceAsas IndiceDeAsas;
     GraficoUnico<Marco> RectSel{&AvisoHoja};
     GraficoUnico<Banda> Vector{&AvisoHoja};
 

@@ -163,17 +163,17 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona) {
 std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y) {
     std::optional<AsaEnPunto> mejor;
     int64_t orden = 0;
-    ParaCadaArregloDeAsas(d, [&](TipoAsa tipo, const ArregloGrafico<Asa, 1>& arreglo) {
-        arreglo.ParaCada([&](int slot, int, const Asa& a) {
-            if (!a.Visible || X < a.Left || Y < a.Top || X >= a.Left + a.Width ||
-                Y >= a.Top + a.Height)
-                return;
-            // Equal orders: the later one paints over, so it is hit first.
-            if (!mejor || a.OrdenZ >= orden) {
-                mejor = AsaEnPunto{tipo, int16_t(slot)};
-                orden = a.OrdenZ;
-            }
-        });
+    d.IndiceDeAsas.Candidatas(X, Y, [&](TipoAsa tipo, int slot, const Asa& a) {
+        if (!a.Visible || X < a.Left || Y < a.Top || X >= a.Left + a.Width || Y >= a.Top + a.Height)
+            return;
+        // Equal orders: the one that paints later is hit first (kind, then slot).
+        const AsaEnPunto esta{tipo, int16_t(slot)};
+        if (!mejor || a.OrdenZ > orden ||
+            (a.OrdenZ == orden &&
+             std::pair(int(tipo), slot) > std::pair(int(mejor->Tipo), int(mejor->Index)))) {
+            mejor = esta;
+            orden = a.OrdenZ;
+        }
     });
     return mejor;
 }

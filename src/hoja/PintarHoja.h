@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dibujo/Dibujo.h"
+#include "dibujo/IndiceAsas.h"
 
 #include <QColor>
 #include <QRectF>
@@ -12,16 +13,6 @@
 #include <optional>
 
 class QPainter;
-
-// The five kinds of pick handle on the sheet.
-enum class TipoAsa { ParedPick, ParedPickBIS, ParedPickCentro, VentanaPick, PuertaPick };
-
-// One handle: its kind and its element's slot.
-struct AsaEnPunto {
-    TipoAsa Tipo;
-    int16_t Index;
-    bool operator==(const AsaEnPunto& o) const { return Tipo == o.Tipo && Index == o.Index; }
-};
 
 // Paints what meets Zona (sheet twips) into a painter whose device has one
 // pixel per 15 twips, the sheet's top-left corner at the device's origin.

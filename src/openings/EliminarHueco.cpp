@@ -6,8 +6,9 @@ namespace {
 
 // The deletion of one opening of either kind, over its own arrays.
 template <class Elemento, int Segmentos>
-void Eliminar(Dibujo& d, ArregloElementos<Elemento>& huecos, ArregloGrafico<Asa, 1>& asas,
-              ArregloGrafico<Segmento, Segmentos>& lineas, int16_t contador, int16_t n) {
+void Eliminar(Dibujo& d, ArregloElementos<Elemento>& huecos, HuecosPorPared<Elemento>& porPared,
+              ArregloGrafico<Asa, 1>& asas, ArregloGrafico<Segmento, Segmentos>& lineas,
+              int16_t contador, int16_t n) {
     int16_t grupo = 0;
     int16_t pared = 0;
     try {
@@ -22,8 +23,11 @@ void Eliminar(Dibujo& d, ArregloElementos<Elemento>& huecos, ArregloGrafico<Asa,
     }
     if (grupo != 0)
         return;
-    for (int i = 1; i < contador; ++i) {
-        if (i == n || !huecos.Existe(i) || huecos.Leer(i).NumeroPared != pared)
+    // The wall's other opening of this kind in the lowest slot takes the role.
+    for (int16_t i : porPared.De(pared)) {
+        if (i >= contador)
+            break;
+        if (i == n)
             continue;
         huecos(i).GrupoInicialPared = 0;
         return;
@@ -35,9 +39,9 @@ void Eliminar(Dibujo& d, ArregloElementos<Elemento>& huecos, ArregloGrafico<Asa,
 } // namespace
 
 void EliminarVentana(Dibujo& d, int16_t n) {
-    Eliminar(d, d.Ventana, d.VentanaPick, d.LineaVentana, d.NumVentana, n);
+    Eliminar(d, d.Ventana, d.VentanasPorPared, d.VentanaPick, d.LineaVentana, d.NumVentana, n);
 }
 
 void EliminarPuerta(Dibujo& d, int16_t n) {
-    Eliminar(d, d.Puerta, d.PuertaPick, d.LineaPuerta, d.NumPuerta, n);
+    Eliminar(d, d.Puerta, d.PuertasPorPared, d.PuertaPick, d.LineaPuerta, d.NumPuerta, n);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Colours as the runtime writes them: &HBBGGRR.
@@ -57,7 +58,7 @@ public:
     }
     T& operator()(int slot, int pos = 1) {
         comprobar(slot, pos);
-        tocar();
+        tocar(slot);
         return *slots_[slot][pos - 1];
     }
     const T& operator()(int slot, int pos = 1) const {
@@ -73,12 +74,12 @@ public:
             throw ErrorEjecucion(ErrElementoYaCargado);
         if (slot >= int(slots_.size()))
             slots_.resize(slot + 1);
-        tocar();
+        tocar(slot);
         return slots_[slot][pos - 1].emplace();
     }
     void Descargar(int slot, int pos = 1) {
         comprobar(slot, pos);
-        tocar();
+        tocar(slot);
         slots_[slot][pos - 1].reset();
     }
     // Every loaded item, in slot then position order.
@@ -90,8 +91,13 @@ public:
     }
     void Vaciar() {
         slots_.clear();
-        tocar();
+        tocar(kTodos);
     }
+
+    // An index over the items follows the array here: told the slot at every
+    // writable access, before the write, and kTodos when the array is emptied.
+    static constexpr int kTodos = -1;
+    std::function<void(int slot)> alTocar;
 
 private:
     static bool valido(int slot, int pos) {
@@ -101,9 +107,11 @@ private:
         if (!Existe(slot, pos))
             throw ErrorEjecucion(ErrElementoNoExiste);
     }
-    void tocar() {
+    void tocar(int slot) {
         if (avisador_)
             avisador_->Tocar();
+        if (alTocar)
+            alTocar(slot);
     }
 
     std::deque<std::array<std::optional<T>, Posiciones>> slots_;

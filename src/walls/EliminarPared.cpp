@@ -4,16 +4,22 @@
 #include "platform/Paso.h"
 #include "walls/KernelPared.h"
 
-#include <algorithm>
+#include <set>
+#include <vector>
 
 void EliminarHuecosPared(Dibujo& d, int16_t n) {
-    const int tope = std::max(d.Ventana.UBound(), d.Puerta.UBound());
-    for (int i = 0; i <= tope; ++i) {
-        // A window before the door of the same slot; an empty slot is passed over.
-        if (d.Ventana.Existe(i) && d.Ventana.Leer(i).NumeroPared == n)
-            EliminarVentana(d, int16_t(i));
-        if (d.Puerta.Existe(i) && d.Puerta.Leer(i).NumeroPared == n)
-            EliminarPuerta(d, int16_t(i));
+    const std::set<int16_t>& v = d.VentanasPorPared.De(n);
+    const std::set<int16_t>& p = d.PuertasPorPared.De(n);
+    const std::vector<int16_t> ventanas(v.begin(), v.end());
+    const std::vector<int16_t> puertas(p.begin(), p.end());
+    // In slot order, a window before the door of the same slot.
+    auto i = ventanas.begin();
+    auto j = puertas.begin();
+    while (i != ventanas.end() || j != puertas.end()) {
+        if (j == puertas.end() || (i != ventanas.end() && *i <= *j))
+            EliminarVentana(d, *i++);
+        else
+            EliminarPuerta(d, *j++);
     }
 }
 

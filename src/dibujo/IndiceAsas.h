@@ -1,0 +1,71 @@
+// Where the pick handles are: a grid of buckets over the sheet, each listing
+// the handles whose square meets it, so that finding the handles under the
+// pointer costs the same whatever their number. It follows the handle arrays
+// through their alTocar and catches up on the next question.
+#pragma once
+
+#include "platform/Graficos.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// The five kinds of pick handle on the sheet, in the order they paint when their
+// stacking orders are equal.
+enum class TipoAsa { ParedPick, ParedPickBIS, ParedPickCentro, VentanaPick, PuertaPick };
+constexpr int kTiposAsa = 5;
+
+// One handle: its kind and its element's slot.
+struct AsaEnPunto {
+    TipoAsa Tipo;
+    int16_t Index;
+    bool operator==(const AsaEnPunto& o) const { return Tipo == o.Tipo && Index == o.Index; }
+};
+
+class IndiceAsas {
+public:
+    // The arrays followed, by kind; each one's alTocar is taken.
+    void Seguir(TipoAsa tipo, ArregloGrafico<Asa, 1>& asas);
+
+    // Every shown handle whose bucket holds the point (X, Y) in twips, to be
+    // tested by the caller: f(tipo, slot, asa).
+    template <class F> void Candidatas(float X, float Y, F&& f) {
+        Actualizar();
+        const auto visitar = [&](uint32_t clave) {
+            const TipoAsa tipo = TipoAsa(clave >> 16);
+            const int slot = int(clave & 0xFFFF);
+            f(tipo, slot, arreglos_[int(tipo)]->Leer(slot));
+        };
+        for (uint32_t clave : grandes_)
+            visitar(clave);
+        const auto cubo = cubos_.find(Celda(Columna(X), Columna(Y)));
+        if (cubo != cubos_.end())
+            for (uint32_t clave : cubo->second)
+                visitar(clave);
+    }
+
+private:
+    // The cells a handle was filed under, by kind and slot.
+    struct Registro {
+        int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        bool grande = false;
+        bool archivada = false;
+        bool pendiente = false;
+    };
+
+    static int32_t Columna(double v);
+    static int64_t Celda(int32_t cx, int32_t cy) { return (int64_t(cx) << 32) ^ uint32_t(cy); }
+
+    void Tocada(int tipo, int slot);
+    void Actualizar();
+    void Retirar(uint32_t clave, Registro& r);
+    void Archivar(uint32_t clave, Registro& r, const Asa& a);
+    Registro& RegistroDe(int tipo, int slot);
+
+    std::array<ArregloGrafico<Asa, 1>*, kTiposAsa> arreglos_{};
+    std::array<std::vector<Registro>, kTiposAsa> registros_;
+    std::vector<uint32_t> pendientes_;
+    std::unordered_map<int64_t, std::vector<uint32_t>> cubos_;
+    std::vector<uint32_t> grandes_; // handles too large to file cell by cell
+};
