@@ -5,6 +5,7 @@
 #include "dibujo/Dibujo.h"
 
 #include <cstdint>
+#include <vector>
 
 // Reproducible pseudo-random numbers, the same on every platform.
 class Azar {
@@ -68,4 +69,42 @@ inline void GenerarTextos(Dibujo& d, int16_t cuantos, double lado = 20000) {
         t.Visible = true;
     }
     d.NumTexto = int16_t(cuantos + 1);
+}
+
+// Loads windows into slots 1..ventanas and doors into 1..puertas, one by one
+// into the loaded walls in turn, with the wall's copies as placement takes
+// them: centred, 600 mm long or one leaf of 720 mm, either side. Only the
+// records: the caller draws them.
+inline void ColocarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
+    Azar azar(6007);
+    std::vector<int16_t> paredes;
+    d.Pared.ParaCadaElemento([&](int16_t n, const ElementoPared&) { paredes.push_back(n); });
+    if (paredes.empty())
+        return;
+    const auto colocar = [&](ElementoHueco& h, int i) {
+        const int16_t m = paredes[size_t(i) % paredes.size()];
+        const ElementoPared& p = d.Pared.Leer(m);
+        h.NumeroPared = m;
+        h.AnchoMuro = p.AnchoMuro;
+        h.AnchoTabique = p.AnchoTabique;
+        h.Angulo = p.Angulo;
+        h.Alineacion = QStringLiteral("Centro");
+        h.Orientacion = azar.Entero(2) ? QStringLiteral("Arriba") : QStringLiteral("Abajo");
+        h.Estado = QStringLiteral("Edicion");
+    };
+    for (int16_t n = 1; n <= ventanas; ++n) {
+        ElementoVentana& v = d.Ventana.Cargar(n);
+        colocar(v, n);
+        v.Longitud = 600;
+        v.Tipo = d.Pared.Leer(v.NumeroPared).Tipo;
+    }
+    for (int16_t n = 1; n <= puertas; ++n) {
+        ElementoPuerta& p = d.Puerta.Cargar(n);
+        colocar(p, 7 * n);
+        p.Longitud = 720;
+        const char* const laterales[] = {"Izquierda", "Derecha", "Doble"};
+        p.OrientacionLateral = QString::fromUtf8(laterales[azar.Entero(3)]);
+    }
+    d.NumVentana = int16_t(ventanas + 1);
+    d.NumPuerta = int16_t(puertas + 1);
 }
