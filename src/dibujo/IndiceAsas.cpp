@@ -5,9 +5,9 @@
 
 namespace {
 
-// A handle is 90 to 300 twips square at the program's zooms: most fall in one
-// to four cells of this side.
-constexpr double kLadoCelda = 512;
+// A handle is 90 to 300 twips square at the program's zooms: it falls in one to
+// sixteen cells of this side, and a cell holds few handles even in a dense drawing.
+constexpr double kLadoCelda = 128;
 // Beyond this many cells a handle is kept apart and tested at every question.
 constexpr int64_t kCeldasMaximas = 64;
 
