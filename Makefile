@@ -34,9 +34,11 @@ build: configure
 run: build
 	./$(BUILD)/src/app/planzor
 
+# The ordinary suite, then the sanitizer suite and a bounded fuzz run (FUZZ_SECONDS).
 test: build
 	bash tests/capas.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize fuzz
 
 # The same suite built with clang in $(BUILD)-clang: the code is standard C++17 for both compilers.
 clang: deps

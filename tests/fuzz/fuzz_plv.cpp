@@ -1,0 +1,101 @@
+// Fuzz target for drawing files: arbitrary bytes opened through "Abrir" either
+// rebuild a drawing or are refused with one "Aviso" that leaves the sketch as it
+// was; a drawing it accepts saves, and reopens to the same bytes.
+#include "Comprobar.h"
+#include "files/EscrituraDibujo.h"
+#include "files/OrdenesArchivo.h"
+#include "ordenes/Reset.h"
+#include "platform/ErrorEjecucion.h"
+#include "platform/Servicios.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The file dialog picks the fuzzed file; message boxes are counted and answered.
+class ServiciosFuzz : public Servicios {
+public:
+    QString archivo;
+    int avisos = 0;
+    int MsgBox(const QString&, int, const QString& titulo) override {
+        COMPROBAR(titulo == QStringLiteral("Aviso"), titulo);
+        ++avisos;
+        return vbOK;
+    }
+    void MostrarModal(QDialog&) override {}
+    std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return archivo; }
+    void CopiarImagen(const QImage&) override {}
+    void Pitido() override {}
+    void DoEvents() override {}
+    void AbrirAyuda(const QString&) override {}
+};
+
+// No controls on a sheet: texts are measured by their length.
+class SinControles : public EntornoElementos {
+public:
+    ControlMovible& Control(TipoElemento, int16_t) override {
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    }
+    void AlFrente(TipoElemento, int16_t) override {}
+    void Arrastrar(TipoElemento, int16_t) override {}
+    void Enfocar(TipoElemento, int16_t) override {}
+    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
+    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
+        return {float(texto.size() * 100 * puntos / 6), float(40 * puntos)};
+    }
+    void ActivarTimer2() override {}
+    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
+};
+
+struct Entorno {
+    QTemporaryDir dir;
+    ServiciosFuzz servicios;
+    Entorno() { InstalarServicios(&servicios); }
+    QString Ruta(const char* nombre) const { return dir.filePath(QLatin1String(nombre)); }
+};
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    COMPROBAR(f.open(QIODevice::WriteOnly | QIODevice::Truncate), ruta);
+    f.write(bytes);
+}
+
+// Opens the file into a sketch fresh from a reset; the sketch's bytes after it.
+QByteArray Abrir(Entorno& en, const QByteArray& bytes, bool* abierto) {
+    Dibujo d;
+    d.ContImagen() = Visor{7500, 6000};
+    const QString configuracion = en.Ruta("Plv.ini"); // never written: the built-in values
+    ResetearDibujo(d, configuracion);
+    const QByteArray antes = BytesDibujo(d);
+    SinControles e;
+    SalvarFicheros dialogo;
+    en.servicios.archivo = en.Ruta("abrir.plv");
+    Escribir(en.servicios.archivo, bytes);
+    en.servicios.avisos = 0;
+    *abierto = AbrirDibujo(d, e, dialogo, configuracion).has_value();
+    const QByteArray despues = BytesDibujo(d);
+    COMPROBAR(*abierto == (en.servicios.avisos == 0), QString::number(en.servicios.avisos));
+    if (!*abierto)
+        COMPROBAR(despues == antes, QStringLiteral("a refused file changed the sketch"));
+    return despues;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    static Entorno en;
+    bool abierto = false;
+    const QByteArray guardado =
+        Abrir(en, QByteArray(reinterpret_cast<const char*>(datos), qsizetype(tamano)), &abierto);
+    if (!abierto)
+        return 0;
+    bool otraVez = false;
+    const QByteArray releido = Abrir(en, guardado, &otraVez);
+    COMPROBAR(otraVez, QStringLiteral("a saved drawing does not open"));
+    COMPROBAR(releido == guardado, QString::fromLatin1(guardado));
+    return 0;
+}
