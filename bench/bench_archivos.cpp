@@ -4,7 +4,7 @@
 // the same run, the yardsticks: reading the file's bytes, and QSettings parsing
 // the same file.
 #include "GeneradorDibujo.h"
-#include "MedidaSinControles.h"
+#include "Medicion.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "ordenes/Reset.h"
@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -164,10 +163,5 @@ BENCHMARK(BM_QSettings)->Apply(Tamanos);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // same primitives drawn straight with QPainter into an RGB32 image and converted by
 // Qt's own threshold. Peak memory is reported as a counter.
 #include "GeneradorDibujo.h"
+#include "Medicion.h"
 #include "export/Exportacion.h"
 #include "export/LienzoGrabador.h"
 #include "export/LienzoQt.h"
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -156,10 +156,5 @@ BENCHMARK(BM_QtCrudo)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QApplication>(argc, argv);
 }

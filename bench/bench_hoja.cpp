@@ -2,6 +2,7 @@
 // four segments and three handles a wall, and a thousand windows of eight
 // segments and one handle, over a 20 m sheet at zoom 1.0.
 #include "GeneradorDibujo.h"
+#include "Medicion.h"
 #include "hoja/PintarHoja.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -107,10 +107,5 @@ BENCHMARK(BM_AsaEn)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QGuiApplication>(argc, argv);
 }

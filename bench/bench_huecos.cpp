@@ -4,6 +4,7 @@
 // drawing, each at N and 2N walls so that their growth shows, beside a plain-Qt
 // yardstick of the same size measured in the same run.
 #include "GeneradorDibujo.h"
+#include "Medicion.h"
 #include "hoja/PintarHoja.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
@@ -14,7 +15,6 @@
 #include "walls/KernelPared.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -23,27 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr double kLado = 20000; // mm
-
-class SinControles : public EntornoElementos {
-public:
-    ControlMovible& Control(TipoElemento, int16_t) override {
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void AlFrente(TipoElemento, int16_t) override {}
-    void Arrastrar(TipoElemento, int16_t) override {}
-    void Enfocar(TipoElemento, int16_t) override {}
-    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
-    MedidaTexto TamanoTexto(const QString&, double) override { return {}; }
-    void ActivarTimer2() override {}
-    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
-};
 
 // n walls over the sheet, a window in each (at most 3,275) and a door in every
 // tenth (at most 327), all drawn, their handles white.
@@ -174,7 +159,7 @@ BENCHMARK(BM_RepintarHuecos)->Arg(1638)->Arg(3276)->Unit(benchmark::kMillisecond
 // A zoom step on the drawing state: walls, windows and doors rescaled and redrawn.
 void BM_PasoZoomConHuecos(benchmark::State& estado) {
     const auto d = Generar(int(estado.range(0)));
-    SinControles e;
+    MedidaSinControles e;
     for (auto _ : estado)
         benchmark::DoNotOptimize(EjecutarZOOM(*d, e));
 }
@@ -195,16 +180,12 @@ BENCHMARK(BM_TransformQt)->Arg(1638)->Arg(3276)->Unit(benchmark::kMicrosecond);
 
 // Clearing the drawing: windows and doors, then walls, slot by slot.
 void BM_EliminarTodosConHuecos(benchmark::State& estado) {
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto d = Generar(int(estado.range(0)));
-        estado.ResumeTiming();
-        EliminarTodos(*d);
-        benchmark::DoNotOptimize(d->Pared.UBound());
-        estado.PauseTiming();
-        d.reset();
-        estado.ResumeTiming();
-    }
+    CadaRondaNuevo(
+        estado, [&] { return Generar(int(estado.range(0))); },
+        [](Dibujo& d) {
+            EliminarTodos(d);
+            benchmark::DoNotOptimize(d.Pared.UBound());
+        });
 }
 BENCHMARK(BM_EliminarTodosConHuecos)
     ->Arg(1600)
@@ -214,20 +195,16 @@ BENCHMARK(BM_EliminarTodosConHuecos)
 
 // Deleting every wall one by one, each taking its window and door with it.
 void BM_EliminarParedesConHuecos(benchmark::State& estado) {
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto d = Generar(int(estado.range(0)));
-        estado.ResumeTiming();
-        for (int16_t i = 1; i < d->NumPared; ++i) {
-            d->ElementoActivo = QStringLiteral("Pared");
-            d->IndiceActivo = i;
-            EliminarElemento(*d, true);
-        }
-        benchmark::DoNotOptimize(d->Ventana.UBound());
-        estado.PauseTiming();
-        d.reset();
-        estado.ResumeTiming();
-    }
+    CadaRondaNuevo(
+        estado, [&] { return Generar(int(estado.range(0))); },
+        [](Dibujo& d) {
+            for (int16_t i = 1; i < d.NumPared; ++i) {
+                d.ElementoActivo = QStringLiteral("Pared");
+                d.IndiceActivo = i;
+                EliminarElemento(d, true);
+            }
+            benchmark::DoNotOptimize(d.Ventana.UBound());
+        });
 }
 BENCHMARK(BM_EliminarParedesConHuecos)
     ->Arg(1600)
@@ -252,10 +229,5 @@ BENCHMARK(BM_QHashQt)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QApplication>(argc, argv);
 }

@@ -3,7 +3,7 @@
 // free texts. Once on the drawing state alone, once in the main window, where the
 // symbols' and texts' controls follow.
 #include "GeneradorDibujo.h"
-#include "MedidaSinControles.h"
+#include "Medicion.h"
 #include "hoja/TextoLibre.h"
 #include "ordenes/Reset.h"
 #include "ordenes/Seleccion.h"
@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -52,17 +51,17 @@ BENCHMARK(BM_PasoZoom)->Unit(benchmark::kMillisecond);
 
 void BM_EliminarTodos(benchmark::State& estado) {
     MedidaSinControles e;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto d = std::make_unique<Dibujo>();
-        Generar(*d, e);
-        estado.ResumeTiming();
-        EliminarTodos(*d);
-        benchmark::DoNotOptimize(d->Pared.UBound());
-        estado.PauseTiming();
-        d.reset();
-        estado.ResumeTiming();
-    }
+    CadaRondaNuevo(
+        estado,
+        [&] {
+            auto d = std::make_unique<Dibujo>();
+            Generar(*d, e);
+            return d;
+        },
+        [](Dibujo& d) {
+            EliminarTodos(d);
+            benchmark::DoNotOptimize(d.Pared.UBound());
+        });
 }
 BENCHMARK(BM_EliminarTodos)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -106,26 +105,15 @@ void BM_RepintarVentana(benchmark::State& estado) {
 BENCHMARK(BM_RepintarVentana)->Unit(benchmark::kMillisecond);
 
 void BM_EliminarTodosVentana(benchmark::State& estado) {
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto w = Ventana();
-        estado.ResumeTiming();
-        w->EliminarTodos();
+    CadaRondaNuevo(estado, Ventana, [](Planzor& w) {
+        w.EliminarTodos();
         QCoreApplication::processEvents();
-        estado.PauseTiming();
-        w.reset();
-        estado.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_EliminarTodosVentana)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The wall kernel on a full drawing: 3,276 walls drawn, their caps and handles
 // rebuilt, and a raw draw of their segments as the yardstick for the sheet.
 #include "GeneradorDibujo.h"
+#include "Medicion.h"
 #include "walls/KernelPared.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -90,10 +90,5 @@ BENCHMARK(BM_LineasCrudas1920x1080)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorrerBenchmarks<QGuiApplication>(argc, argv);
 }
