@@ -1,6 +1,7 @@
 #include "walls/ArrastrePared.h"
 
 #include "dibujo/Coordenadas.h"
+#include "dibujo/Modos.h"
 #include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "walls/KernelPared.h"
@@ -43,18 +44,6 @@ void RegistrarDesfases(const Dibujo& d, DesfasesPared& f, int16_t Index) {
     f.DesfaseCentroY = Desfase(inicio.Top, centro.Top);
 }
 
-bool ModoOperacion(const QString& modo) {
-    static const QString modos[] = {
-        QStringLiteral("Seleccion"), QStringLiteral("PrimeraPared"), QStringLiteral("SegundaPared"),
-        QStringLiteral("Union1"),    QStringLiteral("Union2"),       QStringLiteral("Separar"),
-        QStringLiteral("Ventana"),   QStringLiteral("Puerta"),
-    };
-    for (const QString& m : modos)
-        if (modo == m)
-            return true;
-    return false;
-}
-
 void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, int, int, float,
                  float) {
     // The wall, window and door that share the selected slot number all go back
@@ -73,7 +62,7 @@ void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, 
     RegistrarDesfases(d, f, Index);
     // The platform's drag would take the release that a pending operation or
     // placement waits for.
-    if (!d.NoDrag && !ModoOperacion(d.ModoActual))
+    if (!d.NoDrag && !EsModoOperacion(d.ModoActual))
         e.IniciarArrastre(Index); // the start handle, whichever one was pressed
     e.EnfocarHoja();
 }

@@ -16,10 +16,6 @@ struct DesfasesPared {
     int32_t DesfaseCentroX = 0, DesfaseCentroY = 0;
 };
 
-// The modes in which a click on a wall carries out a pending operation or
-// placement: the wall is only marked, never dragged, until the release.
-bool ModoOperacion(const QString& modo);
-
 // None of these traps errors: the first failing step ends it and the error goes
 // to the calling event procedure.
 
