@@ -55,7 +55,10 @@ private:
     };
 
     static int32_t Columna(double v);
-    static int64_t Celda(int32_t cx, int32_t cy) { return (int64_t(cx) << 32) ^ uint32_t(cy); }
+    // Shifted unsigned: a negative column must not be shifted as a signed value.
+    static int64_t Celda(int32_t cx, int32_t cy) {
+        return int64_t((uint64_t(uint32_t(cx)) << 32) ^ uint32_t(cy));
+    }
 
     void Tocada(int tipo, int slot);
     void Actualizar();
