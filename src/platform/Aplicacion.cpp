@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -28,9 +27,6 @@ AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc
     auto* qt = new QTranslator(this);
     if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qt);
-    // Their dates and month names too ("17 dic", not "17 Dec"). The program's own
-    // numbers never go through the default locale.
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
 bool AplicacionPlanzor::notify(QObject* receptor, QEvent* evento) {

@@ -1,6 +1,5 @@
 // The boundary of the event procedures: an error that escapes a procedure is
-// caught before Qt's frames, the event is abandoned and the program goes on; and the
-// application object's language.
+// caught before Qt's frames, the event is abandoned and the program goes on.
 #include "platform/Aplicacion.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/FiltrosTecla.h"
@@ -9,7 +8,6 @@
 #include "ServiciosPrueba.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -98,10 +96,4 @@ TEST(LimiteDeEventos, UnFiltroDeTeclasQueFallaNoCruzaQt) {
     EXPECT_EQ(servicios.pitidos, 1);
     EXPECT_EQ(caja.text(), QStringLiteral("12")); // a key whose filtering failed is not typed
     EXPECT_EQ(AplicacionPlanzor::ErroresFueraDelLimite(), antes);
-}
-
-// The runtime's dialogs show dates in Spanish, as their captions are.
-TEST(Aplicacion, LasFechasDeLosDialogosSalenEnEspanol) {
-    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
-    EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat).left(3), QStringLiteral("dic"));
 }
