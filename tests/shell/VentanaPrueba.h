@@ -7,6 +7,7 @@
 #include "shell/Planzor.h"
 #include "walls/KernelPared.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,10 +31,12 @@ public:
     void TerminarPrograma() override { llamadas.push_back(QStringLiteral("TerminarPrograma")); }
 };
 
-class Ventana : public ::testing::Test {
+// A main window of type W shown, with the scripted services S that answer its
+// dialogs and message boxes.
+template <class W, class S = ServiciosPrueba> class VentanaMostrada : public ::testing::Test {
 protected:
-    ServiciosPrueba servicios;
-    PlanzorPrueba w;
+    S servicios;
+    W w;
     Dibujo& d = w.dibujo();
 
     void SetUp() override {
@@ -41,7 +44,22 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
     }
+    // The window made the active one, for keys and focus.
+    void Activar() {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+    }
+    // A click on the toolbar's button Index.
+    void Orden(int Index) {
+        QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
 
+class Ventana : public VentanaMostrada<PlanzorPrueba> {
+protected:
     // A point of the sheet, in twips, as a pixel of the sheet widget.
     static QPoint Px(int xTwips, int yTwips) { return QPoint(xTwips / 15, yTwips / 15); }
     QWindow* ventana() { return w.windowHandle(); }

@@ -1,6 +1,7 @@
 // Thousands of random clicks, drags, double-clicks and keys on the real main
 // window, every message box and dialog answered at random: no event may end
 // the program, and the drawing state stays consistent.
+#include "VentanaPrueba.h"
 #include "platform/BotonImagen.h"
 #include "platform/Servicios.h"
 #include "shell/Hoja.h"
@@ -17,10 +18,13 @@
 
 namespace {
 
-// Answers whatever comes up at random, as a careless user would.
+// Answers whatever comes up at random, as a careless user would; its draws also
+// choose the events.
 class ServiciosAlAzar : public Servicios {
 public:
-    explicit ServiciosAlAzar(std::mt19937& azar) : azar_(azar) { InstalarServicios(this); }
+    std::mt19937 azar{20261217};
+
+    ServiciosAlAzar() { InstalarServicios(this); }
     ~ServiciosAlAzar() override { InstalarServicios(nullptr); }
 
     int MsgBox(const QString&, int estilo, const QString&) override {
@@ -36,11 +40,11 @@ public:
     void MostrarModal(QDialog& dialogo) override {
         dialogo.show();
         for (QLineEdit* caja : dialogo.findChildren<QLineEdit*>())
-            if (caja->isEnabled() && azar_() % 3 == 0)
-                caja->setText(QString::number(int(azar_() % 5000) - 100));
+            if (caja->isEnabled() && azar() % 3 == 0)
+                caja->setText(QString::number(int(azar() % 5000) - 100));
         const auto botones = dialogo.findChildren<QAbstractButton*>();
         for (int i = 0; i < 3 && dialogo.isVisible() && !botones.isEmpty(); ++i) {
-            QAbstractButton* b = botones[int(azar_() % botones.size())];
+            QAbstractButton* b = botones[int(azar() % botones.size())];
             // "Predeterminar" would write the Plv.ini that the other tests beside
             // this program read at every reset.
             if (b->objectName() == QStringLiteral("BttPredeterminar"))
@@ -59,9 +63,8 @@ public:
 
 private:
     int Elegir(std::initializer_list<int> opciones) {
-        return *(opciones.begin() + azar_() % opciones.size());
+        return *(opciones.begin() + azar() % opciones.size());
     }
-    std::mt19937& azar_;
 };
 
 class VentanaSinSalida : public Planzor {
@@ -69,15 +72,12 @@ public:
     void TerminarPrograma() override {}
 };
 
+using AlAzar = VentanaMostrada<VentanaSinSalida, ServiciosAlAzar>;
+
 } // namespace
 
-TEST(AlAzar, NingunEventoTerminaElPrograma) {
-    std::mt19937 azar(20261217);
-    ServiciosAlAzar servicios(azar);
-    VentanaSinSalida w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Dibujo& d = w.dibujo();
+TEST_F(AlAzar, NingunEventoTerminaElPrograma) {
+    std::mt19937& azar = servicios.azar;
     const auto botones = w.findChildren<BotonImagen*>();
     ASSERT_FALSE(botones.isEmpty());
     const Qt::Key teclas[] = {Qt::Key_Delete,    Qt::Key_A,      Qt::Key_1,     Qt::Key_Comma,

@@ -1,7 +1,7 @@
 // The whole road of a window or a door in the real main window, with real mouse
 // events: the palette button, a click on a wall, the dialog, "Aplicar", the
 // opening drawn on the sheet; "Definir" on it; with immediate drag on and off.
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "platform/BotonImagen.h"
@@ -23,19 +23,11 @@
 
 namespace {
 
-class ColocarEnVentana : public ::testing::Test {
+class ColocarEnVentana : public VentanaMostrada<Planzor> {
 protected:
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
-
     void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QCoreApplication::processEvents();
+        VentanaMostrada::SetUp();
+        Activar();
     }
 
     // A horizontal wall of the type given, drawn at (1500, y) twips.

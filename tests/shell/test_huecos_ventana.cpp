@@ -2,7 +2,7 @@
 // mouse on the sheet, "Eliminar" and the Delete key, a zoom step, and the
 // sheet's painting of their segments.
 #include "HuecosPrueba.h"
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "openings/ui/PuertaProp.h"
@@ -24,19 +24,11 @@
 
 namespace {
 
-class ConHuecos : public ::testing::Test {
+class ConHuecos : public VentanaMostrada<Planzor> {
 protected:
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
-
     void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QCoreApplication::processEvents();
+        VentanaMostrada::SetUp();
+        Activar();
         Dibujar();
     }
 

@@ -24,17 +24,8 @@ public:
     }
 };
 
-class LimiteEnVentana : public ::testing::Test {
+class LimiteEnVentana : public VentanaMostrada<PlanzorPrueba, PitidoQueFalla> {
 protected:
-    PitidoQueFalla servicios;
-    PlanzorPrueba w;
-    Dibujo& d = w.dibujo();
-
-    void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
     void Pulsar(const char* boton) {
         auto* b = w.findChild<BotonImagen*>(QString::fromUtf8(boton));
         ASSERT_NE(b, nullptr) << boton;

@@ -1,6 +1,6 @@
 // "Guardar" and "Abrir" on the main window's toolbar: the file written from the
 // sketch, the sketch rebuilt with its controls, and the title naming the file.
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "files/EscrituraDibujo.h"
 #include "furniture/ControlMueble.h"
 #include "platform/BotonImagen.h"
@@ -17,22 +17,9 @@
 
 namespace {
 
-class VentanaArchivos : public ::testing::Test {
+class VentanaArchivos : public VentanaMostrada<Planzor> {
 protected:
     QTemporaryDir dir;
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
-
-    void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void Orden(int Index) {
-        QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The furniture dialogs opened from the real main window: a double-click on a
 // symbol (the table, chair and seating through Timer2), "Definir" in either drag
 // setting; each opens exactly once, and its buttons redraw the symbol at once.
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "furniture/ControlMueble.h"
 #include "furniture/DialogoMueble.h"
 #include "platform/BotonImagen.h"
@@ -16,12 +16,8 @@
 
 namespace {
 
-class VentanaMuebles : public ::testing::Test {
+class VentanaMuebles : public VentanaMostrada<Planzor> {
 protected:
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
-
     struct Visto {
         int veces = 0;
         QString nombre;
@@ -30,18 +26,9 @@ protected:
     };
 
     void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        VentanaMostrada::SetUp();
         w.Elementos()->IniciarArrastre = [](QWidget&) {};
         QCoreApplication::processEvents();
-    }
-
-    // The main window active again, as it is once a dialog has gone, so that a
-    // press gives the focus.
-    void Activar() {
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 
     // A symbol of the kind shown on the sheet, near its top-left corner.

@@ -1,6 +1,6 @@
 // Zoom, "Definir", "Eliminar", the Delete key, "Opciones", "Nuevo", "Bitmap" and Timer2 in
 // the real main window, driven by clicks and keys on its controls.
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "export/ImageCrop.h"
 #include "furniture/ControlMueble.h"
 #include "platform/BotonImagen.h"
@@ -24,26 +24,15 @@
 
 namespace {
 
-class VentanaOrdenes : public ::testing::Test {
+class VentanaOrdenes : public VentanaMostrada<Planzor> {
 protected:
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
-
     void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        VentanaMostrada::SetUp();
+        Activar();
         w.Elementos()->IniciarArrastre = [](QWidget&) {};
         QCoreApplication::processEvents();
     }
 
-    void Orden(int Index) {
-        QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
     // A symbol from its palette, selected and focused as the palette leaves it.
