@@ -6,7 +6,6 @@
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -59,30 +58,6 @@ SSRibbon* BotonPunto(const char* nombre, int indice, int grupo, QWidget* marco) 
     boton->resize(Px(345), Px(345));
     boton->hide();
     return boton;
-}
-
-QRadioButton* Opcion(const char* nombre, const QString& texto, QWidget* padre, double left,
-                     double top, double width, double height) {
-    auto* opcion = new QRadioButton(texto, padre);
-    opcion->setObjectName(QString::fromLatin1(nombre));
-    Colocar(opcion, left, top, width, height);
-    return opcion;
-}
-
-QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
-                 double width, double height) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(QString::fromLatin1(nombre));
-    Colocar(etiqueta, left, top, width, height);
-    return etiqueta;
-}
-
-QLineEdit* Caja(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
-                double width, double height) {
-    auto* caja = new QLineEdit(texto, padre);
-    caja->setObjectName(QString::fromLatin1(nombre));
-    Colocar(caja, left, top, width, height);
-    return caja;
 }
 
 void Deseleccionar(QRadioButton* opcion) {

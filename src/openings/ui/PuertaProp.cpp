@@ -9,6 +9,7 @@
 #include "platform/Servicios.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,9 +27,8 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     : DialogoHueco(d, principal, "PuertaProp", 3870, 5625, 5190, 1470, 2670) {
     setWindowTitle(QStringLiteral(" "));
 
-    Frame1 = new MarcoMuestra(QStringLiteral("Orientación de hoja(s)"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 150, 60, 3585, 2955);
+    Frame1 = NuevoControl<MarcoMuestra>("Frame1", QStringLiteral("Orientación de hoja(s)"), this,
+                                        150, 60, 3585, 2955);
     Frame1->Lineas(m_.Line1.data(), int(m_.Line1.size()));
     Punto1 = BotonPunto("Punto1", 1, kGrupoPuntos, Frame1);
     Punto2 = BotonPunto("Punto2", 2, kGrupoPuntos, Frame1);
@@ -41,38 +41,40 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     MoverBoton(Lado1, m_.Lado1);
     MoverBoton(Lado2, m_.Lado2);
 
-    auto* Frame3 = new QGroupBox(QStringLiteral("Situación de la puerta"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Colocar(Frame3, 150, 3060, 1965, 1005);
-    optAlineacion[0] =
-        Opcion("optAlineacion(0)", QStringLiteral("Centrada en Pared"), Frame3, 90, 270, 1800, 285);
+    auto* Frame3 = NuevoControl<QGroupBox>("Frame3", QStringLiteral("Situación de la puerta"), this,
+                                           150, 3060, 1965, 1005);
+    optAlineacion[0] = NuevoControl<QRadioButton>(
+        "optAlineacion(0)", QStringLiteral("Centrada en Pared"), Frame3, 90, 270, 1800, 285);
     optAlineacion[0]->setChecked(true);
-    optAlineacion[1] =
-        Opcion("optAlineacion(1)", QStringLiteral("Situada a "), Frame3, 90, 600, 1035, 285);
-    TxtDistancia = Caja("TxtDistancia", QStringLiteral("0,20"), Frame3, 1140, 570, 495, 315);
-    Etiqueta("Label1", QStringLiteral("m."), Frame3, 1680, 630, 255, 225);
+    optAlineacion[1] = NuevoControl<QRadioButton>("optAlineacion(1)", QStringLiteral("Situada a "),
+                                                  Frame3, 90, 600, 1035, 285);
+    TxtDistancia = NuevoControl<QLineEdit>("TxtDistancia", QStringLiteral("0,20"), Frame3, 1140,
+                                           570, 495, 315);
+    NuevoControl<QLabel>("Label1", QStringLiteral("m."), Frame3, 1680, 630, 255, 225);
 
-    fmeLado = new QGroupBox(QStringLiteral("Orientación pared"), this);
-    fmeLado->setObjectName(QStringLiteral("fmeLado"));
-    Colocar(fmeLado, 2220, 3060, 1515, 1005);
-    optLado[0] = Opcion("optLado(0)", QStringLiteral("Izquierda"), fmeLado, 180, 300, 1215, 255);
-    optLado[1] = Opcion("optLado(1)", QStringLiteral("Derecha"), fmeLado, 180, 630, 1215, 255);
+    fmeLado = NuevoControl<QGroupBox>("fmeLado", QStringLiteral("Orientación pared"), this, 2220,
+                                      3060, 1515, 1005);
+    optLado[0] = NuevoControl<QRadioButton>("optLado(0)", QStringLiteral("Izquierda"), fmeLado, 180,
+                                            300, 1215, 255);
+    optLado[1] = NuevoControl<QRadioButton>("optLado(1)", QStringLiteral("Derecha"), fmeLado, 180,
+                                            630, 1215, 255);
     // As the centred design: the distance and its end cannot be chosen.
     for (QWidget* w : {static_cast<QWidget*>(TxtDistancia), static_cast<QWidget*>(fmeLado),
                        static_cast<QWidget*>(optLado[0]), static_cast<QWidget*>(optLado[1])})
         w->setEnabled(false);
 
-    auto* Frame2 = new QGroupBox(QStringLiteral("Opciones"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Colocar(Frame2, 150, 4110, 3585, 975);
-    Etiqueta("Label3", QStringLiteral("Longitud Hoja:"), Frame2, 180, 300, 1065, 225);
-    txtLongitud = Caja("txtLongitud", QStringLiteral("0,72"), Frame2, 1290, 240, 615, 315);
-    Etiqueta("Label2", QStringLiteral("m."), Frame2, 1950, 300, 375, 225);
-    optHojas[0] = Opcion("optHojas(0)", QStringLiteral("Una hoja"), Frame2, 2400, 270, 1155, 255);
-    optHojas[1] = Opcion("optHojas(1)", QStringLiteral("Dos Hojas"), Frame2, 2400, 570, 1155, 255);
-    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), Frame2);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Colocar(Check1, 180, 630, 2160, 255);
+    auto* Frame2 =
+        NuevoControl<QGroupBox>("Frame2", QStringLiteral("Opciones"), this, 150, 4110, 3585, 975);
+    NuevoControl<QLabel>("Label3", QStringLiteral("Longitud Hoja:"), Frame2, 180, 300, 1065, 225);
+    txtLongitud =
+        NuevoControl<QLineEdit>("txtLongitud", QStringLiteral("0,72"), Frame2, 1290, 240, 615, 315);
+    NuevoControl<QLabel>("Label2", QStringLiteral("m."), Frame2, 1950, 300, 375, 225);
+    optHojas[0] = NuevoControl<QRadioButton>("optHojas(0)", QStringLiteral("Una hoja"), Frame2,
+                                             2400, 270, 1155, 255);
+    optHojas[1] = NuevoControl<QRadioButton>("optHojas(1)", QStringLiteral("Dos Hojas"), Frame2,
+                                             2400, 570, 1155, 255);
+    Check1 = NuevoControl<QCheckBox>("Check1", QStringLiteral("Guardar como modelo"), Frame2, 180,
+                                     630, 2160, 255);
 
     for (int i = 0; i < 2; ++i) {
         ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {

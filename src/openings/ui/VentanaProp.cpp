@@ -9,6 +9,7 @@
 #include "platform/Servicios.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,27 +24,29 @@ VentanaProp::VentanaProp(Dibujo& d, QWidget* principal)
     : DialogoHueco(d, principal, "VentanaProp", 3885, 5190, 4740, 1500, 2700) {
     setWindowTitle(QStringLiteral("Propiedades de Ventana"));
 
-    auto* Frame2 = new QGroupBox(QStringLiteral("Opciones"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Colocar(Frame2, 150, 2640, 3585, 1995);
-    optAlineacion[0] = Opcion("optAlineacion(0)", QStringLiteral("Centrada en la pared"), Frame2,
-                              270, 270, 1875, 285);
+    auto* Frame2 =
+        NuevoControl<QGroupBox>("Frame2", QStringLiteral("Opciones"), this, 150, 2640, 3585, 1995);
+    optAlineacion[0] = NuevoControl<QRadioButton>(
+        "optAlineacion(0)", QStringLiteral("Centrada en la pared"), Frame2, 270, 270, 1875, 285);
     optAlineacion[0]->setChecked(true);
-    optAlineacion[1] =
-        Opcion("optAlineacion(1)", QStringLiteral("Situada a "), Frame2, 270, 600, 975, 285);
-    TxtDistancia = Caja("TxtDistancia", QStringLiteral("0,20"), Frame2, 1290, 570, 585, 315);
+    optAlineacion[1] = NuevoControl<QRadioButton>("optAlineacion(1)", QStringLiteral("Situada a "),
+                                                  Frame2, 270, 600, 975, 285);
+    TxtDistancia = NuevoControl<QLineEdit>("TxtDistancia", QStringLiteral("0,20"), Frame2, 1290,
+                                           570, 585, 315);
     TxtDistancia->setEnabled(false);
-    Etiqueta("Label1", QStringLiteral("metros del extremo"), Frame2, 1920, 630, 1455, 225);
-    Etiqueta("Label3", QStringLiteral("Longitud de la ventana:"), Frame2, 300, 1170, 1695, 195);
-    txtLongitud = Caja("txtLongitud", QStringLiteral("1,20"), Frame2, 2100, 1110, 615, 315);
-    Etiqueta("Label2", QStringLiteral("metros"), Frame2, 2760, 1170, 525, 255);
-    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), Frame2);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Colocar(Check1, 300, 1590, 3135, 255);
+    NuevoControl<QLabel>("Label1", QStringLiteral("metros del extremo"), Frame2, 1920, 630, 1455,
+                         225);
+    NuevoControl<QLabel>("Label3", QStringLiteral("Longitud de la ventana:"), Frame2, 300, 1170,
+                         1695, 195);
+    txtLongitud = NuevoControl<QLineEdit>("txtLongitud", QStringLiteral("1,20"), Frame2, 2100, 1110,
+                                          615, 315);
+    NuevoControl<QLabel>("Label2", QStringLiteral("metros"), Frame2, 2760, 1170, 525, 255);
+    Check1 = NuevoControl<QCheckBox>("Check1", QStringLiteral("Guardar como modelo"), Frame2, 300,
+                                     1590, 3135, 255);
 
-    Frame1 = new MarcoMuestra(QStringLiteral("Orientación y Alineación en la pared"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 150, 60, 3585, 2535);
+    Frame1 =
+        NuevoControl<MarcoMuestra>("Frame1", QStringLiteral("Orientación y Alineación en la pared"),
+                                   this, 150, 60, 3585, 2535);
     Frame1->Lineas(m_.Line1.data(), int(m_.Line1.size()));
     Punto2 = BotonPunto("Punto2", 2, kGrupoPuntos, Frame1);
     Punto1 = BotonPunto("Punto1", 1, kGrupoPuntos, Frame1);
