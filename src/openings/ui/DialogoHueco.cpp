@@ -125,6 +125,16 @@ void DialogoHueco::Command2_Click() {
     done(QDialog::Rejected);
 }
 
+void DialogoHueco::ConectarAlineacionYPuntos() {
+    for (int i = 0; i < 2; ++i)
+        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
+            if (optAlineacion[i]->isChecked())
+                optAlineacion_Click(i);
+        });
+    ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
+    ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+}
+
 void DialogoHueco::Acoplar() {
     AcoplarDialogo(*this, principal_);
 }

@@ -1,6 +1,7 @@
 // What the window and door dialogs share: the frame that draws the preview, the
 // latching point buttons with their picture, the "Aplicar" and "Cancelar"
-// buttons, loading when first shown, docking, and closing without writing.
+// buttons, the alignment options and the distance and length boxes, loading
+// when first shown, docking, and closing without writing.
 #pragma once
 
 #include "dibujo/Dibujo.h"
@@ -11,8 +12,10 @@
 #include <QDialog>
 #include <QGroupBox>
 
+#include <array>
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -62,8 +65,12 @@ Lados CargarLados(const QString& valor, const QString& oculto, SSRibbon* Lado1, 
 class DialogoHueco : public QDialog {
     Q_OBJECT
 public:
+    // Event procedures.
     // "Cancelar": closes, writing nothing.
     void Command2_Click();
+    virtual void optAlineacion_Click(int Index) = 0;
+    virtual void Punto1_Click(bool Pulsado) = 0;
+    virtual void Punto2_Click(bool Pulsado) = 0;
 
 protected:
     // principal: the main window, owner of the dialog, on whose right edge it
@@ -73,6 +80,20 @@ protected:
 
     virtual void Form_Load() = 0;
     virtual void Command1_Click() = 0;
+    // The latching groups of the point buttons: the face (Punto1, Punto2) and the
+    // end (Lado1, Lado2).
+    static constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
+
+    // The alignment options and the face buttons run their event procedures.
+    void ConectarAlineacionYPuntos();
+    // The point buttons at the preview's points, and the preview redrawn.
+    template <class Muestra> void MoverBotones(const Muestra& m) {
+        MoverBoton(Punto1, m.Punto1);
+        MoverBoton(Punto2, m.Punto2);
+        MoverBoton(Lado1, m.Lado1);
+        MoverBoton(Lado2, m.Lado2);
+        Frame1->update();
+    }
     // Docks the dialog on the main window's right edge, 350 twips below its top.
     void Acoplar();
     // "Aplicar" done: the dialog closes.
@@ -90,6 +111,15 @@ protected:
     bool cerrado_ = false;
     QPushButton* Command1;
     QPushButton* Command2;
+    MarcoMuestra* Frame1;
+    SSRibbon* Punto1;
+    SSRibbon* Punto2;
+    SSRibbon* Lado1;
+    SSRibbon* Lado2;
+    std::array<QRadioButton*, 2> optAlineacion{};
+    QLineEdit* TxtDistancia;
+    QLineEdit* txtLongitud;
+    QCheckBox* Check1;
 
 private:
     QWidget* principal_;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
 const QString kArriba = QStringLiteral("Arriba");
 
 } // namespace
@@ -36,10 +35,7 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     Punto2->show();
     Lado1 = BotonPunto("Lado1", 1, kGrupoLados, Frame1);
     Lado2 = BotonPunto("Lado2", 2, kGrupoLados, Frame1);
-    MoverBoton(Punto1, m_.Punto1);
-    MoverBoton(Punto2, m_.Punto2);
-    MoverBoton(Lado1, m_.Lado1);
-    MoverBoton(Lado2, m_.Lado2);
+    MoverBotones(m_);
 
     auto* Frame3 = NuevoControl<QGroupBox>("Frame3", QStringLiteral("Situación de la puerta"), this,
                                            150, 3060, 1965, 1005);
@@ -76,18 +72,12 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     Check1 = NuevoControl<QCheckBox>("Check1", QStringLiteral("Guardar como modelo"), Frame2, 180,
                                      630, 2160, 255);
 
-    for (int i = 0; i < 2; ++i) {
-        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
-            if (optAlineacion[i]->isChecked())
-                optAlineacion_Click(i);
-        });
+    ConectarAlineacionYPuntos();
+    for (int i = 0; i < 2; ++i)
         ConectarEvento(optHojas[i], &QRadioButton::clicked, this, [this, i] {
             if (optHojas[i]->isChecked())
                 optHojas_Click(i);
         });
-    }
-    ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
-    ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
     ConectarEvento(Lado1, &SSRibbon::Click, this, [this](int, bool p) { Lado1_Click(p); });
     ConectarEvento(Lado2, &SSRibbon::Click, this, [this](int, bool p) { Lado2_Click(p); });
 
@@ -161,11 +151,7 @@ void PuertaProp::Form_Load() {
 
 void PuertaProp::DibujaPuerta() {
     ::DibujaPuerta(m_);
-    MoverBoton(Punto1, m_.Punto1);
-    MoverBoton(Punto2, m_.Punto2);
-    MoverBoton(Lado1, m_.Lado1);
-    MoverBoton(Lado2, m_.Lado2);
-    Frame1->update();
+    MoverBotones(m_);
 }
 
 void PuertaProp::optAlineacion_Click(int) {

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-class QCheckBox;
-
 class PuertaProp : public DialogoHueco {
     Q_OBJECT
 public:
@@ -24,10 +22,10 @@ public:
     const MuestraPuerta& Muestra() const { return m_; }
 
     // Event procedures.
-    void optAlineacion_Click(int Index);
+    void optAlineacion_Click(int Index) override;
     void optHojas_Click(int Index);
-    void Punto1_Click(bool Pulsado);
-    void Punto2_Click(bool Pulsado);
+    void Punto1_Click(bool Pulsado) override;
+    void Punto2_Click(bool Pulsado) override;
     void Lado1_Click(bool Pulsado);
     void Lado2_Click(bool Pulsado);
 
@@ -37,18 +35,9 @@ protected:
 
 private:
     MuestraPuerta m_;
-    MarcoMuestra* Frame1;
-    SSRibbon* Punto1;
-    SSRibbon* Punto2;
-    SSRibbon* Lado1;
-    SSRibbon* Lado2;
-    std::array<QRadioButton*, 2> optAlineacion{};
-    QLineEdit* TxtDistancia;
     QGroupBox* fmeLado;
     std::array<QRadioButton*, 2> optLado{};
-    QLineEdit* txtLongitud;
     std::array<QRadioButton*, 2> optHojas{};
-    QCheckBox* Check1;
 };
 
 // Shows the door dialog modally for door n, owned by the main window; an empty

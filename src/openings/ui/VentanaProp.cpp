@@ -16,10 +16,6 @@
 
 #include <iterator>
 
-namespace {
-constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
-} // namespace
-
 VentanaProp::VentanaProp(Dibujo& d, QWidget* principal)
     : DialogoHueco(d, principal, "VentanaProp", 3885, 5190, 4740, 1500, 2700) {
     setWindowTitle(QStringLiteral("Propiedades de Ventana"));
@@ -56,28 +52,14 @@ VentanaProp::VentanaProp(Dibujo& d, QWidget* principal)
     // and the end of an alignment outside the three.
     Punto1->setPulsado(true);
     Lado1->setPulsado(true);
-    MoverBotones();
+    MoverBotones(m_);
 
-    for (int i = 0; i < 2; ++i)
-        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
-            if (optAlineacion[i]->isChecked())
-                optAlineacion_Click(i);
-        });
-    ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
-    ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
+    ConectarAlineacionYPuntos();
 
     QWidget* orden[] = {Command1, Command2,         TxtDistancia,     Punto2, Punto1,     Lado1,
                         Lado2,    optAlineacion[0], optAlineacion[1], Check1, txtLongitud};
     for (size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);
-}
-
-void VentanaProp::MoverBotones() {
-    MoverBoton(Punto1, m_.Punto1);
-    MoverBoton(Punto2, m_.Punto2);
-    MoverBoton(Lado1, m_.Lado1);
-    MoverBoton(Lado2, m_.Lado2);
-    Frame1->update();
 }
 
 void VentanaProp::Form_Load() {
@@ -86,7 +68,7 @@ void VentanaProp::Form_Load() {
     const ElementoPared pared = d_.Pared.Leer(v.NumeroPared);
 
     ColocarMuestraVentana(m_, v.Angulo);
-    MoverBotones();
+    MoverBotones(m_);
 
     auto seleccionar = [this](int i) {
         optAlineacion[i]->setChecked(true);
@@ -133,7 +115,7 @@ void VentanaProp::DibujaVentana() {
     QString tipo;
     Paso([&] { tipo = d_.Ventana.Leer(NumeroVentana).Tipo; });
     ::DibujaVentana(m_, tipo);
-    MoverBotones();
+    MoverBotones(m_);
 }
 
 void VentanaProp::optAlineacion_Click(int) {

@@ -6,10 +6,7 @@
 #include "openings/ui/DialogoHueco.h"
 #include "openings/ui/MuestraVentana.h"
 
-#include <array>
 #include <cstdint>
-
-class QCheckBox;
 
 class VentanaProp : public DialogoHueco {
     Q_OBJECT
@@ -23,27 +20,16 @@ public:
     const MuestraVentana& Muestra() const { return m_; }
 
     // Event procedures.
-    void optAlineacion_Click(int Index);
-    void Punto1_Click(bool Pulsado);
-    void Punto2_Click(bool Pulsado);
+    void optAlineacion_Click(int Index) override;
+    void Punto1_Click(bool Pulsado) override;
+    void Punto2_Click(bool Pulsado) override;
 
 protected:
     void Form_Load() override;
     void Command1_Click() override;
 
 private:
-    void MoverBotones();
-
     MuestraVentana m_;
-    MarcoMuestra* Frame1;
-    SSRibbon* Punto1;
-    SSRibbon* Punto2;
-    SSRibbon* Lado1;
-    SSRibbon* Lado2;
-    std::array<QRadioButton*, 2> optAlineacion{};
-    QLineEdit* TxtDistancia;
-    QLineEdit* txtLongitud;
-    QCheckBox* Check1;
 };
 
 // Shows the window dialog modally for window n, owned by the main window; an
