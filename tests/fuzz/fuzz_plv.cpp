@@ -70,7 +70,8 @@ QByteArray Abrir(Entorno& en, const QByteArray& bytes, bool* abierto) {
     d.ContImagen() = Visor{7500, 6000};
     const QString configuracion = en.Ruta("Plv.ini"); // never written: the built-in values
     ResetearDibujo(d, configuracion);
-    const QByteArray antes = BytesDibujo(d);
+    // Every sketch starts from the same reset: its bytes are written once.
+    static const QByteArray antes = BytesDibujo(d);
     SinControles e;
     SalvarFicheros dialogo;
     en.servicios.archivo = en.Ruta("abrir.plv");

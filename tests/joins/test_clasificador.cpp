@@ -346,8 +346,18 @@ TEST_F(Clasificador, SinSlotsConTrazoParaLasPiezasNuevasNoSeUne) {
         EXPECT_EQ(e.NumPared > antes, c.une) << c.primerSlot;
         EXPECT_EQ(e.Pared(c.primerSlot).NumeroGrupo != 0, c.une);
     }
-    ASSERT_EQ(servicios.mensajes.size(), 2u);
+    // The wall counter itself at its limit, the picked walls low.
+    Dibujo e;
+    Disponer(e, 0, 90, SAntes);
+    e.NumPared = 32767;
+    servicios.respuestas.push_back(vbOK);
+    UnionParedes(e);
+    EXPECT_EQ(e.NumPared, 32767);
+    EXPECT_FALSE(e.Pared.Existe(32767));
+    EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
+    ASSERT_EQ(servicios.mensajes.size(), 3u);
     EXPECT_EQ(servicios.mensajes[1].texto, TextoUnion::UnionSinParedes);
+    EXPECT_EQ(servicios.mensajes[2].texto, TextoUnion::UnionSinParedes);
 }
 
 TEST_F(Clasificador, SinNumeroDeGrupoLibreSoloUneParedesYaAgrupadas) {

@@ -292,16 +292,35 @@ TEST_F(Paletas, OperacionesQuitanLosResaltesYFijanSuModo) {
     EXPECT_EQ(d.Pared.Leer(nueva).Estado, QStringLiteral("Nuevo"));
 }
 
+// Every palette button that creates an element, with its kind's counter at the limit.
 TEST_F(Paletas, UnContadorQuePasariaDe32767SeNiegaConUnAviso) {
-    const struct {
+    struct Caso {
         TipoElemento tipo;
         int pestana;
         BotonImagen* (PanelPaletas::*boton)(int) const;
         int indice;
-    } tabla[] = {{TipoElemento::MblLavabo, 1, &PanelPaletas::BttBano, 1},
-                 {TipoElemento::Pared, 3, &PanelPaletas::BttUsuario, 2},
-                 {TipoElemento::TextoLibre, 3, &PanelPaletas::BttUsuario, 3}};
-    for (const auto& c : tabla) {
+    };
+    std::vector<Caso> tabla;
+    const struct {
+        const std::array<TipoMueble, 6>& paleta;
+        int pestana;
+        BotonImagen* (PanelPaletas::*boton)(int) const;
+    } paletasMueble[] = {{kPaletaMuebles, 0, &PanelPaletas::BttMueble},
+                         {kPaletaBano, 1, &PanelPaletas::BttBano},
+                         {kPaletaCocina, 2, &PanelPaletas::BttCocina}};
+    for (const auto& p : paletasMueble)
+        for (int i = 0; i < 6; ++i)
+            tabla.push_back({ElementoDe(p.paleta[i]), p.pestana, p.boton, i});
+    const TipoElemento usuario[] = {TipoElemento::Pared,  TipoElemento::Pared,
+                                    TipoElemento::Pared,  TipoElemento::TextoLibre,
+                                    TipoElemento::Puerta, TipoElemento::Ventana};
+    for (int i = 0; i < 6; ++i)
+        tabla.push_back({usuario[i], 3, &PanelPaletas::BttUsuario, i});
+    ASSERT_EQ(tabla.size(), 24u);
+
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(NombreArreglo(c.tipo).toStdString() + " " + std::to_string(c.indice));
+        d.NumPared = 2; // a window or a door needs a wall to go into
         d.Num(c.tipo) = 32767;
         servicios.respuestas.push_back(vbOK);
         Pestana(c.pestana);
@@ -311,12 +330,11 @@ TEST_F(Paletas, UnContadorQuePasariaDe32767SeNiegaConUnAviso) {
         EXPECT_EQ(servicios.mensajes[0].texto,
                   QStringLiteral("No se pueden crear más elementos de este tipo."));
         EXPECT_EQ(d.Num(c.tipo), 32767);
+        EXPECT_FALSE(Existe(d, c.tipo, 32767));
+        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
         servicios.mensajes.clear();
+        d.Num(c.tipo) = 1;
     }
-    EXPECT_FALSE(d.Mueble(TipoMueble::Lavabo).Existe(32767));
-    EXPECT_FALSE(d.Pared.Existe(32767));
-    EXPECT_FALSE(d.TextoLibre.Existe(32767));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
     // One below the limit still loads its last slot.
     d.Num(TipoElemento::MblLavabo) = 32766;
     Pestana(1);
