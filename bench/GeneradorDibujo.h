@@ -2,6 +2,8 @@
 // same way on every run.
 #pragma once
 
+#include "HuecosPrueba.h"
+#include "ParedesPrueba.h"
 #include "dibujo/Dibujo.h"
 
 #include <cstdint>
@@ -28,13 +30,12 @@ inline void GenerarParedes(Dibujo& d, int16_t cuantas, double lado = 20000) {
     Azar azar(20231);
     const char* const tipos[] = {"Muro", "Tabique", "Pilar"};
     for (int16_t n = 1; n <= cuantas; ++n) {
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = tipos[azar.Entero(3)];
-        p.Angulo = int16_t(-90 + 15 * azar.Entero(13));
-        p.Longitud = p.Tipo == "Pilar" ? 300 : 1000 + 100 * azar.Entero(41);
-        p.InicialX = float(azar.Entero(int(lado)) * d.FactorZoomActual);
-        p.InicialY = float(azar.Entero(int(lado)) * d.FactorZoomActual);
-        p.Estado = QStringLiteral("Edicion");
+        const QString tipo = QString::fromLatin1(tipos[azar.Entero(3)]);
+        const auto angulo = int16_t(-90 + 15 * azar.Entero(13));
+        const double longitud = tipo == "Pilar" ? 300 : 1000 + 100 * azar.Entero(41);
+        const auto x = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        const auto y = float(azar.Entero(int(lado)) * d.FactorZoomActual);
+        CargarPared(d, n, tipo, angulo, longitud, x, y);
     }
     d.NumPared = int16_t(cuantas + 1);
 }
@@ -81,26 +82,19 @@ inline void ColocarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
     d.Pared.ParaCadaElemento([&](int16_t n, const ElementoPared&) { paredes.push_back(n); });
     if (paredes.empty())
         return;
-    const auto colocar = [&](ElementoHueco& h, int i) {
-        const int16_t m = paredes[size_t(i) % paredes.size()];
-        const ElementoPared& p = d.Pared.Leer(m);
-        h.NumeroPared = m;
-        h.AnchoMuro = p.AnchoMuro;
-        h.AnchoTabique = p.AnchoTabique;
-        h.Angulo = p.Angulo;
+    const auto alinear = [&](ElementoHueco& h) {
         h.Alineacion = QStringLiteral("Centro");
         h.Orientacion = azar.Entero(2) ? QStringLiteral("Arriba") : QStringLiteral("Abajo");
-        h.Estado = QStringLiteral("Edicion");
     };
+    const auto pared = [&](int i) { return paredes[size_t(i) % paredes.size()]; };
     for (int16_t n = 1; n <= ventanas; ++n) {
-        ElementoVentana& v = d.Ventana.Cargar(n);
-        colocar(v, n);
+        ElementoVentana& v = CargarVentana(d, n, pared(n));
+        alinear(v);
         v.Longitud = 600;
-        v.Tipo = d.Pared.Leer(v.NumeroPared).Tipo;
     }
     for (int16_t n = 1; n <= puertas; ++n) {
-        ElementoPuerta& p = d.Puerta.Cargar(n);
-        colocar(p, 7 * n);
+        ElementoPuerta& p = CargarPuerta(d, n, pared(7 * n));
+        alinear(p);
         p.Longitud = 720;
         const char* const laterales[] = {"Izquierda", "Derecha", "Doble"};
         p.OrientacionLateral = QString::fromUtf8(laterales[azar.Entero(3)]);

@@ -3,9 +3,10 @@
 // window with scripted services.
 #pragma once
 
+#include "HuecosPrueba.h"
+#include "ParedPrueba.h"
 #include "ServiciosPrueba.h"
 #include "dibujo/Dibujo.h"
-#include "walls/KernelPared.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -54,36 +55,28 @@ protected:
 
     // A drawn wall at (1500, 1500) twips.
     int16_t Pared(const char* tipo, int16_t angulo, int16_t grupo = 0) {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromLatin1(tipo);
-        p.Angulo = angulo;
-        p.InicialX = 1500;
-        p.InicialY = 1500;
-        p.NumeroGrupo = grupo;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        return n;
+        DatosPared w;
+        w.tipo = tipo;
+        w.angulo = angulo;
+        w.grupo = grupo;
+        return ParedDibujada(d, w);
     }
     // An opening from its template, placed into wall w as the placement does.
-    template <class E> int16_t Hueco(ArregloElementos<E>& arreglo, int16_t& contador, int16_t w) {
-        const int16_t n = contador++;
-        E& e = arreglo.Cargar(n);
-        const ElementoPared& p = d.Pared.Leer(w);
-        e.AnchoMuro = p.AnchoMuro;
-        e.AnchoTabique = p.AnchoTabique;
-        e.Angulo = p.Angulo;
-        e.GrupoInicialPared = p.NumeroGrupo;
-        e.NumeroPared = w;
-        e.Estado = QStringLiteral("Nuevo");
-        return n;
-    }
     int16_t Ventana(int16_t w) {
-        const int16_t n = Hueco(d.Ventana, d.NumVentana, w);
-        d.Ventana(n).Tipo = d.Pared.Leer(w).Tipo;
+        const int16_t n = d.NumVentana;
+        Pendiente(CargarVentana(d, n, w));
         return n;
     }
-    int16_t Puerta(int16_t w) { return Hueco(d.Puerta, d.NumPuerta, w); }
+    int16_t Puerta(int16_t w) {
+        const int16_t n = d.NumPuerta;
+        Pendiente(CargarPuerta(d, n, w));
+        return n;
+    }
+    // Placed, not yet applied: it keeps its wall's group.
+    void Pendiente(ElementoHueco& e) {
+        e.GrupoInicialPared = d.Pared.Leer(e.NumeroPared).NumeroGrupo;
+        e.Estado = QStringLiteral("Nuevo");
+    }
 
     void Responder(std::function<void(QDialog&)> accion) {
         s.dialogos.push_back(std::move(accion));

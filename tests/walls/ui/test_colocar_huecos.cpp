@@ -4,8 +4,8 @@
 #include "walls/InteraccionParedes.h"
 
 #include "EntornoPrueba.h"
+#include "ParedPrueba.h"
 #include "ServiciosPrueba.h"
-#include "walls/KernelPared.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -19,19 +19,15 @@ namespace {
 
 class ColocarHueco : public ::testing::Test {
 protected:
+    // Widths other than the template's, to see the opening take them.
     int16_t Pared(const char* tipo, int16_t angulo, int16_t grupo) {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromLatin1(tipo);
-        p.Angulo = angulo;
-        p.AnchoMuro = 250;
-        p.AnchoTabique = 90;
-        p.InicialX = 1500;
-        p.InicialY = 1500;
-        p.NumeroGrupo = grupo;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        return n;
+        DatosPared w;
+        w.tipo = tipo;
+        w.angulo = angulo;
+        w.muro = 250;
+        w.tabique = 90;
+        w.grupo = grupo;
+        return ParedDibujada(d, w);
     }
     // What the palette's "Ventana" and "Puerta" leave: a new opening waiting.
     int16_t PaletaVentana() {
