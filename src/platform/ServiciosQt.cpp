@@ -1,4 +1,5 @@
 // The production services, on Qt.
+#include "platform/ProveedorIconos.h"
 #include "platform/Servicios.h"
 
 #include <QAbstractButton>
@@ -85,12 +86,14 @@ public:
     void MostrarModal(QDialog& dialogo) override { dialogo.exec(); }
 
     std::optional<QString> ElegirArchivo(const PeticionArchivo& p) override {
+        ProveedorIconos iconos; // the dialog's model uses it until the dialog is gone
         QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.carpeta, filtroQt(p.filtro));
         dialogo.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialogo.setDefaultSuffix(p.extension);
         // The program's save dialogs replace a chosen file without a question.
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+        dialogo.setIconProvider(&iconos);
         if (!p.nombre.isEmpty())
             dialogo.selectFile(p.nombre);
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

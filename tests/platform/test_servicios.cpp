@@ -3,10 +3,16 @@
 #include "platform/BotonImagen.h"
 #include "platform/SSRibbon.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +78,28 @@ TEST(Aplicacion, LosDialogosDeLaPlataformaHablanEspanol) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
               QStringLiteral("&Nombre de fichero:"));
+}
+
+// The real file dialog: its list names a folder's type in Spanish.
+TEST(ServiciosQt, ElDialogoDeArchivosNombraLasCarpetasEnEspanol) {
+    InstalarServicios(nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("planos"));
+    QString tipo;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* modelo = dialogo->findChild<QFileSystemModel*>();
+        ASSERT_NE(modelo, nullptr);
+        const QString carpeta = dir.filePath("planos");
+        QTRY_VERIFY(modelo->index(carpeta).isValid() && modelo->type(modelo->index(carpeta)) != "");
+        tipo = modelo->type(modelo->index(carpeta));
+        dialogo->reject();
+    });
+    PeticionArchivo p;
+    p.titulo = "Abrir";
+    p.filtro = "Dibujos Planzor Zelvio(*.plv)|*.plv";
+    p.carpeta = dir.path();
+    EXPECT_FALSE(servicios().ElegirArchivo(p).has_value());
+    EXPECT_EQ(tipo, "Carpeta");
 }
