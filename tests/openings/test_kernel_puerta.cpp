@@ -4,14 +4,11 @@
 #include "openings/KernelPuerta.h"
 
 #include "HuecosPrueba.h"
+#include "LineasPrueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Linea {
-    float X1, Y1, X2, Y2;
-};
 
 class KernelPuerta : public ::testing::Test {
 protected:
@@ -39,11 +36,8 @@ protected:
         return {s.X1, s.Y1, s.X2, s.Y2};
     }
     void Esperar(int k, Linea e) const {
-        const Linea l = L(k);
-        EXPECT_EQ(l.X1, e.X1) << "segment " << k;
-        EXPECT_EQ(l.Y1, e.Y1) << "segment " << k;
-        EXPECT_EQ(l.X2, e.X2) << "segment " << k;
-        EXPECT_EQ(l.Y2, e.Y2) << "segment " << k;
+        SCOPED_TRACE(::testing::Message() << "segment " << k);
+        EsperarLinea(d.LineaPuerta.Leer(1, k), e);
     }
     const Asa& Pick(int16_t n = 1) const { return d.PuertaPick.Leer(n); }
 };

@@ -3,6 +3,7 @@
 #include "openings/KernelVentana.h"
 
 #include "HuecosPrueba.h"
+#include "LineasPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <utility>
 
 namespace {
-
-struct Linea {
-    float X1, Y1, X2, Y2;
-};
 
 class KernelVentana : public ::testing::Test {
 protected:
@@ -38,11 +35,8 @@ protected:
         return {s.X1, s.Y1, s.X2, s.Y2};
     }
     void Esperar(int k, Linea e) const {
-        const Linea l = L(k);
-        EXPECT_EQ(l.X1, e.X1) << "segment " << k;
-        EXPECT_EQ(l.Y1, e.Y1) << "segment " << k;
-        EXPECT_EQ(l.X2, e.X2) << "segment " << k;
-        EXPECT_EQ(l.Y2, e.Y2) << "segment " << k;
+        SCOPED_TRACE(::testing::Message() << "segment " << k);
+        EsperarLinea(d.LineaVentana.Leer(1, k), e);
     }
     const Asa& Pick(int16_t n = 1) const { return d.VentanaPick.Leer(n); }
 };

@@ -1,5 +1,6 @@
 #include "walls/KernelPared.h"
 
+#include "LineasPrueba.h"
 #include "ParedesPrueba.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,6 @@
 
 namespace {
 
-struct Linea {
-    float X1, Y1, X2, Y2;
-};
 struct Punto {
     float Left, Top;
 };
@@ -108,13 +106,6 @@ protected:
         return orden;
     }
 };
-
-void EsperarLinea(const Segmento& s, const Linea& l) {
-    EXPECT_EQ(s.X1, l.X1);
-    EXPECT_EQ(s.Y1, l.Y1);
-    EXPECT_EQ(s.X2, l.X2);
-    EXPECT_EQ(s.Y2, l.Y2);
-}
 
 } // namespace
 
