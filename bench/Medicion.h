@@ -2,8 +2,7 @@
 // controls stood in for, and rounds that each build their own subject untimed.
 #pragma once
 
-#include "hoja/EntornoElementos.h"
-#include "platform/ErrorEjecucion.h"
+#include "SinControles.h"
 
 #include <QFontMetricsF>
 
@@ -12,23 +11,14 @@
 #include <cstdlib>
 
 // The text measure of the sheet's text boxes, without their controls.
-class MedidaSinControles : public EntornoElementos {
+class MedidaSinControles : public SinControles {
 public:
-    ControlMovible& Control(TipoElemento, int16_t) override {
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void AlFrente(TipoElemento, int16_t) override {}
-    void Arrastrar(TipoElemento, int16_t) override {}
-    void Enfocar(TipoElemento, int16_t) override {}
-    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
     MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
         QFont letra;
         letra.setPointSizeF(puntos);
         const QFontMetricsF m(letra);
         return {float(m.horizontalAdvance(texto) * 15), float(m.height() * 15)};
     }
-    void ActivarTimer2() override {}
-    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
 };
 
 // Each round builds its subject with hacer() and frees it, both untimed; only

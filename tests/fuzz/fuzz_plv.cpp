@@ -2,10 +2,10 @@
 // rebuild a drawing or are refused with one "Aviso" that leaves the sketch as it
 // was; a drawing it accepts saves, and reopens to the same bytes.
 #include "Comprobar.h"
+#include "SinControles.h"
 #include "files/EscrituraDibujo.h"
 #include "files/OrdenesArchivo.h"
 #include "ordenes/Reset.h"
-#include "platform/ErrorEjecucion.h"
 #include "platform/Servicios.h"
 
 #include <QFile>
@@ -32,23 +32,6 @@ public:
     void Pitido() override {}
     void DoEvents() override {}
     void AbrirAyuda(const QString&) override {}
-};
-
-// No controls on a sheet: texts are measured by their length.
-class SinControles : public EntornoElementos {
-public:
-    ControlMovible& Control(TipoElemento, int16_t) override {
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void AlFrente(TipoElemento, int16_t) override {}
-    void Arrastrar(TipoElemento, int16_t) override {}
-    void Enfocar(TipoElemento, int16_t) override {}
-    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
-    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
-        return {float(texto.size() * 100 * puntos / 6), float(40 * puntos)};
-    }
-    void ActivarTimer2() override {}
-    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
 };
 
 struct Entorno {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "ServiciosPrueba.h"
+#include "SinControles.h"
 #include "dibujo/Dibujo.h"
-#include "hoja/EntornoElementos.h"
 #include "hoja/TextoLibre.h"
 #include "ordenes/Reset.h"
 #include "platform/ErrorEjecucion.h"
@@ -20,24 +20,15 @@
 #include <optional>
 #include <utility>
 
-class ElementosPrueba : public EntornoElementos {
+// The focus is wherever the test puts it.
+class ElementosPrueba : public SinControles {
 public:
     std::optional<std::pair<TipoElemento, int16_t>> foco;
 
-    ControlMovible& Control(TipoElemento, int16_t) override {
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    }
-    void AlFrente(TipoElemento, int16_t) override {}
-    void Arrastrar(TipoElemento, int16_t) override {}
     void Enfocar(TipoElemento tipo, int16_t n) override { foco = {tipo, n}; }
     bool TieneFoco(TipoElemento tipo, int16_t n) const override {
         return foco && foco->first == tipo && foco->second == n;
     }
-    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
-        return {float(texto.size() * 100 * puntos / 6), float(40 * puntos)};
-    }
-    void ActivarTimer2() override {}
-    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
 };
 
 class DibujoOrdenes : public ::testing::Test {
