@@ -3,6 +3,7 @@
 // holding every kind of element.
 #pragma once
 
+#include "ArchivosPrueba.h"
 #include "DibujoOrdenes.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
@@ -10,8 +11,6 @@
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "platform/Ansi.h"
-
-#include <QFile>
 
 #include <memory>
 
@@ -21,24 +20,13 @@ protected:
     QString RutaConfiguracion() const { return dir.filePath(QStringLiteral("Plv.ini")); }
 
     static QByteArray Fixture(const char* nombre) {
-        QFile f(QStringLiteral(PLANZOR_FIXTURES "/files/") + QLatin1String(nombre));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
-        return f.readAll();
-    }
-    static void Escribir(const QString& ruta, const QByteArray& bytes) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray Leer(const QString& ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return LeerArchivo(QStringLiteral(PLANZOR_FIXTURES "/files/") + QLatin1String(nombre));
     }
 
     // Opens a file's text (CRLF added to each line) into a drawing.
     void AbrirEn(Dibujo& dib, ElementosPrueba& elementos, const QByteArray& bytes) {
         const QString ruta = Ruta(QStringLiteral("abrir.plv"));
-        Escribir(ruta, bytes);
+        EscribirArchivo(ruta, bytes);
         const ArchivoDibujo a = LeerArchivoDibujo(ruta);
         ASSERT_EQ(a.Problema, ProblemaArchivo::Ninguno);
         CargarDibujo(dib, elementos, a.Documento, RutaConfiguracion());

@@ -65,7 +65,7 @@ TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     d.VerCuadricula = false;
     const QByteArray bytes = BytesDibujo(d);
     // A settings file that draws the grid at every reset.
-    Escribir(RutaConfiguracion(), "[Smart]\r\nGridView=Verdadero\r\n");
+    EscribirArchivo(RutaConfiguracion(), "[Smart]\r\nGridView=Verdadero\r\n");
     d.ElementoActivo = QStringLiteral("Pared");
     d.IndiceActivo = 1;
     d.RectSel().Visible = true;
@@ -257,10 +257,10 @@ TEST_F(Lectura, ArchivosQueNoSonDibujos) {
     EXPECT_EQ(LeerArchivoDibujo(Ruta(QStringLiteral("no-existe.plv"))).Problema,
               ProblemaArchivo::NoSeLee);
     EXPECT_EQ(LeerArchivoDibujo(dir.path()).Problema, ProblemaArchivo::NoSeLee);
-    Escribir(Ruta(QStringLiteral("otro.plv")), "[PaperSize]\r\nAreaHight=3\r\n");
+    EscribirArchivo(Ruta(QStringLiteral("otro.plv")), "[PaperSize]\r\nAreaHight=3\r\n");
     EXPECT_EQ(LeerArchivoDibujo(Ruta(QStringLiteral("otro.plv"))).Problema,
               ProblemaArchivo::NoEsDibujo);
-    Escribir(Ruta(QStringLiteral("vacio.plv")), "");
+    EscribirArchivo(Ruta(QStringLiteral("vacio.plv")), "");
     EXPECT_EQ(LeerArchivoDibujo(Ruta(QStringLiteral("vacio.plv"))).Problema,
               ProblemaArchivo::NoEsDibujo);
 }

@@ -21,7 +21,7 @@ protected:
     bool AbrirBytes(const QByteArray& bytes) {
         const QByteArray antes = BytesDibujo(d);
         const QString ruta = Ruta(QStringLiteral("malformado.plv"));
-        Escribir(ruta, bytes);
+        EscribirArchivo(ruta, bytes);
         servicios.archivos.push_back(ruta);
         servicios.respuestas.push_back(vbOK);
         const bool abierto = AbrirDibujo(d, e, dialogo, RutaConfiguracion()).has_value();

@@ -51,7 +51,7 @@ protected:
 TEST_F(OrdenesArchivo, ElDialogoYElTitulo) {
     const QString ruta = Ruta(QStringLiteral("Casa.plv"));
     EXPECT_EQ(Guardar(ruta), QStringLiteral("Casa.plv - Planzor Zelvio"));
-    EXPECT_EQ(Leer(ruta), BytesDibujo(d));
+    EXPECT_EQ(LeerArchivo(ruta), BytesDibujo(d));
     EXPECT_EQ(AbrirArchivo(ruta), QStringLiteral("Casa.plv - Planzor Zelvio"));
 
     ASSERT_EQ(servicios.peticiones.size(), 2u);
@@ -80,10 +80,10 @@ TEST_F(OrdenesArchivo, CancelarNoCambiaNada) {
 
 TEST_F(OrdenesArchivo, GuardarSobreUnDibujoLoReemplazaSinPreguntar) {
     const QString ruta = Ruta(QStringLiteral("piso.plv"));
-    Escribir(ruta, "[Cabecera]\r\nNumPared=9\r\n[Pared(7)]\r\nAnchoMuro=1\r\n");
+    EscribirArchivo(ruta, "[Cabecera]\r\nNumPared=9\r\n[Pared(7)]\r\nAnchoMuro=1\r\n");
     Piso();
     EXPECT_TRUE(Guardar(ruta));
-    EXPECT_EQ(Leer(ruta), BytesDibujo(d));
+    EXPECT_EQ(LeerArchivo(ruta), BytesDibujo(d));
     EXPECT_TRUE(servicios.mensajes.empty());
 }
 
@@ -104,12 +104,12 @@ TEST_F(OrdenesArchivo, UnGuardadoFallidoLoDiceYNoDejaNada) {
 TEST_F(OrdenesArchivo, UnArchivoDeSoloLecturaQueda) {
     const QByteArray viejo = "[Cabecera]\r\nNumPared=1\r\n";
     const QString ruta = Ruta(QStringLiteral("solo-lectura.plv"));
-    Escribir(ruta, viejo);
+    EscribirArchivo(ruta, viejo);
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser);
     servicios.respuestas.push_back(vbOK);
     EXPECT_EQ(Guardar(ruta), std::nullopt);
     EsperarAviso(ruta);
-    EXPECT_EQ(Leer(ruta), viejo);
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
 }
 
 TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
@@ -119,19 +119,19 @@ TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     const QString carpeta = Ruta(QStringLiteral("protegida"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("protegida")));
     const QString ruta = carpeta + QStringLiteral("/viejo.plv");
-    Escribir(ruta, viejo);
+    EscribirArchivo(ruta, viejo);
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
     servicios.respuestas.push_back(vbOK);
     EXPECT_EQ(Guardar(ruta), std::nullopt);
     EsperarAviso(ruta);
-    EXPECT_EQ(Leer(ruta), viejo);
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList({"viejo.plv"}));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(OrdenesArchivo, UnArchivoQueNoSePuedeAbrirDejaElBocetoComoEstaba) {
     Boceto();
-    Escribir(Ruta(QStringLiteral("ajeno.plv")), "[Smart]\r\nGrid=5\r\n");
+    EscribirArchivo(Ruta(QStringLiteral("ajeno.plv")), "[Smart]\r\nGrid=5\r\n");
     const QString rutas[] = {Ruta(QStringLiteral("no-existe.plv")),
                              Ruta(QStringLiteral("ajeno.plv")), dir.path()};
     for (const QString& ruta : rutas) {

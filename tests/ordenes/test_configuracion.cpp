@@ -1,24 +1,12 @@
+#include "ArchivosPrueba.h"
 #include "ordenes/Configuracion.h"
 #include "platform/ArchivoIni.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ArchivoConfiguracion : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
-
-    void escribir(const QByteArray& bytes) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-};
+class ArchivoConfiguracion : public ::testing::Test, protected PlvTemporal {};
 
 } // namespace
 
@@ -113,11 +101,9 @@ TEST_F(ArchivoConfiguracion, EscribirYReleer) {
     c.Cuadricula = 12.5;
     c.Iman = true;
     EscribirConfiguracion(ruta, c);
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "; mis ajustes\r\n[Smart]\r\nOtra=1\r\nNoDrag=Verdadero\r\nGrid=12,5\r\n"
-                           "Snap=Verdadero\r\nGridView=Falso\r\n[PaperSize]\r\nAreaHight=12000\r\n"
-                           "AreaWidth=20000\r\n");
+    EXPECT_EQ(leer(), "; mis ajustes\r\n[Smart]\r\nOtra=1\r\nNoDrag=Verdadero\r\nGrid=12,5\r\n"
+                      "Snap=Verdadero\r\nGridView=Falso\r\n[PaperSize]\r\nAreaHight=12000\r\n"
+                      "AreaWidth=20000\r\n");
     const Configuracion r = LeerConfiguracion(ruta, 0.5);
     EXPECT_EQ(r.AltoArea, 12000);
     EXPECT_EQ(r.Cuadricula, 12.5);

@@ -1,23 +1,14 @@
 #include "ordenes/Reset.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "ArchivosPrueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Reset : public ::testing::Test {
+class Reset : public ::testing::Test, protected PlvTemporal {
 protected:
-    QTemporaryDir dir;
-    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
     Dibujo d;
-
-    void escribir(const QByteArray& bytes) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 };
 
 } // namespace

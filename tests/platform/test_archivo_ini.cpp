@@ -1,9 +1,7 @@
+#include "ArchivosPrueba.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,22 +10,7 @@
 
 namespace {
 
-class ArchivoIni : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
-
-    void escribir(const QByteArray& bytes) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray leer() {
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-};
+class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
 
 } // namespace
 
@@ -112,11 +95,7 @@ TEST_F(ArchivoIni, CambiosDeFueraDelMismoTamano) {
     EXPECT_EQ(LeerIni(ruta, "S", "K"), "dos");
 
     const QString otra = dir.filePath(QStringLiteral("nuevo.ini"));
-    {
-        QFile f(otra);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[S]\r\nK=tre\r\n");
-    }
+    EscribirArchivo(otra, "[S]\r\nK=tre\r\n");
     const fs::path caminoOtra = fs::u8path(otra.toStdString());
     fs::last_write_time(caminoOtra, hora + std::chrono::nanoseconds(1));
     fs::rename(caminoOtra, camino); // replaced by another file

@@ -1,6 +1,7 @@
 // The options dialog driven by clicks and keys: its controls as it opens, the key
 // filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
 // "Cancelar" and Escape.
+#include "ArchivosPrueba.h"
 #include "ServiciosPrueba.h"
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,10 +21,8 @@
 
 namespace {
 
-class DialogoOpciones : public ::testing::Test {
+class DialogoOpciones : public ::testing::Test, protected PlvTemporal {
 protected:
-    QTemporaryDir dir;
-    QString ruta = dir.filePath(QStringLiteral("Plv.ini"));
     ServiciosPrueba servicios;
     Dibujo d;
 
@@ -179,11 +177,9 @@ TEST_F(DialogoOpciones, PredeterminarEscribeLasSeisClavesYSigueAbierto) {
         Pulsar(o, "BttCancelar");
         EXPECT_FALSE(o.isVisible());
     });
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("[PaperSize]\r\nAreaHight=15000\r\nAreaWidth=20000\r\n"
-                                      "[Smart]\r\nNoDrag=Falso\r\nGrid=125\r\nSnap=Falso\r\n"
-                                      "GridView=Verdadero\r\n"));
+    EXPECT_EQ(leer(), QByteArray("[PaperSize]\r\nAreaHight=15000\r\nAreaWidth=20000\r\n"
+                                 "[Smart]\r\nNoDrag=Falso\r\nGrid=125\r\nSnap=Falso\r\n"
+                                 "GridView=Verdadero\r\n"));
     // "Cancelar" undid nothing.
     EXPECT_EQ(d.AltoArea, 15000);
     EXPECT_FALSE(d.NoDrag);
