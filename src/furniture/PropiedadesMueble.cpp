@@ -2,6 +2,7 @@
 
 #include "export/LienzoGrabador.h"
 #include "export/SimbolosMueble.h"
+#include "furniture/TablasDialogosMueble.h"
 #include "hoja/LimitesHoja.h"
 #include "platform/Numeros.h"
 
@@ -29,10 +30,44 @@ std::optional<double> LeerMedida(const QString& texto) {
     return milimetros;
 }
 
-bool CabeEnLosDibujos(const Dibujo& d, ElementoMueble m) {
+namespace {
+
+// The element as it stands and as every button and option of its dialog may then
+// leave it: those write at once, with no look at the sizes.
+std::vector<ElementoMueble> Variantes(const ElementoMueble& m) {
+    std::vector<ElementoMueble> variantes{m};
+    const auto con = [&](QString ElementoMueble::*miembro, const QString& codigo) {
+        variantes.push_back(m);
+        variantes.back().*miembro = codigo;
+    };
+    switch (m.Tipo) {
+    case TipoMueble::Mesa:
+        for (int k = 0; k < kMarcosMesa; ++k)
+            for (int b = 0; b < kBotonesMesa; ++b)
+                if (const QString codigo = CodigoMesa(k, b); !codigo.isEmpty())
+                    con(&ElementoMueble::ColocacionSillas, codigo);
+        break;
+    case TipoMueble::Silla:
+        for (const QString& codigo : CodigosSilla())
+            con(&ElementoMueble::Orientacion, codigo);
+        break;
+    case TipoMueble::Asiento:
+        for (const QString& codigo : CodigosCompas())
+            for (int n = 1; n <= 4; ++n) {
+                con(&ElementoMueble::Orientacion, codigo);
+                variantes.back().NumeroAsientos = n;
+            }
+        break;
+    default:
+        break;
+    }
+    return variantes;
+}
+
+bool Cabe(ElementoMueble m, double zoom) {
     m.Left = 0;
     m.Top = 0;
-    m.FactorZOOM = std::max({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3, d.FactorZoomActual});
+    m.FactorZOOM = zoom;
     LienzoGrabador grabador(false);
     if (!ExportarMueble(grabador, m))
         return false;
@@ -42,11 +77,23 @@ bool CabeEnLosDibujos(const Dibujo& d, ElementoMueble m) {
                        LadoHojaValido(e.maxY - std::min(0.0, e.minY)));
 }
 
+} // namespace
+
+bool CabeEnLosDibujos(const Dibujo& d, const ElementoMueble& m) {
+    const double zoom = std::max({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3, d.FactorZoomActual});
+    for (const ElementoMueble& v : Variantes(m))
+        if (!Cabe(v, zoom))
+            return false;
+    return true;
+}
+
 int EscribirMedidas(Dibujo& d, TipoMueble tipo, int16_t n, const std::vector<CajaMedida>& cajas) {
     ElementoMueble nuevo = d.Mueble(tipo).Leer(n);
     for (size_t i = 0; i < cajas.size(); ++i) {
         const std::optional<double> medida = LeerMedida(cajas[i].Texto);
-        if (!medida)
+        // A length the box would show as no length (0,00) is refused now rather
+        // than at the next "Aplicar".
+        if (!medida || !LeerMedida(TextoMedida(d, *medida)))
             return int(i);
         nuevo.*cajas[i].Miembro = *medida;
         if (!CabeEnLosDibujos(d, nuevo))

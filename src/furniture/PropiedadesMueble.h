@@ -23,8 +23,9 @@ QString TextoMedida(const Dibujo& d, double milimetros);
 std::optional<double> LeerMedida(const QString& texto);
 
 // Whether the drawer draws m at the largest zoom the program uses, its symbol
-// within the largest sheet.
-bool CabeEnLosDibujos(const Dibujo& d, ElementoMueble m);
+// within the largest sheet, with every code and count its dialog's buttons and
+// options can give it.
+bool CabeEnLosDibujos(const Dibujo& d, const ElementoMueble& m);
 
 // A size box and the member it writes.
 struct CajaMedida {
@@ -32,8 +33,9 @@ struct CajaMedida {
     QString Texto;
 };
 // Writes every box into element n of kind tipo, or none of them: returns the
-// position of the first box that is not a usable length or that makes the symbol
-// too large for the drawers, or -1 once all were written. An empty slot is an
+// position of the first box that is not a usable length, that the box would show
+// as 0,00, or that makes the symbol too large for the drawers, or -1 once all
+// were written. An empty slot is an
 // error (ErrElementoNoExiste).
 int EscribirMedidas(Dibujo& d, TipoMueble tipo, int16_t n, const std::vector<CajaMedida>& cajas);
 

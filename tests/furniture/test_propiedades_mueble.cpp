@@ -53,6 +53,7 @@ TEST(EscribirMedidas, TodasONingunaYLaPrimeraRechazada) {
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "2"}, {Y, ""}}), 1);
     EXPECT_EQ(mesa.MesaDimX, 1500); // nothing half-way
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "0"}, {Y, "2"}}), 0);
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "1"}, {Y, "0,0049"}}), 1); // "0,00"
     // Beyond what the drawers can draw at the largest zoom.
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "2"}, {Y, "99.999.999"}}), 1);
     EXPECT_EQ(mesa.MesaDimY, 800);
@@ -73,6 +74,15 @@ TEST(CabeEnLosDibujos, ElSimboloALaMayorEscala) {
     ElementoMueble s = PlantillaMueble(TipoMueble::Silla);
     s.AnchoSilla = 2e9; // the drawer's whole twips overflow
     EXPECT_FALSE(CabeEnLosDibujos(d, s));
+    // Drawn as the buttons may leave it: with a code that draws nothing, or one
+    // seat where the options give four.
+    s.AnchoSilla = 1e8;
+    s.Orientacion = QStringLiteral("x");
+    EXPECT_FALSE(CabeEnLosDibujos(d, s));
+    ElementoMueble asiento = PlantillaMueble(TipoMueble::Asiento);
+    asiento.NumeroAsientos = 1;
+    asiento.AnchoAsiento = 5e6;
+    EXPECT_FALSE(CabeEnLosDibujos(d, asiento));
 }
 
 TEST(OpcionDeCuenta, RedondeadaAlParYDentroDelIntervalo) {
