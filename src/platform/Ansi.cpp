@@ -1,5 +1,7 @@
 #include "platform/Ansi.h"
 
+#include <optional>
+
 namespace {
 
 // 0x80..0x9F; the rest of the code page is Latin-1. 0 marks an unassigned byte,
@@ -25,25 +27,30 @@ QString DesdeAnsi(const QByteArray& bytes) {
     return texto;
 }
 
+namespace {
+
+// The byte of u; nothing when the code page lacks it.
+std::optional<char> Byte(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    if (u < 0xA0 && kAlto[u - 0x80] == 0)
+        return static_cast<char>(u); // an unassigned byte read back as itself
+    for (int i = 0; i < 32; ++i)
+        if (kAlto[i] == u)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+} // namespace
+
 QByteArray HaciaAnsi(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        char b = '?';
-        if (u >= 0x80 && u < 0xA0 && kAlto[u - 0x80] == 0)
-            b = static_cast<char>(u); // an unassigned byte read back as itself
-        for (int i = 0; i < 32; ++i) {
-            if (kAlto[i] == u && u != 0) {
-                b = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        bytes.append(b);
-    }
+    for (const QChar c : texto)
+        bytes.append(Byte(c.unicode()).value_or('?'));
     return bytes;
+}
+
+bool EnAnsi(QChar c) {
+    return Byte(c.unicode()).has_value();
 }

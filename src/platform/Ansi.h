@@ -7,3 +7,5 @@
 QString DesdeAnsi(const QByteArray& bytes);
 // A character the code page lacks becomes '?'.
 QByteArray HaciaAnsi(const QString& texto);
+// Whether the code page holds c, so that it is written and read back as itself.
+bool EnAnsi(QChar c);

@@ -1,6 +1,7 @@
 #include "shell/ControlTextoLibre.h"
 
 #include "platform/EventosVB.h"
+#include "platform/FiltroAnsi.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
     : QLineEdit(hoja), d_(d), index_(Index) {
@@ -18,6 +20,9 @@ ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letr
     setTextMargins(1, 0, 0, 0); // a pixel of air after the border
     setFont(letra);
     setMouseTracking(true);
+    // The filter, not the box, cuts a text too long, so that the cut is heard.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new FiltroAnsi(kLargoTextoLibre, this));
     hide();
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     Sincronizar();

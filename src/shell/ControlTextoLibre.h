@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+// The most characters one label holds, as a one-line text box of the platform.
+constexpr int kLargoTextoLibre = 32767;
+
 class ControlTextoLibre : public QLineEdit, public ControlMovible {
     Q_OBJECT
 public:
