@@ -2,7 +2,7 @@
 // longer than the box holds, characters Windows-1252 lacks, line breaks and tabs.
 // The label keeps what the drawing file can hold, refusing the rest with a beep,
 // and saving and opening the drawing gives the same label back.
-#include "ServiciosPrueba.h"
+#include "VentanaPrueba.h"
 #include "platform/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -53,22 +53,10 @@ std::vector<Caso> Casos() {
     };
 }
 
-class TextosExtremos : public ::testing::Test {
+class TextosExtremos : public VentanaMostrada<Planzor> {
 protected:
     QTemporaryDir dir;
-    ServiciosPrueba servicios;
-    Planzor w;
-    Dibujo& d = w.dibujo();
 
-    void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void Orden(int Index) {
-        QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // A new text from the divisions palette, with the focus.
     ControlTextoLibre* Nuevo() {
         const int16_t n = d.NumTexto;
