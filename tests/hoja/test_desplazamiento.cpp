@@ -1,5 +1,7 @@
 #include "hoja/Desplazamiento.h"
 
+#include "ControlPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,25 +154,11 @@ TEST(Arrastre, SinMovimientoNoSeMueve) {
     EXPECT_EQ(h.d.IncrementoX, 0);
 }
 
-namespace {
-
-struct Control : ControlMovible {
-    float left = 100, top = 200;
-    float Left() const override { return left; }
-    float Top() const override { return top; }
-    void Move(float l, float t) override {
-        left = l;
-        top = t;
-    }
-};
-
-} // namespace
-
 TEST(Soltar, ElPuntoDeAgarreCaeEnElPuntoDeSoltar) {
     Dibujo d;
     d.AgarreX = 300;
     d.AgarreY = 200;
-    Control c;
+    ControlPrueba c;
     SoltarEnHoja(d, c, 1000.5f, 150);
     EXPECT_EQ(c.left, 700.5f);
     EXPECT_EQ(c.top, -50);

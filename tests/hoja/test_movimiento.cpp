@@ -1,5 +1,7 @@
 // The drag step and the grid snap on plain controls.
 #include "hoja/Movimiento.h"
+
+#include "ControlPrueba.h"
 #include "platform/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +9,6 @@
 #include <cmath>
 
 namespace {
-
-struct ControlPrueba : ControlMovible {
-    float left = 0, top = 0;
-    int movimientos = 0;
-    float Left() const override { return left; }
-    float Top() const override { return top; }
-    void Move(float Left, float Top) override {
-        left = Left;
-        top = Top;
-        ++movimientos;
-    }
-};
 
 struct Paso {
     float left, top;

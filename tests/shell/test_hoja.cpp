@@ -1,3 +1,4 @@
+#include "ControlPrueba.h"
 #include "VentanaPrueba.h"
 
 #include "hoja/Desplazamiento.h"
@@ -308,15 +309,8 @@ TEST_F(Asas, LaHojaPintaLasAsas) {
 
 namespace {
 
-struct Simbolo : QWidget, ControlMovible {
+struct Simbolo : QWidget, ControlPrueba {
     using QWidget::QWidget;
-    float l = 0, t = 0;
-    float Left() const override { return l; }
-    float Top() const override { return t; }
-    void Move(float left, float top) override {
-        l = left;
-        t = top;
-    }
 };
 
 } // namespace
@@ -326,7 +320,7 @@ TEST_F(Ventana, SoltarUnControlLoDejaConSuAgarreEnElPunto) {
     d.AgarreX = 120;
     d.AgarreY = 45;
     w.Picture1_DragDrop(s, 3000, 1500);
-    EXPECT_EQ(s->l, 2880);
-    EXPECT_EQ(s->t, 1455);
+    EXPECT_EQ(s->left, 2880);
+    EXPECT_EQ(s->top, 1455);
     w.Picture1_DragDrop(w.Picture1(), 10, 10); // not a movable control: nothing
 }
