@@ -5,6 +5,7 @@
 // 6 points, and the focus is wherever the test puts it.
 #pragma once
 
+#include "ParedesPrueba.h"
 #include "ServiciosPrueba.h"
 #include "SinControles.h"
 #include "dibujo/Dibujo.h"
@@ -46,15 +47,8 @@ protected:
     int16_t Pared(float x, float y, int16_t angulo, double longitud,
                   const QString& tipo = QStringLiteral("Muro"), int16_t grupo = 0) {
         const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.InicialX = x;
-        p.InicialY = y;
-        p.Angulo = angulo;
-        p.Longitud = longitud;
-        p.Tipo = tipo;
-        p.Estado = QStringLiteral("Edicion");
+        CargarPared(d, n, tipo, angulo, longitud, x, y).NumeroGrupo = grupo;
         PintarPared(d, n, false);
-        d.Pared(n).NumeroGrupo = grupo;
         return n;
     }
 

@@ -56,6 +56,26 @@ protected:
         QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
+    // A horizontal wall from the template, drawn straight through the wall kernel
+    // at (x, y) twips in group grupo, of type tipo when one is given.
+    int16_t NuevaPared(float x = 1500, float y = 1500, int16_t grupo = 0,
+                       const char* tipo = nullptr) {
+        const int16_t n = d.NumPared++;
+        ElementoPared& p = d.Pared.Cargar(n);
+        if (tipo)
+            p.Tipo = QString::fromLatin1(tipo);
+        p.InicialX = x;
+        p.InicialY = y;
+        p.NumeroGrupo = grupo;
+        p.Estado = QStringLiteral("Edicion");
+        PintarPared(d, n, false);
+        w.AplicarVista();
+        return n;
+    }
+    // The centre of a handle, in the sheet's pixels.
+    static QPoint Centro(const Asa& a) {
+        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
+    }
 };
 
 class Ventana : public VentanaMostrada<PlanzorPrueba> {
@@ -71,24 +91,4 @@ protected:
     }
     // A pixel of the sheet widget as a pixel of the window.
     QPoint EnVentana(QPoint p) { return w.Picture1()->mapTo(&w, p); }
-};
-
-// The main window with walls drawn straight through the wall kernel.
-class VentanaConParedes : public Ventana {
-protected:
-    // A horizontal wall from the template, drawn at (1500, 1500) twips at zoom 0.5.
-    int16_t NuevaPared() {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.InicialX = 1500;
-        p.InicialY = 1500;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        w.AplicarVista();
-        return n;
-    }
-    // The centre of a handle, in the sheet's pixels.
-    static QPoint Centro(const Asa& a) {
-        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
-    }
 };

@@ -30,21 +30,6 @@ protected:
         Activar();
     }
 
-    // A horizontal wall of the type given, drawn at (1500, y) twips.
-    int16_t NuevaPared(const char* tipo, float y = 1500) {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromLatin1(tipo);
-        p.InicialX = 1500;
-        p.InicialY = y;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        w.AplicarVista();
-        return n;
-    }
-    static QPoint Centro(const Asa& a) {
-        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
-    }
     // The palette button, then a click on the wall's centre handle, the pointer
     // brought there first as a user's hand does.
     void ColocarCon(int boton, int16_t pared) {
@@ -83,7 +68,7 @@ TEST_F(ColocarEnVentana, UnaVentanaDesdeLaPaletaHastaLaHojaConArrastreONo) {
     for (bool NoDrag : {true, false}) {
         SCOPED_TRACE(NoDrag);
         d.NoDrag = NoDrag;
-        const int16_t p = NuevaPared("Muro", NoDrag ? 1500 : 3000);
+        const int16_t p = NuevaPared(1500, NoDrag ? 1500 : 3000, 0, "Muro");
         Responder("VentanaProp", "1,5", "Command1");
         ColocarCon(5, p); // "Ventana"
         EXPECT_TRUE(servicios.dialogos.empty());
@@ -105,7 +90,7 @@ TEST_F(ColocarEnVentana, UnaVentanaDesdeLaPaletaHastaLaHojaConArrastreONo) {
 }
 
 TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
-    const int16_t p = NuevaPared("Tabique");
+    const int16_t p = NuevaPared(1500, 1500, 0, "Tabique");
     Responder("PuertaProp", nullptr, "Command2");
     ColocarCon(4, p); // "Puerta"
     EXPECT_FALSE(d.Puerta.Existe(1));
@@ -127,7 +112,7 @@ TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
 
 // The opening just drawn is the selection: "Definir" opens its dialog.
 TEST_F(ColocarEnVentana, DefinirAbreElDialogoDeLaVentanaYDeLaPuerta) {
-    const int16_t p = NuevaPared("Muro");
+    const int16_t p = NuevaPared(1500, 1500, 0, "Muro");
     Responder("VentanaProp", nullptr, "Command1");
     ColocarCon(5, p);
     Responder("VentanaProp", "2", "Command1");

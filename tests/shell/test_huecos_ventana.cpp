@@ -62,9 +62,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QPoint Centro(const Asa& a) {
-        return QPoint(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
-    }
     // The pointer onto a point of the sheet, from a point of the bare sheet.
     void Apuntar(QPoint p) {
         QTest::mouseMove(w.Picture1(), QPoint(2, 2));

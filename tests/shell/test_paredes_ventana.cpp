@@ -12,7 +12,7 @@
 
 namespace {
 
-using ParedesEnVentana = VentanaConParedes;
+using ParedesEnVentana = Ventana;
 
 } // namespace
 

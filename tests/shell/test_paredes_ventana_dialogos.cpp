@@ -12,7 +12,7 @@
 
 namespace {
 
-class DialogosParedEnVentana : public VentanaConParedes {
+class DialogosParedEnVentana : public Ventana {
 protected:
     // Records the dialog shown and presses its button of that name.
     void Responder(const QString& boton) {

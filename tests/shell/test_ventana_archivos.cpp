@@ -25,12 +25,7 @@ protected:
 } // namespace
 
 TEST_F(VentanaArchivos, GuardarYAbrirDesdeLaBarra) {
-    const int16_t n = d.NumPared++;
-    ElementoPared& p = d.Pared.Cargar(n);
-    p.InicialX = 1500;
-    p.InicialY = 1500;
-    p.Estado = QStringLiteral("Edicion");
-    PintarPared(d, n, false);
+    NuevaPared();
     ElementoMueble& m = d.Mueble(TipoMueble::Banera).Cargar(d.Num(TipoElemento::MblBanera)++);
     m.Left = 3000;
     m.Visible = true;

@@ -44,19 +44,6 @@ protected:
         return w.Elementos()->Mueble(tipo, int16_t(d.Num(ElementoDe(tipo)) - 1));
     }
 
-    // A wall drawn at a place, as the wall dialog draws it, in a group.
-    int16_t NuevaPared(float x, float y, int16_t grupo = 0) {
-        const int16_t n = d.NumPared++;
-        ElementoPared& p = d.Pared.Cargar(n);
-        p.InicialX = x;
-        p.InicialY = y;
-        p.Estado = QStringLiteral("Edicion");
-        PintarPared(d, n, false);
-        d.Pared(n).NumeroGrupo = grupo;
-        w.AplicarVista();
-        return n;
-    }
-
     // Presses and releases a wall's start handle: the wall is selected, red.
     void PulsarPared(int16_t n) {
         const Asa& a = d.ParedPick.Leer(n);
