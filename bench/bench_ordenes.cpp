@@ -26,10 +26,8 @@ constexpr int16_t kParedes = 3276;
 constexpr int kMuebles = 3276;
 constexpr int16_t kTextos = 3276;
 
-void Generar(Dibujo& d, EntornoElementos& e) {
-    QTemporaryDir dir;
-    d.ContImagen() = Visor{7500, 6000};
-    ResetearDibujo(d, dir.filePath(QStringLiteral("Plv.ini")));
+// The walls drawn, the symbols, and the texts sized by e.
+void Poblar(Dibujo& d, EntornoElementos& e) {
     GenerarParedes(d, kParedes);
     for (int16_t n = 1; n <= kParedes; ++n)
         PintarPared(d, n, false);
@@ -37,6 +35,13 @@ void Generar(Dibujo& d, EntornoElementos& e) {
     GenerarTextos(d, kTextos);
     for (int16_t n = 1; n <= kTextos; ++n)
         TextoLibre_Change(d, e, n);
+}
+
+void Generar(Dibujo& d, EntornoElementos& e) {
+    QTemporaryDir dir;
+    d.ContImagen() = Visor{7500, 6000};
+    ResetearDibujo(d, dir.filePath(QStringLiteral("Plv.ini")));
+    Poblar(d, e);
 }
 
 void BM_PasoZoom(benchmark::State& estado) {
@@ -71,14 +76,7 @@ std::unique_ptr<Planzor> Ventana() {
     w->resize(1000, 760);
     w->show();
     QCoreApplication::processEvents();
-    Dibujo& d = w->dibujo();
-    GenerarParedes(d, kParedes);
-    for (int16_t n = 1; n <= kParedes; ++n)
-        PintarPared(d, n, false);
-    GenerarMuebles(d, kMuebles);
-    GenerarTextos(d, kTextos);
-    for (int16_t n = 1; n <= kTextos; ++n)
-        TextoLibre_Change(d, *w->Elementos(), n);
+    Poblar(w->dibujo(), *w->Elementos());
     QCoreApplication::processEvents();
     return w;
 }
