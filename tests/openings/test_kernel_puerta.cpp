@@ -20,7 +20,7 @@ protected:
     // door 1 in it: "Centro", "Arriba", "Izquierda", one leaf of 720.
     ElementoPuerta& Ejemplo(double zoom = 1) {
         d.FactorZoomActual = zoom;
-        ParedHueco p;
+        DatosPared p;
         p.tipo = "Tabique";
         p.muro = 200;
         CargarParedHueco(d, 1, p);

@@ -21,7 +21,7 @@ protected:
     // Wall 1 at angle 0 from (1000, 1000), Muro 200 / Tabique 100, and window 1 in
     // it: 1000 long, 500 from the start.
     ElementoVentana& Ejemplo(const char* tipo, const char* orientacion) {
-        CargarParedHueco(d, 1, ParedHueco{});
+        CargarParedHueco(d, 1, DatosPared{});
         ElementoVentana& v = CargarVentana(d, 1, 1);
         v.Tipo = QString::fromUtf8(tipo);
         v.Longitud = 1000;
@@ -95,7 +95,7 @@ TEST_F(KernelVentana, EjemploTabique) {
 // On a wall at -45 degrees "Arriba" is drawn as "Abajo" across at +45: a Muro's
 // frame band against the second face and the handle beyond it.
 TEST_F(KernelVentana, AnguloNegativoCambiaDeLado) {
-    CargarParedHueco(d, 1, ParedHueco{1000, 1000, -45});
+    CargarParedHueco(d, 1, DatosPared{1000, 1000, -45});
     ElementoVentana& v = CargarVentana(d, 1, 1);
     v.Orientacion = QStringLiteral("Arriba");
     v.Alineacion = QStringLiteral("Izquierda");
@@ -196,7 +196,7 @@ TEST_F(KernelVentana, SeleccionYMarcas) {
 
 // Windows are keyed by slot: the highest slots get all eight segments.
 TEST_F(KernelVentana, SlotsAltosTienenTodosSusSegmentos) {
-    CargarParedHueco(d, 1, ParedHueco{});
+    CargarParedHueco(d, 1, DatosPared{});
     for (int16_t n : {int16_t(3276), int16_t(3277), int16_t(32767)}) {
         SCOPED_TRACE(n);
         CargarVentana(d, n, 1).Tipo = QStringLiteral("Muro");
@@ -209,7 +209,7 @@ TEST_F(KernelVentana, SlotsAltosTienenTodosSusSegmentos) {
 }
 
 TEST_F(KernelVentana, SinParedNoSeDibujaNiFalla) {
-    CargarParedHueco(d, 1, ParedHueco{});
+    CargarParedHueco(d, 1, DatosPared{});
     CargarVentana(d, 1, 1).NumeroPared = 5; // a wall slot with nothing in it
     d.ElementoActivo = QStringLiteral("Pared");
     d.IndiceActivo = 1;
@@ -224,7 +224,7 @@ TEST_F(KernelVentana, SinParedNoSeDibujaNiFalla) {
 }
 
 TEST_F(KernelVentana, RepintarUnSlotVacioNoHaceNada) {
-    CargarParedHueco(d, 1, ParedHueco{});
+    CargarParedHueco(d, 1, DatosPared{});
     d.ElementoActivo = QStringLiteral("Pared");
     d.VentanaResaltada = 3;
     for (int16_t n : {int16_t(0), int16_t(2), int16_t(-4)}) {
@@ -237,7 +237,7 @@ TEST_F(KernelVentana, RepintarUnSlotVacioNoHaceNada) {
 }
 
 TEST_F(KernelVentana, GuardarCoordenadasSinSegmentosFalla) {
-    CargarParedHueco(d, 1, ParedHueco{});
+    CargarParedHueco(d, 1, DatosPared{});
     CargarVentana(d, 1, 1);
     EXPECT_THROW(GuardarCoordenadasVentana(d, 1), ErrorEjecucion);
 }

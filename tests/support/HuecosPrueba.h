@@ -2,29 +2,16 @@
 // face placed by hand, so that the face's start point is exactly the one given.
 #pragma once
 
+#include "DatosPared.h"
 #include "dibujo/Dibujo.h"
 
 #include <QString>
 
 #include <cstdint>
 
-struct ParedHueco {
-    float x = 1000, y = 1000; // start of the first face
-    int16_t angulo = 0;
-    const char* tipo = "Muro";
-    double muro = 200, tabique = 100, longitud = 4000;
-};
-
 // Loads wall m with its first face starting at (x, y), as its kernel leaves it.
-inline void CargarParedHueco(Dibujo& d, int16_t m, const ParedHueco& p) {
-    ElementoPared& pared = d.Pared.Cargar(m);
-    pared.Tipo = QString::fromUtf8(p.tipo);
-    pared.Angulo = p.angulo;
-    pared.AnchoMuro = p.muro;
-    pared.AnchoTabique = p.tabique;
-    pared.Longitud = p.longitud;
-    pared.InicialX = p.x;
-    pared.InicialY = p.y;
+inline void CargarParedHueco(Dibujo& d, int16_t m, const DatosPared& p) {
+    CargarDatosPared(d, m, p);
     Segmento& cara = d.LineaPared.Cargar(m, 1);
     cara.X1 = p.x;
     cara.Y1 = p.y;

@@ -2,32 +2,15 @@
 // placed and drawn by the wall kernel, its handles white.
 #pragma once
 
+#include "DatosPared.h"
 #include "dibujo/Dibujo.h"
 #include "walls/KernelPared.h"
 
 #include <cstdint>
 
-// The wall's own fields; the defaults are a new record's.
-struct DatosPared {
-    float x = 1500, y = 1500;
-    int16_t angulo = 0;
-    const char* tipo = "Muro";
-    double longitud = 4000, muro = 200, tabique = 100;
-    int16_t grupo = 0;
-};
-
 inline int16_t ParedDibujada(Dibujo& d, const DatosPared& w) {
     const int16_t n = d.NumPared;
-    ElementoPared& p = d.Pared.Cargar(n);
-    p.Tipo = QString::fromUtf8(w.tipo);
-    p.AnchoMuro = w.muro;
-    p.AnchoTabique = w.tabique;
-    p.Angulo = w.angulo;
-    p.Longitud = w.longitud;
-    p.InicialX = w.x;
-    p.InicialY = w.y;
-    p.NumeroGrupo = w.grupo;
-    p.Estado = QStringLiteral("Edicion");
+    CargarDatosPared(d, n, w).Estado = QStringLiteral("Edicion");
     PintarPared(d, n, false);
     ++d.NumPared;
     return n;

@@ -56,6 +56,7 @@ protected:
     // A drawn wall at (1500, 1500) twips.
     int16_t Pared(const char* tipo, int16_t angulo, int16_t grupo = 0) {
         DatosPared w;
+        w.x = w.y = 1500;
         w.tipo = tipo;
         w.angulo = angulo;
         w.grupo = grupo;

@@ -48,8 +48,8 @@ protected:
     // nothing selected or highlighted.
     void SetUp() override {
         d.FactorZoomActual = 1;
-        CargarParedHueco(d, 1, ParedHueco{});
-        CargarParedHueco(d, 4, ParedHueco{1000, 3000});
+        CargarParedHueco(d, 1, DatosPared{});
+        CargarParedHueco(d, 4, DatosPared{1000, 3000});
         for (int16_t n : {int16_t(3), int16_t(5)}) {
             CargarVentana(d, n, 1).Distancia = 500 * n;
             PintarVentana(d, n);

@@ -22,6 +22,7 @@ protected:
     // Widths other than the template's, to see the opening take them.
     int16_t Pared(const char* tipo, int16_t angulo, int16_t grupo) {
         DatosPared w;
+        w.x = w.y = 1500;
         w.tipo = tipo;
         w.angulo = angulo;
         w.muro = 250;
