@@ -3,13 +3,17 @@
 #include "platform/Servicios.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -94,6 +98,17 @@ public:
         // The program's save dialogs replace a chosen file without a question.
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);
         dialogo.setIconProvider(&iconos);
+        // Qt sizes the places list for English names: "Equipo" would be cut.
+        if (auto* lugares = dialogo.findChild<QAbstractItemView*>(QStringLiteral("sidebar")))
+            lugares->setMinimumWidth(lugares->sizeHintForColumn(0) + 2 * lugares->frameWidth() +
+                                     lugares->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        // The type and date columns would show only the ends of their texts: they
+        // are sized to them, and the dialog widened so that the list needs no scroll bar.
+        if (auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            for (const int columna : {2, 3})
+                lista->header()->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
+            dialogo.resize(dialogo.sizeHint().expandedTo(QSize(800, 440)));
+        }
         if (!p.nombre.isEmpty())
             dialogo.selectFile(p.nombre);
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
