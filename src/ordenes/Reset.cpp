@@ -4,6 +4,7 @@
 #include "hoja/Desplazamiento.h"
 #include "hoja/PunteroHoja.h"
 #include "ordenes/Configuracion.h"
+#include "ordenes/ValoresOpciones.h"
 #include "platform/Paso.h"
 
 namespace {
@@ -38,13 +39,7 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
     d.NivelZoom2 = 1.0;
     d.NivelZoom3 = 1.5;
 
-    const Configuracion c = LeerConfiguracion(rutaConfiguracion, d.FactorZoomActual);
-    d.AltoArea = c.AltoArea;
-    d.AnchoArea = c.AnchoArea;
-    d.NoDrag = c.NoDrag;
-    d.Cuadricula = c.Cuadricula;
-    d.Iman = c.Iman;
-    d.VerCuadricula = c.VerCuadricula;
+    TomarConfiguracion(d, LeerConfiguracion(rutaConfiguracion, d.FactorZoomActual));
 
     ColocarHoja(d, 0, 0, float(d.AnchoArea * d.FactorZoomActual),
                 float(d.AltoArea * d.FactorZoomActual));

@@ -76,12 +76,15 @@ Configuracion ConfiguracionDe(const Dibujo& d) {
     return c;
 }
 
-void ValoresOriginales(Dibujo& d) {
-    const Configuracion c;
+void TomarConfiguracion(Dibujo& d, const Configuracion& c) {
     d.AltoArea = c.AltoArea;
     d.AnchoArea = c.AnchoArea;
     d.NoDrag = c.NoDrag;
     d.Cuadricula = c.Cuadricula;
     d.Iman = c.Iman;
     d.VerCuadricula = c.VerCuadricula;
+}
+
+void ValoresOriginales(Dibujo& d) {
+    TomarConfiguracion(d, Configuracion{});
 }

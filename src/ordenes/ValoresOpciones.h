@@ -32,6 +32,8 @@ void AplicarValores(Dibujo& d, const Configuracion& c);
 
 // The running settings as the settings file stores them.
 Configuracion ConfiguracionDe(const Dibujo& d);
+// Its inverse: the six settings taken, nothing placed or drawn.
+void TomarConfiguracion(Dibujo& d, const Configuracion& c);
 
 // "Valores originales": the built-in settings; the sheet and the grid stay.
 void ValoresOriginales(Dibujo& d);
