@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 class QDialog;
 class QLineEdit;
@@ -16,6 +17,16 @@ class QWidget;
 int Px(double twips);
 // Places a control at its design position and size, in twips inside its parent.
 void Colocar(QWidget* control, double left, double top, double width, double height);
+// A control of class T showing texto, named nombre, at its design place in twips
+// inside padre.
+template <class T>
+T* NuevoControl(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
+                double width, double height) {
+    auto* control = new T(texto, padre);
+    control->setObjectName(QString::fromLatin1(nombre));
+    Colocar(control, left, top, width, height);
+    return control;
+}
 // &HBBGGRR as a colour.
 QColor QColorDe(ColorVB color);
 // The system's button face, &H8000000F, for boxes that cannot be edited.

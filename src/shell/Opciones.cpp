@@ -1,6 +1,7 @@
 #include "shell/Opciones.h"
 
 #include "ordenes/ValoresOpciones.h"
+#include "platform/DisenoDialogo.h"
 #include "platform/FiltrosTecla.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
@@ -14,15 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
-
-// The design is laid out in twips, 15 to a pixel.
-void Colocar(QWidget* control, double left, double top, double width, double height) {
-    const auto px = [](double twips) { return int(std::lround(twips / 15)); };
-    control->setGeometry(px(left), px(top), px(width), px(height));
-}
 
 QLabel* Etiqueta(const QString& texto, QWidget* padre, double left, double top, double width) {
     auto* l = new QLabel(texto, padre);
@@ -82,9 +75,8 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
     setFont(letra);
     setFixedSize(5790 / 15, 3450 / 15);
 
-    auto* Frame1 = new QGroupBox(QStringLiteral("Dimensiones"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 120, 120, 3615, 1125);
+    auto* Frame1 = NuevoControl<QGroupBox>("Frame1", QStringLiteral("Dimensiones"), this, 120, 120,
+                                           3615, 1125);
     Etiqueta(QStringLiteral("Ancho de la hoja:"), Frame1, 180, 360, 1455);
     TxtAnchoHoja = Caja(QStringLiteral("TxtAnchoHoja"), ClaseFiltro::Entero, Frame1, 1680, 300);
     Etiqueta(QStringLiteral("mm"), Frame1, 2865, 360, 495);
@@ -92,9 +84,8 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
     TxtAltoHoja = Caja(QStringLiteral("TxtAltoHoja"), ClaseFiltro::Entero, Frame1, 1680, 690);
     Etiqueta(QStringLiteral("mm"), Frame1, 2865, 750, 495);
 
-    auto* Frame2 = new QGroupBox(QStringLiteral("Cuadrícula"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Colocar(Frame2, 120, 1335, 3615, 1200);
+    auto* Frame2 = NuevoControl<QGroupBox>("Frame2", QStringLiteral("Cuadrícula"), this, 120, 1335,
+                                           3615, 1200);
     ChkVisible =
         Casilla(QStringLiteral("ChkVisible"), QStringLiteral("Mostrar cuadrícula"), Frame2, 270);
     ChkIman = Casilla(QStringLiteral("ChkIman"), QStringLiteral("Activar cuadrícula"), Frame2, 570);
@@ -102,9 +93,8 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
     TxtCuadricula = Caja(QStringLiteral("TxtCuadricula"), ClaseFiltro::Decimal, Frame2, 1680, 810);
     Etiqueta(QStringLiteral("m."), Frame2, 2865, 870, 495);
 
-    auto* Frame3 = new QGroupBox(QStringLiteral("Presentación en pantalla"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Colocar(Frame3, 120, 2625, 3615, 675);
+    auto* Frame3 = NuevoControl<QGroupBox>("Frame3", QStringLiteral("Presentación en pantalla"),
+                                           this, 120, 2625, 3615, 675);
     ChkArrastre =
         Casilla(QStringLiteral("ChkArrastre"), QStringLiteral("Arrastre inmediato"), Frame3, 285);
 

@@ -102,12 +102,10 @@ DialogoHueco::DialogoHueco(Dibujo& d, QWidget* principal, const char* nombre, do
     LetraDeDiseno(*this);
     setFixedSize(Px(ancho), Px(alto));
 
-    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Colocar(Command1, leftAplicar, topBotones, 1065, 315);
-    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Colocar(Command2, leftCancelar, topBotones, 1065, 315);
+    Command1 = NuevoControl<QPushButton>("Command1", QStringLiteral("Aplicar"), this, leftAplicar,
+                                         topBotones, 1065, 315);
+    Command2 = NuevoControl<QPushButton>("Command2", QStringLiteral("Cancelar"), this, leftCancelar,
+                                         topBotones, 1065, 315);
     // No default button: Enter presses nothing.
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);

@@ -41,16 +41,6 @@ QIcon ImagenPunto();
 // A latching point button of a group, 345 twips square, hidden until shown.
 SSRibbon* BotonPunto(const char* nombre, int indice, int grupo, QWidget* marco);
 
-// A control of class T showing texto, named nombre, at its design place in twips
-// inside padre.
-template <class T>
-T* NuevoControl(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
-                double width, double height) {
-    auto* control = new T(texto, padre);
-    control->setObjectName(QString::fromLatin1(nombre));
-    Colocar(control, left, top, width, height);
-    return control;
-}
 // An option button unselected, even the selected one of its group.
 void Deseleccionar(QRadioButton* opcion);
 // A control's place from the preview's point.
