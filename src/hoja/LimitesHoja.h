@@ -1,11 +1,10 @@
-// The largest sheet the program draws on: beyond 2^24 twips a single-precision
-// position no longer holds every whole twip, and the sheet widget would outgrow
-// what the platform can size.
+// The largest sheet side the program draws on (kLadoMaximoHoja) and whether a
+// sheet side can be held.
 #pragma once
 
-#include <cmath>
+#include "dibujo/MedidasAdmitidas.h"
 
-constexpr double kLadoMaximoHoja = 16777216; // twips
+#include <cmath>
 
 // Whether a sheet side in twips can be held: finite, not negative, not too large.
 inline bool LadoHojaValido(double twips) {

@@ -255,6 +255,22 @@ void Trazado::OcultarSegundaHoja() {
 
 } // namespace
 
+bool PuertaAdmitida(const Dibujo& d, const ElementoPuerta& p) {
+    const Segmento* cara = PrimeraCara(d, p.NumeroPared);
+    if (!cara)
+        return true;
+    const ElementoPared& pared = d.Pared.Leer(p.NumeroPared);
+    const double hojas =
+        p.OrientacionLateral == QLatin1String("Doble") ? 2 * p.Longitud : p.Longitud;
+    const double ancho = std::fabs(hojas) + 2 * std::fabs(pared.AnchoTabique);
+    const double o = DesplazamientoHueco(p.Alineacion, pared.Longitud, ancho, p.Distancia);
+    // Across: the jambs into the wall on one side, a leaf swung open on either,
+    // and the handle.
+    const double aTraves =
+        std::max(std::fabs(p.AnchoMuro), std::fabs(p.AnchoTabique)) + std::fabs(p.Longitud) + 300;
+    return HuecoAdmitido(*cara, AlcanceALoLargo(o, ancho), aTraves, d.FactorZoomActual);
+}
+
 void PintarPuerta(Dibujo& d, int16_t n) {
     if (n < 1 || !d.Puerta.Existe(n))
         return;

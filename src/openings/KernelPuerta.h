@@ -24,6 +24,9 @@ enum SegmentoPuerta : int {
 // handle go white. A door whose host wall or face is missing is not drawn and
 // nothing changes. A failing step is skipped.
 void PintarPuerta(Dibujo& d, int16_t n);
+// Whether the kernel draws door p, once written, within the largest sheet at
+// the zoom in force; a door it would not draw (no host wall or face) is.
+bool PuertaAdmitida(const Dibujo& d, const ElementoPuerta& p);
 // PintarPuerta when slot n holds a door; nothing otherwise.
 void RepintarPuerta(Dibujo& d, int16_t n);
 // Copies the end points of the twelve segments, hidden ones included, into the

@@ -141,6 +141,19 @@ void PintarAsa(Dibujo& d, int16_t n, const ElementoVentana& v, const Medidas& m)
 
 } // namespace
 
+bool VentanaAdmitida(const Dibujo& d, const ElementoVentana& v) {
+    const Segmento* cara = PrimeraCara(d, v.NumeroPared);
+    if (!cara)
+        return true;
+    const ElementoPared& pared = d.Pared.Leer(v.NumeroPared);
+    const double o = DesplazamientoHueco(v.Alineacion, pared.Longitud, v.Longitud, v.Distancia);
+    // Across: the frame band, shifted by the wall's two thicknesses at most, and
+    // the handle beside it.
+    const double aTraves = std::fabs(v.AnchoMuro) + std::fabs(v.AnchoTabique) +
+                           std::fabs(pared.AnchoMuro) + std::fabs(pared.AnchoTabique) + 300;
+    return HuecoAdmitido(*cara, AlcanceALoLargo(o, v.Longitud), aTraves, d.FactorZoomActual);
+}
+
 void PintarVentana(Dibujo& d, int16_t n) {
     if (n < 1 || !d.Ventana.Existe(n))
         return;

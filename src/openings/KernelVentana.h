@@ -14,6 +14,9 @@ enum SegmentoVentana : int { kJamba1 = 1, kJamba2 = 2, kBordeInterior = 8 };
 // white. A window whose host wall or face is missing is not drawn and nothing
 // changes. A failing step is skipped.
 void PintarVentana(Dibujo& d, int16_t n);
+// Whether the kernel draws window v, once written, within the largest sheet at
+// the zoom in force; a window it would not draw (no host wall or face) is.
+bool VentanaAdmitida(const Dibujo& d, const ElementoVentana& v);
 // PintarVentana when slot n holds a window; nothing otherwise.
 void RepintarVentana(Dibujo& d, int16_t n);
 // Copies the end points of the eight segments into the record; throws at the

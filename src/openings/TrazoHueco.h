@@ -4,11 +4,14 @@
 
 #include "dibujo/Coordenadas.h"
 #include "dibujo/Dibujo.h"
+#include "dibujo/MedidasAdmitidas.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Graficos.h"
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct Punto {
@@ -83,4 +86,16 @@ inline const Segmento* PrimeraCara(const Dibujo& d, int16_t m) {
     if (!d.Pared.Existe(m) || !d.LineaPared.Existe(m, 1))
         return nullptr;
     return &d.LineaPared.Leer(m, 1);
+}
+
+// Whether an opening that reaches aLoLargo mm along its wall and aTraves mm
+// across it, both from the start of the wall's first face, stays within the
+// largest sheet at zoom z: no point is further from that start than the diagonal.
+inline bool HuecoAdmitido(const Segmento& cara, double aLoLargo, double aTraves, double z) {
+    return AlcanceAdmitido(cara.X1, cara.Y1, std::hypot(aLoLargo, aTraves) * z);
+}
+
+// How far an opening of length largo starting at desplazamiento reaches along its wall.
+inline double AlcanceALoLargo(double desplazamiento, double largo) {
+    return std::max(std::fabs(desplazamiento), std::fabs(desplazamiento + largo));
 }

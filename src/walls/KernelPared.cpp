@@ -1,8 +1,11 @@
 #include "walls/KernelPared.h"
 
 #include "dibujo/Coordenadas.h"
+#include "dibujo/MedidasAdmitidas.h"
 #include "platform/Paso.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -82,6 +85,14 @@ void CentrarAsas(Dibujo& d, int16_t n) {
 }
 
 } // namespace
+
+bool ParedAdmitida(const Dibujo& d, const ElementoPared& p) {
+    // Every point of the outline lies within its diagonal of the start, and a
+    // handle, 180 twips at zoom 1, no further than its side beyond.
+    const double grueso = std::max(std::fabs(p.AnchoMuro), std::fabs(p.AnchoTabique));
+    const double alcance = (std::hypot(p.Longitud, grueso) + 180) * d.FactorZoomActual;
+    return AnguloAdmitido(p.Angulo) && AlcanceAdmitido(p.InicialX, p.InicialY, alcance);
+}
 
 void PintarPared(Dibujo& d, int16_t n, bool Seleccionar) {
     // Only a loaded wall is drawn: an empty slot must not leave handles behind

@@ -13,6 +13,9 @@ enum SegmentoPared : int { kCara1 = 1, kExtremo1 = 2, kCara3 = 3, kExtremo2 = 4 
 // Builds the outline and handles of the loaded wall n and selects it; red
 // handles when Seleccionar. A failing step is skipped.
 void PintarPared(Dibujo& d, int16_t n, bool Seleccionar);
+// Whether the kernel draws wall p soundly at the zoom in force: its angle sums
+// within 16 bits and its outline and handles within the largest sheet.
+bool ParedAdmitida(const Dibujo& d, const ElementoPared& p);
 // PintarPared when slot n holds a wall; nothing otherwise.
 void RepintarPared(Dibujo& d, int16_t n, bool Seleccionar);
 // Copies the face end points into the record. Throws at the first failing step.

@@ -1,6 +1,7 @@
 #include "walls/ParalelaPared.h"
 
 #include "dibujo/Coordenadas.h"
+#include "dibujo/MedidasAdmitidas.h"
 #include "platform/Numeros.h"
 #include "walls/KernelPared.h"
 
@@ -33,32 +34,23 @@ VistaParalela VistaParalelas(int16_t a) {
     return v;
 }
 
-std::optional<double> LeerDistancia(const QString& texto) {
+std::optional<double> LeerDistancia(const Dibujo& d, const QString& texto) {
     bool bien = false;
     const double metros = LeerNumero(texto, &bien);
-    if (!bien || !std::isfinite(metros) || metros < 0)
+    if (!bien || !MedidaAdmitida(d, metros * 1000))
         return std::nullopt;
     return metros;
 }
 
-int16_t AplicarParalela(Dibujo& d, EntornoParedes& e, int16_t VarPared, double Distancia,
-                        bool Lado1) {
-    const ElementoPared fuente = d.Pared.Leer(VarPared);
-    const Segmento cara1 = d.LineaPared(VarPared, kCara1);
-    const int16_t N = d.NumPared;
-    if (N == std::numeric_limits<int16_t>::max())
-        throw ErrorEjecucion(ErrDesbordamiento); // NumPared could not be raised after it
-
-    // Everything that can fail is worked out before the slot is taken, so that a
-    // failure leaves no wall loaded and undrawn behind.
+ElementoPared Paralela(const Dibujo& d, int16_t VarPared, double Distancia, bool Lado1) {
+    const ElementoPared& fuente = d.Pared.Leer(VarPared);
+    const Segmento& cara1 = d.LineaPared.Leer(VarPared, kCara1);
     const double grueso =
         fuente.Tipo == QLatin1String("Muro") ? fuente.AnchoMuro : fuente.AnchoTabique;
     const double D = (grueso + Distancia * 1000) * d.FactorZoomActual;
     const int16_t lado = Angulo16(Lado1 ? fuente.Angulo - 90 : fuente.Angulo + 90);
-    const float x = CoordenadaX(cara1.X1, lado, D);
-    const float y = CoordenadaY(cara1.Y1, lado, D);
-
-    ElementoPared& nueva = d.Pared.Cargar(N);
+    // Every other field keeps the template's value, as the loaded slot will.
+    ElementoPared nueva = d.Pared.Leer(0);
     nueva.Tipo = fuente.Tipo;
     nueva.AnchoMuro = fuente.AnchoMuro;
     nueva.AnchoTabique = fuente.AnchoTabique;
@@ -66,9 +58,22 @@ int16_t AplicarParalela(Dibujo& d, EntornoParedes& e, int16_t VarPared, double D
     nueva.Angulo = fuente.Angulo;
     nueva.NumeroGrupo = 0;
     nueva.Estado = QStringLiteral("Edicion");
+    nueva.InicialX = CoordenadaX(cara1.X1, lado, D);
+    nueva.InicialY = CoordenadaY(cara1.Y1, lado, D);
+    return nueva;
+}
+
+int16_t AplicarParalela(Dibujo& d, EntornoParedes& e, int16_t VarPared, double Distancia,
+                        bool Lado1) {
+    const int16_t N = d.NumPared;
+    if (N == std::numeric_limits<int16_t>::max())
+        throw ErrorEjecucion(ErrDesbordamiento); // NumPared could not be raised after it
+
+    // Everything that can fail is worked out before the slot is taken, so that a
+    // failure leaves no wall loaded and undrawn behind.
+    const ElementoPared copia = Paralela(d, VarPared, Distancia, Lado1);
+    d.Pared.Cargar(N) = copia;
     d.DistParalela = Distancia;
-    nueva.InicialX = x;
-    nueva.InicialY = y;
 
     DesmarcarPared(d, VarPared);
     e.DesmarcarVentana(d.VentanaResaltada);

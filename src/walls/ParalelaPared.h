@@ -19,9 +19,14 @@ struct VistaParalela {
 };
 VistaParalela VistaParalelas(int16_t Angulo);
 
-// The distance box's metres; nothing when the text is not a number or is
-// negative, so that no wall is made from it.
-std::optional<double> LeerDistancia(const QString& texto);
+// The distance box's metres; nothing when the text is not a number, is
+// negative or is beyond the largest sheet (MedidaAdmitida), so that no wall is
+// made from it.
+std::optional<double> LeerDistancia(const Dibujo& d, const QString& texto);
+
+// Wall NumPared as the copy of wall VarPared would load it, Distancia metres
+// clear of it on the side of Punto1 (Lado1) or Punto2. Errors go to the caller.
+ElementoPared Paralela(const Dibujo& d, int16_t VarPared, double Distancia, bool Lado1);
 
 // Loads wall NumPared as a copy of wall VarPared, Distancia metres clear of it on
 // the side of Punto1 (Lado1) or Punto2, draws it selected and raises NumPared.

@@ -1,12 +1,12 @@
 #include "walls/PropiedadesPared.h"
 
+#include "dibujo/MedidasAdmitidas.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "walls/KernelPared.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -14,21 +14,37 @@ QString Metros(const Dibujo& d, double milimetros) {
     return FormatearNumero(milimetros / 1000, d.FormatoNumero);
 }
 
-// One record written from the dialog's texts, field by field, a text that does
-// not read being passed over.
-void Escribir(ElementoPared& p, const EntradaParedProp& e, bool anguloBien, int16_t angulo) {
+// One record written from the dialog's texts in the dialog's order, each field
+// on its own. A text that does not read is passed over; so is a value the wall
+// cannot take (a negative measure, one beyond the largest sheet, an angle the
+// kernels cannot turn, a wall that would reach beyond the sheet), and then the
+// result is false. An angle that does not read counts as one it cannot take.
+bool Escribir(const Dibujo& d, ElementoPared& p, const EntradaParedProp& e) {
+    bool tomado = true;
+    const auto probar = [&](bool admitido, auto cambiar) {
+        ElementoPared prueba = p;
+        cambiar(prueba);
+        if (admitido && ParedAdmitida(d, prueba))
+            p = prueba;
+        else
+            tomado = false;
+    };
     double mm = 0;
-    if (LeerMetros(e.AnchoMuro, mm)) {
-        p.AnchoMuro = mm;
-        // A pillar is drawn with AnchoTabique: the width typed under "Anchura"
-        // goes into both thicknesses so that it is the one drawn.
-        if (e.Pilar)
-            p.AnchoTabique = mm;
-    }
+    if (LeerMetros(e.AnchoMuro, mm))
+        probar(GruesoAdmitido(d, mm), [&](ElementoPared& q) {
+            q.AnchoMuro = mm;
+            // A pillar is drawn with AnchoTabique: the width typed under
+            // "Anchura" goes into both thicknesses so that it is the one drawn.
+            if (e.Pilar)
+                q.AnchoTabique = mm;
+        });
     if (!e.Pilar && LeerMetros(e.AnchoTabique, mm))
-        p.AnchoTabique = mm;
-    if (anguloBien)
-        p.Angulo = angulo;
+        probar(GruesoAdmitido(d, mm), [&](ElementoPared& q) { q.AnchoTabique = mm; });
+    int16_t angulo = 0;
+    probar(LeerAngulo(e.Angulo, angulo), [&](ElementoPared& q) { q.Angulo = angulo; });
+    if (LeerMetros(e.Longitud, mm))
+        probar(MedidaAdmitida(d, mm), [&](ElementoPared& q) { q.Longitud = mm; });
+    return tomado;
 }
 
 } // namespace
@@ -45,8 +61,7 @@ bool LeerMetros(const QString& texto, double& milimetros) {
 bool LeerAngulo(const QString& texto, int16_t& angulo) {
     bool bien = false;
     const int valor = texto.trimmed().toInt(&bien);
-    if (!bien || valor < std::numeric_limits<int16_t>::min() ||
-        valor > std::numeric_limits<int16_t>::max())
+    if (!bien || !AnguloAdmitido(valor))
         return false;
     angulo = int16_t(valor);
     return true;
@@ -74,37 +89,32 @@ TextosParedProp TextosDePared(const Dibujo& d, int16_t VarPared) {
 }
 
 void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& e) {
-    int16_t angulo = 0;
-    const bool anguloBien = LeerAngulo(e.Angulo, angulo);
-    if (!anguloBien)
-        servicios().Pitido();
-    double longitud = 0;
-    const bool longitudBien = LeerMetros(e.Longitud, longitud);
-
+    bool tomado = true;
     if (e.Predeterminar) {
         ElementoPared& plantilla = d.Pared(0);
-        Escribir(plantilla, e, anguloBien, angulo);
+        // The template is measured from the origin, where its start goes.
         plantilla.InicialX = 0;
         plantilla.InicialY = 0;
-        if (longitudBien)
-            plantilla.Longitud = longitud;
+        tomado = Escribir(d, plantilla, e);
         plantilla.NumeroGrupo = 0;
         plantilla.Tipo =
             e.Opcion == OpcionTipo::Muro ? QStringLiteral("Muro") : QStringLiteral("Tabique");
     }
 
+    if (VarPared >= 1 && d.Pared.Existe(VarPared)) {
+        ElementoPared& p = d.Pared(VarPared);
+        tomado = Escribir(d, p, e) && tomado;
+        p.NumeroGrupo = 0;
+        if (e.Opcion == OpcionTipo::Muro)
+            p.Tipo = QStringLiteral("Muro");
+        else if (e.Opcion == OpcionTipo::Tabique)
+            p.Tipo = QStringLiteral("Tabique");
+    }
+    if (!tomado)
+        servicios().Pitido();
     if (VarPared < 1 || !d.Pared.Existe(VarPared))
         return;
     ElementoPared& p = d.Pared(VarPared);
-    Escribir(p, e, anguloBien, angulo);
-    if (longitudBien)
-        p.Longitud = longitud;
-    p.NumeroGrupo = 0;
-    if (e.Opcion == OpcionTipo::Muro)
-        p.Tipo = QStringLiteral("Muro");
-    else if (e.Opcion == OpcionTipo::Tabique)
-        p.Tipo = QStringLiteral("Tabique");
-
     if (p.Estado == QLatin1String("Nuevo")) {
         PintarPared(d, VarPared, true);
         d.Pared(VarPared).Estado = QStringLiteral("Edicion");

@@ -32,9 +32,11 @@ struct EntradaParedProp {
 };
 
 // "Aplicar": the template when asked, then the wall, written from the texts; a
-// text that does not read leaves its field unchanged (an angle that is not a
-// whole 16-bit number also beeps). A new wall is drawn and becomes "Edicion";
-// an existing one is redrawn as a plain rectangle with both caps shown.
+// text that does not read leaves its field unchanged, and so does, with a beep,
+// a value the wall cannot take: a negative measure, one beyond the largest sheet
+// (MedidaAdmitida, GruesoAdmitido), an angle that is not a whole number the
+// kernels can turn, a wall that would reach beyond the sheet (ParedAdmitida). A new wall is drawn
+// and becomes "Edicion"; an existing one is redrawn as a plain rectangle with both caps shown.
 void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& entrada);
 // "Cancelar": a wall that is still "Nuevo" is unloaded; its slot stays empty.
 void CancelarParedProp(Dibujo& d, int16_t VarPared);
@@ -42,5 +44,6 @@ void CancelarParedProp(Dibujo& d, int16_t VarPared);
 // A length or thickness box's text in millimetres (metres × 1000); false when
 // the text is not a finite number.
 bool LeerMetros(const QString& texto, double& milimetros);
-// The angle box's text; false unless it is a whole number within 16 bits.
+// The angle box's text; false unless it is a whole number the kernels can turn
+// (AnguloAdmitido).
 bool LeerAngulo(const QString& texto, int16_t& angulo);

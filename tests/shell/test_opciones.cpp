@@ -5,6 +5,7 @@
 #include "ServiciosPrueba.h"
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
+#include "hoja/LimitesHoja.h"
 #include "ordenes/Reset.h"
 #include "shell/Opciones.h"
 
@@ -115,26 +116,55 @@ TEST_F(DialogoOpciones, AplicarTomaLasCajasYCierra) {
     EXPECT_FALSE(QFile::exists(ruta)); // only "Predeterminar" writes
 }
 
+// Typed through the key filters, or put in the box as it stands where the
+// filters would not let the text through: what the dialog makes of any text.
 TEST_F(DialogoOpciones, UnaCajaInservibleNoAplicaNadaYSeQuedaAbierto) {
     struct Caso {
         const char* caja;
         QString texto;
+        bool poner = false;
+        double zoom = 0.5;
     } const casos[] = {
+        {"TxtAnchoHoja", QString()},
+        {"TxtAnchoHoja", QStringLiteral("abc"), true},
+        {"TxtAnchoHoja", QStringLiteral(","), true},
+        {"TxtAnchoHoja", QStringLiteral("1e309"), true},
+        {"TxtAnchoHoja", QStringLiteral("-5"), true},
+        {"TxtAnchoHoja", QStringLiteral("335545")}, // beyond the largest sheet at zoom 0.5
+        {"TxtAnchoHoja", QStringLiteral("111849"), false, 1.5},
         {"TxtAltoHoja", QString()},
         {"TxtAltoHoja", QStringLiteral("0")},
+        {"TxtAltoHoja", QStringLiteral("abc"), true},
+        {"TxtAltoHoja", QStringLiteral(","), true},
+        {"TxtAltoHoja", QStringLiteral("1e309"), true},
+        {"TxtAltoHoja", QStringLiteral("-5"), true},
+        {"TxtAltoHoja", QStringLiteral("335545")},
+        {"TxtCuadricula", QString()},
         {"TxtCuadricula", QStringLiteral("1,,5")},
         {"TxtCuadricula", QStringLiteral("0,0")},
+        {"TxtCuadricula", QStringLiteral(",")},
+        {"TxtCuadricula", QStringLiteral("abc"), true},
+        {"TxtCuadricula", QStringLiteral("1e309"), true},
+        {"TxtCuadricula", QStringLiteral("-0,1"), true},
+        {"TxtCuadricula", QStringLiteral("16777,22")}, // wider than the largest sheet
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caja + (" " + c.texto.toStdString()));
         servicios.pitidos = 0;
+        d.FactorZoomActual = c.zoom;
         Mostrar([&](Opciones& o) {
             Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("150"));
             QLineEdit* mala = Caja(o, c.caja);
-            Escribir(mala, c.texto);
-            if (c.texto.isEmpty())
-                QTest::keyClick(mala, Qt::Key_Backspace);
-            Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("160"));
+            if (c.poner) {
+                mala->setText(c.texto);
+            } else {
+                Escribir(mala, c.texto);
+                if (c.texto.isEmpty())
+                    QTest::keyClick(mala, Qt::Key_Backspace);
+            }
+            EXPECT_EQ(mala->text(), c.texto);
+            if (mala != Caja(o, "TxtAnchoHoja"))
+                Escribir(Caja(o, "TxtAnchoHoja"), QStringLiteral("160"));
             QTest::mouseClick(Control<QCheckBox>(o, "ChkArrastre"), Qt::LeftButton);
             Pulsar(o, "BttAplicar");
             EXPECT_TRUE(o.isVisible());
@@ -146,6 +176,36 @@ TEST_F(DialogoOpciones, UnaCajaInservibleNoAplicaNadaYSeQuedaAbierto) {
         EXPECT_EQ(d.AnchoArea, 20000);
         EXPECT_EQ(d.Picture1.Leer().Width, 10000);
         EXPECT_TRUE(d.NoDrag);
+    }
+}
+
+// The largest value each box takes, typed: the sheet's sides up to the largest
+// sheet at the zoom in force, the grid up to the largest sheet's side.
+TEST_F(DialogoOpciones, LoMayorQueAdmiteCadaCaja) {
+    struct Caso {
+        double zoom;
+        const char *lado, *cuadricula;
+        int32_t milimetros;
+    } const casos[] = {
+        {0.5, "335544", "16777,21", 33554400},
+        {1.5, "111848", "16777,21", 11184800},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.zoom);
+        d.FactorZoomActual = c.zoom;
+        Mostrar([&](Opciones& o) {
+            Escribir(Caja(o, "TxtAnchoHoja"), QString::fromLatin1(c.lado));
+            Escribir(Caja(o, "TxtAltoHoja"), QString::fromLatin1(c.lado));
+            Escribir(Caja(o, "TxtCuadricula"), QString::fromLatin1(c.cuadricula));
+            Pulsar(o, "BttAplicar");
+            EXPECT_FALSE(o.isVisible());
+        });
+        EXPECT_EQ(d.AnchoArea, c.milimetros);
+        EXPECT_EQ(d.AltoArea, c.milimetros);
+        EXPECT_EQ(d.Cuadricula, 16777210);
+        EXPECT_LE(d.Picture1.Leer().Width, kLadoMaximoHoja);
+        EXPECT_LE(d.Picture1.Leer().Height, kLadoMaximoHoja);
+        EXPECT_EQ(servicios.pitidos, 0);
     }
 }
 

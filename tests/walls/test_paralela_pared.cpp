@@ -132,14 +132,32 @@ TEST(VistaParalelas, LineaYBotonesPorAngulo) {
     EXPECT_NEAR(w.Punto2Left, 1400, 1e-3);
 }
 
-TEST(LeerDistancia, SoloNumerosNoNegativos) {
-    EXPECT_EQ(LeerDistancia(QStringLiteral("1,00")), 1.0);
-    EXPECT_EQ(LeerDistancia(QStringLiteral("2.5")), 2.5);
-    EXPECT_EQ(LeerDistancia(QStringLiteral("0")), 0.0);
-    EXPECT_FALSE(LeerDistancia(QString()));
-    EXPECT_FALSE(LeerDistancia(QStringLiteral("abc")));
-    EXPECT_FALSE(LeerDistancia(QStringLiteral("-1")));
-    EXPECT_FALSE(LeerDistancia(QStringLiteral(",")));
+// Numbers from nought to the largest sheet side at the largest zoom level.
+TEST(LeerDistancia, SoloNumerosNoNegativosDentroDeLaHoja) {
+    Dibujo d;
+    struct Caso {
+        const char* texto;
+        std::optional<double> metros;
+    } const casos[] = {
+        {"1,00", 1.0},
+        {"2.5", 2.5},
+        {"0", 0.0},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-1", std::nullopt},
+        {",", std::nullopt},
+        {"1e309", std::nullopt},
+        {"11.184,81", 11184.81},
+        {"11.184,82", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(LeerDistancia(d, QString::fromUtf8(c.texto)), c.metros);
+    }
+    // The largest zoom level is the one that counts.
+    d.NivelZoom3 = 3;
+    EXPECT_FALSE(LeerDistancia(d, QStringLiteral("5.592,41")));
+    EXPECT_EQ(LeerDistancia(d, QStringLiteral("5.592,40")), 5592.40);
 }
 
 } // namespace

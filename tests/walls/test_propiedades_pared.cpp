@@ -67,15 +67,17 @@ TEST(LecturaParedProp, Metros) {
     }
 }
 
-TEST(LecturaParedProp, AnguloEnteroDe16Bits) {
+// Whole numbers the kernels can turn by a right angle either way in 16 bits.
+TEST(LecturaParedProp, AnguloEnteroQueLosNucleosPuedenGirar) {
     const struct {
         const char* texto;
         bool bien;
         int16_t angulo;
     } casos[] = {{"37", true, 37},    {"-30", true, -30},     {"120", true, 120},
-                 {" 15 ", true, 15},  {"32767", true, 32767}, {"-32768", true, -32768},
-                 {"32768", false, 0}, {"37,5", false, 0},     {"", false, 0},
-                 {"abc", false, 0},   {"4 5", false, 0}};
+                 {" 15 ", true, 15},  {"32677", true, 32677}, {"-32677", true, -32677},
+                 {"32678", false, 0}, {"-32678", false, 0},   {"32768", false, 0},
+                 {"37,5", false, 0},  {"", false, 0},         {"abc", false, 0},
+                 {"4 5", false, 0}};
     for (const auto& c : casos) {
         int16_t a = 99;
         EXPECT_EQ(LeerAngulo(QString::fromUtf8(c.texto), a), c.bien) << c.texto;

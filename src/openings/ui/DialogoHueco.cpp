@@ -145,16 +145,20 @@ void DialogoHueco::Aplicado() {
 bool DialogoHueco::LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia,
                              double& Longitud) {
     for (auto [caja, valor] : {std::pair{distancia, &Distancia}, std::pair{longitud, &Longitud}}) {
-        const std::optional<double> mm = LeerMilimetros(caja->text());
+        const std::optional<double> mm = LeerMilimetros(d_, caja->text());
         if (!mm) {
-            servicios().Pitido();
-            caja->setFocus();
-            caja->selectAll();
+            Rechazar(caja);
             return false;
         }
         *valor = *mm;
     }
     return true;
+}
+
+void DialogoHueco::Rechazar(QLineEdit* caja) {
+    servicios().Pitido();
+    caja->setFocus();
+    caja->selectAll();
 }
 
 void DialogoHueco::showEvent(QShowEvent* e) {

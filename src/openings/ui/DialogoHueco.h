@@ -89,9 +89,10 @@ protected:
     // "Aplicar" done: the dialog closes.
     void Aplicado();
     // The millimetres in both boxes, read before anything is written; at the
-    // first box that does not read, a beep, the box takes the focus with its
-    // text selected, and false.
+    // first box that does not read, the box refused and false.
     bool LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia, double& Longitud);
+    // A box refused: a beep, and the box takes the focus with its text selected.
+    static void Rechazar(QLineEdit* caja);
 
     void showEvent(QShowEvent* e) override;
     // Escape and the title bar's close box press "Cancelar".

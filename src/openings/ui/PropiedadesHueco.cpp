@@ -24,11 +24,27 @@ template <class Arreglo> bool Editable(const Dibujo& d, const Arreglo& arreglo, 
     return pared >= 1 && d.Pared.Existe(pared);
 }
 
+// Which box puts opening e beyond the largest sheet once the controls are
+// written into a copy of it: none when it fits; the distance when the new length
+// alone would have fitted; otherwise the length.
+template <class E, class C, class Escribir, class Admitido>
+CajaHueco Fuera(const E& e, const C& c, Escribir escribir, Admitido admitido) {
+    E prueba = e;
+    escribir(prueba, c);
+    if (admitido(prueba))
+        return CajaHueco::Ninguna;
+    C soloLongitud = c;
+    soloLongitud.Distancia = e.Distancia;
+    prueba = e;
+    escribir(prueba, soloLongitud);
+    return admitido(prueba) ? CajaHueco::Distancia : CajaHueco::Longitud;
+}
+
 } // namespace
 
-std::optional<double> LeerMilimetros(const QString& texto) {
-    const std::optional<double> metros = LeerDistancia(texto);
-    if (!metros || !std::isfinite(*metros * 1000))
+std::optional<double> LeerMilimetros(const Dibujo& d, const QString& texto) {
+    const std::optional<double> metros = LeerDistancia(d, texto);
+    if (!metros)
         return std::nullopt;
     return *metros * 1000;
 }
@@ -61,8 +77,13 @@ void EscribirPuerta(ElementoPuerta& p, const ControlesPuerta& c) {
     p.OrientacionLateral = c.OrientacionLateralMuestra;
 }
 
-void AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Modelo) {
+CajaHueco AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Modelo) {
     if (n >= 1 && d.Ventana.Existe(n)) {
+        const CajaHueco fuera =
+            Fuera(d.Ventana.Leer(n), c, EscribirVentana,
+                  [&](const ElementoVentana& v) { return VentanaAdmitida(d, v); });
+        if (fuera != CajaHueco::Ninguna)
+            return fuera;
         ElementoVentana& v = d.Ventana(n);
         EscribirVentana(v, c);
         if (v.Estado == QLatin1String("Nuevo")) {
@@ -74,10 +95,16 @@ void AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Mo
     }
     if (Modelo)
         EscribirVentana(d.Ventana(0), c);
+    return CajaHueco::Ninguna;
 }
 
-void AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Modelo) {
+CajaHueco AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Modelo) {
     if (n >= 1 && d.Puerta.Existe(n)) {
+        const CajaHueco fuera =
+            Fuera(d.Puerta.Leer(n), c, EscribirPuerta,
+                  [&](const ElementoPuerta& p) { return PuertaAdmitida(d, p); });
+        if (fuera != CajaHueco::Ninguna)
+            return fuera;
         ElementoPuerta& p = d.Puerta(n);
         EscribirPuerta(p, c);
         if (p.Estado == QLatin1String("Nuevo")) {
@@ -89,6 +116,7 @@ void AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Mode
     }
     if (Modelo)
         EscribirPuerta(d.Puerta(0), c);
+    return CajaHueco::Ninguna;
 }
 
 bool VentanaEditable(const Dibujo& d, int16_t n) {

@@ -10,8 +10,9 @@
 #include <optional>
 
 // A box's metres in millimetres; nothing for an empty box, a text that is not a
-// number (a decimal comma or point) or a negative one.
-std::optional<double> LeerMilimetros(const QString& texto);
+// number (a decimal comma or point), a negative one or one beyond the largest
+// sheet (MedidaAdmitida).
+std::optional<double> LeerMilimetros(const Dibujo& d, const QString& texto);
 
 // The face as the previews draw it: "Arriba" and "Abajo" exchanged on a wall of
 // negative angle, where another value gives an empty text; otherwise unchanged.
@@ -40,10 +41,16 @@ void EscribirVentana(ElementoVentana& v, const ControlesVentana& c);
 // OrientacionLateral of a door.
 void EscribirPuerta(ElementoPuerta& p, const ControlesPuerta& c);
 
+// The box to blame when the opening, written, would not be drawn within the
+// largest sheet: the distance when the new length alone would have fitted,
+// otherwise the length.
+enum class CajaHueco { Ninguna, Distancia, Longitud };
+
 // "Aplicar": window n written and drawn (a new one becomes "Edicion"), then the
-// template when Modelo. An empty slot is passed over.
-void AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Modelo);
-void AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Modelo);
+// template when Modelo. An empty slot is passed over. When the window would
+// reach beyond the largest sheet nothing is written and the box is named.
+CajaHueco AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bool Modelo);
+CajaHueco AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool Modelo);
 
 // Whether the dialog may open on slot n: a loaded opening in a loaded wall.
 bool VentanaEditable(const Dibujo& d, int16_t n);

@@ -149,7 +149,12 @@ void VentanaProp::Command1_Click() {
     c.Punto1 = Punto1->Pulsado();
     c.Distancia = distancia;
     c.Longitud = longitud;
-    AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked());
+    // An opening that would reach beyond the largest sheet is not written.
+    const CajaHueco fuera = AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked());
+    if (fuera != CajaHueco::Ninguna) {
+        Rechazar(fuera == CajaHueco::Distancia ? TxtDistancia : txtLongitud);
+        return;
+    }
     Aplicado();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Paso.h"
 #include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
+#include "walls/KernelPared.h"
 #include "walls/ParalelaPared.h"
 
 #include <QLabel>
@@ -139,11 +140,19 @@ void Paralelas::Punto2_Pulsar() {
 void Paralelas::Command1_Click() {
     if (cerrado_)
         return;
-    // A distance that is not a number, or a negative one, makes no wall: the
-    // dialog stays open for another.
-    const std::optional<double> distancia = LeerDistancia(TxtDistancia->text());
-    if (!distancia) {
+    // A distance that is not a number, a negative one, or one that would put the
+    // copy beyond the largest sheet makes no wall: the dialog stays open for
+    // another, the box selected.
+    const std::optional<double> distancia = LeerDistancia(d_, TxtDistancia->text());
+    bool admitida = false;
+    if (distancia)
+        Paso([&] {
+            admitida = ParedAdmitida(d_, Paralela(d_, VarPared, *distancia, Punto1->Pulsado()));
+        });
+    if (!admitida) {
         servicios().Pitido();
+        TxtDistancia->setFocus();
+        TxtDistancia->selectAll();
         return;
     }
     // At the wall counter's limit the user is told, as the palettes do, and the

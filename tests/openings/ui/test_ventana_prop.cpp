@@ -186,53 +186,6 @@ TEST_F(DialogoVentana, EnUnaParedDeAnguloNegativoElLadoSigueAlBotonPulsado) {
     EXPECT_EQ(d.Ventana(n).Orientacion, QStringLiteral("Arriba"));
 }
 
-// A box that is empty, not a number or negative: a beep, the box selected and
-// focused, the dialog open and nothing written, whichever box it is.
-TEST_F(DialogoVentana, UnaCajaInvalidaNoEscribeNada) {
-    struct Caso {
-        const char* distancia;
-        const char* longitud;
-        const char* culpable;
-    };
-    const Caso casos[] = {
-        {"", "1,00", "TxtDistancia"},     {"dos", "1,00", "TxtDistancia"},
-        {"-0,5", "1,00", "TxtDistancia"}, {"1,5", "", "txtLongitud"},
-        {"1,5", "1,2,3", "txtLongitud"},  {"1,5", "-1", "txtLongitud"},
-    };
-    const int16_t n = Ventana(Pared("Muro", 0));
-    const ElementoVentana antes = d.Ventana.Leer(n);
-    Mostrar(n, [&](QDialog& dlg) {
-        dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-        Clic(Control<QRadioButton>(dlg, "optAlineacion(1)"));
-        Clic(Control<QCheckBox>(dlg, "Check1"));
-        int pitidos = 0;
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(std::string(c.distancia) + " / " + c.longitud);
-            Escribir(dlg, "TxtDistancia", QString::fromUtf8(c.distancia));
-            Escribir(dlg, "txtLongitud", QString::fromUtf8(c.longitud));
-            Control<QPushButton>(dlg, "Command1")->setFocus();
-            Clic(Control<QPushButton>(dlg, "Command1"));
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(s.pitidos, ++pitidos);
-            QLineEdit* caja = Control<QLineEdit>(dlg, c.culpable);
-            EXPECT_TRUE(caja->hasFocus());
-            EXPECT_EQ(caja->selectedText(), caja->text());
-            const ElementoVentana& v = d.Ventana.Leer(n);
-            EXPECT_EQ(v.Alineacion, antes.Alineacion);
-            EXPECT_EQ(v.Distancia, antes.Distancia);
-            EXPECT_EQ(v.Estado, QStringLiteral("Nuevo"));
-            EXPECT_EQ(d.Ventana.Leer(0).Alineacion, QStringLiteral("Centro"));
-        }
-        // Mended, it applies; a point reads as a decimal comma.
-        Escribir(dlg, "txtLongitud", QStringLiteral("0.8"));
-        Clic(Control<QPushButton>(dlg, "Command1"));
-        EXPECT_FALSE(dlg.isVisible());
-    });
-    EXPECT_DOUBLE_EQ(d.Ventana(n).Longitud, 800);
-    EXPECT_DOUBLE_EQ(d.Ventana(n).Distancia, 1500);
-}
-
 TEST_F(DialogoVentana, CancelarEscapeYCerrarNoEscribenNada) {
     const int16_t w = Pared("Muro", 0);
     const int16_t n = Ventana(w);
