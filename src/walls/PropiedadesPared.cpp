@@ -7,6 +7,8 @@
 #include "walls/KernelPared.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -14,36 +16,62 @@ QString Metros(const Dibujo& d, double milimetros) {
     return FormatearNumero(milimetros / 1000, d.FormatoNumero);
 }
 
-// One record written from the dialog's texts in the dialog's order, each field
-// on its own. A text that does not read is passed over; so is a value the wall
-// cannot take (a negative measure, one beyond the largest sheet, an angle the
-// kernels cannot turn, a wall that would reach beyond the sheet), and then the
-// result is false. An angle that does not read counts as one it cannot take.
+// A field the dialog's texts give, and whether its box's own rule takes it.
+struct Campo {
+    bool admitido;
+    std::function<void(ElementoPared&)> escribir;
+};
+
+// The fields in the dialog's order. A text that does not read gives none; an
+// angle that does not read gives one that is not taken.
+std::vector<Campo> Campos(const Dibujo& d, const EntradaParedProp& e) {
+    std::vector<Campo> campos;
+    double mm = 0;
+    if (LeerMetros(e.AnchoMuro, mm))
+        campos.push_back({GruesoAdmitido(d, mm), [mm, pilar = e.Pilar](ElementoPared& p) {
+                              p.AnchoMuro = mm;
+                              // A pillar is drawn with AnchoTabique: the width typed
+                              // under "Anchura" goes into both thicknesses so that it
+                              // is the one drawn.
+                              if (pilar)
+                                  p.AnchoTabique = mm;
+                          }});
+    if (!e.Pilar && LeerMetros(e.AnchoTabique, mm))
+        campos.push_back({GruesoAdmitido(d, mm), [mm](ElementoPared& p) { p.AnchoTabique = mm; }});
+    int16_t angulo = 0;
+    const bool anguloBien = LeerAngulo(e.Angulo, angulo);
+    campos.push_back({anguloBien, [angulo](ElementoPared& p) { p.Angulo = angulo; }});
+    if (LeerMetros(e.Longitud, mm))
+        campos.push_back({MedidaAdmitida(d, mm), [mm](ElementoPared& p) { p.Longitud = mm; }});
+    return campos;
+}
+
+// One record written from the dialog's texts: every field its box's rule takes
+// when the wall then fits the sheet (ParedAdmitida); otherwise each field on
+// its own, in the dialog's order, where the wall still fits with it. False when
+// a field was not taken.
 bool Escribir(const Dibujo& d, ElementoPared& p, const EntradaParedProp& e) {
+    const std::vector<Campo> campos = Campos(d, e);
+    ElementoPared todo = p;
     bool tomado = true;
-    const auto probar = [&](bool admitido, auto cambiar) {
+    for (const Campo& c : campos) {
+        if (c.admitido)
+            c.escribir(todo);
+        tomado = tomado && c.admitido;
+    }
+    if (ParedAdmitida(d, todo)) {
+        p = todo;
+        return tomado;
+    }
+    tomado = true;
+    for (const Campo& c : campos) {
         ElementoPared prueba = p;
-        cambiar(prueba);
-        if (admitido && ParedAdmitida(d, prueba))
+        c.escribir(prueba);
+        if (c.admitido && ParedAdmitida(d, prueba))
             p = prueba;
         else
             tomado = false;
-    };
-    double mm = 0;
-    if (LeerMetros(e.AnchoMuro, mm))
-        probar(GruesoAdmitido(d, mm), [&](ElementoPared& q) {
-            q.AnchoMuro = mm;
-            // A pillar is drawn with AnchoTabique: the width typed under
-            // "Anchura" goes into both thicknesses so that it is the one drawn.
-            if (e.Pilar)
-                q.AnchoTabique = mm;
-        });
-    if (!e.Pilar && LeerMetros(e.AnchoTabique, mm))
-        probar(GruesoAdmitido(d, mm), [&](ElementoPared& q) { q.AnchoTabique = mm; });
-    int16_t angulo = 0;
-    probar(LeerAngulo(e.Angulo, angulo), [&](ElementoPared& q) { q.Angulo = angulo; });
-    if (LeerMetros(e.Longitud, mm))
-        probar(MedidaAdmitida(d, mm), [&](ElementoPared& q) { q.Longitud = mm; });
+    }
     return tomado;
 }
 

@@ -161,6 +161,26 @@ TEST_F(CajasPared, LaPlantillaTomaLoMismo) {
     EXPECT_EQ(s.pitidos, 1);
 }
 
+// A wall whose stored length reaches beyond the sheet (a drawing from elsewhere)
+// takes every box at once when together they fit.
+TEST_F(CajasPared, UnaParedGuardadaFueraSeEnmiendaDeUnaVez) {
+    const int16_t n = d.NumPared++;
+    ElementoPared& p = d.Pared.Cargar(n);
+    p.InicialX = 1230;
+    p.Longitud = 1e30;
+    p.Estado = QStringLiteral("Edicion");
+    s.dialogos.push_back([&](QDialog& dlg) {
+        Poner(dlg, "TxtAnchoTabique", "0,3");
+        Poner(dlg, "txtLongitud", "4");
+        Clic(Control<QPushButton>(dlg, "Botones(1)"));
+    });
+    MostrarParedProp(d, &e.principal, n);
+    EXPECT_EQ(p.AnchoTabique, 300);
+    EXPECT_EQ(p.Longitud, 4000);
+    EXPECT_EQ(s.pitidos, 0);
+    EXPECT_TRUE(ParedDentroDeHoja(d, n));
+}
+
 // The parallel-wall dialog refuses a distance it cannot take: a beep, the box
 // focused with its text selected, the dialog open, no wall made. A distance it
 // takes makes the copy, drawn within the largest sheet.
