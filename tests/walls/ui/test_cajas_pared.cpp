@@ -65,6 +65,7 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
         double valor; // the field after "Aplicar"
         bool pitido;
         float inicialX = 1230;
+        const char* tipo = "Tabique";
     } const casos[] = {
         // Longitud 4000 before: up to the largest sheet side at zoom 1.5.
         {"txtLongitud", "", 4000, false},
@@ -94,6 +95,9 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
         {"TxtAnchoTabique", "-0,1", 100, true},
         {"TxtAnchoTabique", "16,383", 16383, false},
         {"TxtAnchoTabique", "16,3835", 100, true},
+        // A pillar's "Anchura" is both its thicknesses.
+        {"TxtAnchoMuro", "16,383", 16383, false, 1230, "Pilar"},
+        {"TxtAnchoMuro", "16,3835", 200, true, 1230, "Pilar"},
         // Angle 0 before: the kernels turn it a right angle either way in 16 bits.
         {"TxtAngulo", "", 0, true},
         {"TxtAngulo", "abc", 0, true},
@@ -120,6 +124,10 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
         ElementoPared& p = d.Pared.Cargar(n);
         p.InicialX = c.inicialX;
         p.InicialY = 2010;
+        p.Tipo = QString::fromUtf8(c.tipo);
+        const bool pilar = p.Tipo == QLatin1String("Pilar");
+        if (pilar)
+            p.AnchoTabique = p.AnchoMuro;
         s.dialogos.push_back([&](QDialog& dlg) {
             Poner(dlg, c.caja, c.texto);
             Clic(Control<QPushButton>(dlg, "Botones(1)"));
@@ -129,8 +137,11 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
         EXPECT_EQ(campo(p, c.caja), c.valor);
         EXPECT_EQ(s.pitidos, c.pitido ? 1 : 0);
         // The other boxes wrote back what they showed.
+        if (pilar) {
+            EXPECT_EQ(p.AnchoTabique, p.AnchoMuro);
+        }
         for (const char* otra : {"txtLongitud", "TxtAnchoMuro", "TxtAnchoTabique", "TxtAngulo"}) {
-            if (std::string(otra) != c.caja) {
+            if (std::string(otra) != c.caja && !(pilar && std::string(otra) == "TxtAnchoTabique")) {
                 EXPECT_EQ(campo(p, otra), campo(d.Pared.Leer(0), otra)) << otra;
             }
         }
