@@ -123,12 +123,19 @@ void DialogoHueco::Command2_Click() {
     done(QDialog::Rejected);
 }
 
-void DialogoHueco::ConectarAlineacionYPuntos() {
-    for (int i = 0; i < 2; ++i)
-        ConectarEvento(optAlineacion[i], &QRadioButton::clicked, this, [this, i] {
-            if (optAlineacion[i]->isChecked())
-                optAlineacion_Click(i);
+void DialogoHueco::ConectarOpciones(const std::array<QRadioButton*, 2>& opciones,
+                                    const std::function<void(int)>& procedimiento) {
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* opcion = opciones[size_t(i)];
+        ConectarEvento(opcion, &QRadioButton::clicked, this, [opcion, procedimiento, i] {
+            if (opcion->isChecked())
+                procedimiento(i);
         });
+    }
+}
+
+void DialogoHueco::ConectarAlineacionYPuntos() {
+    ConectarOpciones(optAlineacion, [this](int i) { optAlineacion_Click(i); });
     ConectarEvento(Punto1, &SSRibbon::Click, this, [this](int, bool p) { Punto1_Click(p); });
     ConectarEvento(Punto2, &SSRibbon::Click, this, [this](int, bool p) { Punto2_Click(p); });
 }

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -74,6 +75,10 @@ protected:
     // end (Lado1, Lado2).
     static constexpr int kGrupoPuntos = 1, kGrupoLados = 2;
 
+    // Each option of the pair runs procedimiento with its index when a click
+    // leaves it selected.
+    void ConectarOpciones(const std::array<QRadioButton*, 2>& opciones,
+                          const std::function<void(int)>& procedimiento);
     // The alignment options and the face buttons run their event procedures.
     void ConectarAlineacionYPuntos();
     // The point buttons at the preview's points, and the preview redrawn.

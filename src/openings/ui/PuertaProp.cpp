@@ -73,11 +73,7 @@ PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
                                      630, 2160, 255);
 
     ConectarAlineacionYPuntos();
-    for (int i = 0; i < 2; ++i)
-        ConectarEvento(optHojas[i], &QRadioButton::clicked, this, [this, i] {
-            if (optHojas[i]->isChecked())
-                optHojas_Click(i);
-        });
+    ConectarOpciones(optHojas, [this](int i) { optHojas_Click(i); });
     ConectarEvento(Lado1, &SSRibbon::Click, this, [this](int, bool p) { Lado1_Click(p); });
     ConectarEvento(Lado2, &SSRibbon::Click, this, [this](int, bool p) { Lado2_Click(p); });
 
