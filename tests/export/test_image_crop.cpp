@@ -4,6 +4,7 @@
 #include "export/EnviarA.h"
 #include "export/ImageCrop.h"
 
+#include "ControlesDialogo.h"
 #include "DibujoExportacion.h"
 #include "ServiciosPrueba.h"
 #include "platform/BotonImagen.h"
@@ -18,12 +19,6 @@
 #include <limits>
 
 namespace {
-
-template <class T> T* Control(QDialog& dlg, const char* nombre) {
-    T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
 
 QWidget* Vista(QDialog& dlg) {
     return Control<QWidget>(dlg, "Picture1");

@@ -3,6 +3,7 @@
 // program names, and real clicks on them.
 #pragma once
 
+#include "ControlesDialogo.h"
 #include "ServiciosPrueba.h"
 #include "furniture/AbrirDialogoMueble.h"
 #include "furniture/DialogoMueble.h"
@@ -14,12 +15,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-template <class T> T* Control(QDialog& dlg, const QString& nombre) {
-    T* c = dlg.findChild<T*>(nombre);
-    EXPECT_NE(c, nullptr) << nombre.toStdString();
-    return c;
-}
 
 inline void Clic(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));

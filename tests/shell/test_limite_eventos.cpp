@@ -2,6 +2,7 @@
 // is caught at its procedure's boundary, never unwinding through Qt's dispatch,
 // and the window goes on answering. The beep fails here, in procedures that have
 // no error handling of their own: a key filter and a dialog's button.
+#include "ControlesDialogo.h"
 #include "VentanaPrueba.h"
 
 #include "platform/Aplicacion.h"
@@ -30,11 +31,6 @@ protected:
         auto* b = w.findChild<BotonImagen*>(QString::fromUtf8(boton));
         ASSERT_NE(b, nullptr) << boton;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
-    }
-    template <class T> static T* Control(QDialog& dlg, const char* nombre) {
-        T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
     }
 };
 

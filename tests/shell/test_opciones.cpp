@@ -2,6 +2,7 @@
 // filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
 // "Cancelar" and Escape.
 #include "ArchivosPrueba.h"
+#include "ControlesDialogo.h"
 #include "ServiciosPrueba.h"
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
@@ -46,11 +47,6 @@ protected:
         EXPECT_TRUE(mostrado);
     }
 
-    template <class T> static T* Control(QDialog& dialogo, const char* nombre) {
-        T* c = dialogo.findChild<T*>(QString::fromLatin1(nombre));
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
     static QLineEdit* Caja(QDialog& o, const char* nombre) { return Control<QLineEdit>(o, nombre); }
     static void Pulsar(QDialog& o, const char* nombre) {
         QTest::mouseClick(Control<QPushButton>(o, nombre), Qt::LeftButton);

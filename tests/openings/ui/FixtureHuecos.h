@@ -3,6 +3,7 @@
 // window with scripted services.
 #pragma once
 
+#include "ControlesDialogo.h"
 #include "HuecosPrueba.h"
 #include "ParedPrueba.h"
 #include "ServiciosPrueba.h"
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-template <class T> T* Control(QDialog& dlg, const char* nombre) {
-    T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
 
 // A control's caption: a button's text, a frame's title, a label's text.
 inline QString Texto(QWidget* w) {

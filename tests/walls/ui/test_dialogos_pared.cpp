@@ -4,6 +4,7 @@
 #include "walls/ui/Paralelas.h"
 #include "walls/ui/ParedProp.h"
 
+#include "ControlesDialogo.h"
 #include "EntornoPrueba.h"
 #include "ServiciosPrueba.h"
 #include "platform/SSRibbon.h"
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class T> T* Control(QDialog& dlg, const char* nombre) {
-    T* c = dlg.findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
 
 void Clic(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
