@@ -87,23 +87,17 @@ ImageCrop::ImageCrop(QImage imagen, float W, float H, QWidget* padre)
     LetraDeDiseno(*this);
     setFixedSize(Px(kAnchoDialogo), Px(kAltoDialogo));
 
-    ContImagen = new QWidget(this);
-    ContImagen->setObjectName(QStringLiteral("ContImagen"));
-    Colocar(ContImagen, 90, 90, kAnchoVisor, kAltoVisor);
+    ContImagen = NuevoControl<QWidget>("ContImagen", this, 90, 90, kAnchoVisor, kAltoVisor);
     ContImagen->setAutoFillBackground(true);
     ContImagen->setBackgroundRole(QPalette::Dark);
     Picture1 = new LaminaRecorte(*this, ContImagen);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    Colocar(HScroll1, 90, 6015, kAnchoVisor, 255);
+    Situar(HScroll1, QStringLiteral("HScroll1"), 90, 6015, kAnchoVisor, 255);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    Colocar(VScroll1, 8205, 90, 255, kAltoVisor);
+    Situar(VScroll1, QStringLiteral("VScroll1"), 8205, 90, 255, kAltoVisor);
 
-    Picture3 = new QWidget(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Colocar(Picture3, kAnchoDialogo - 870, 0, 870, kAltoDialogo);
+    Picture3 = NuevoControl<QWidget>("Picture3", this, kAnchoDialogo - 870, 0, 870, kAltoDialogo);
     auto boton = [&](int indice, const QString& caption, const char* nombre) {
         auto* b = new BotonImagen(indice, Picture3);
         b->setObjectName(QString::fromLatin1(nombre));

@@ -41,15 +41,9 @@ void DialogoMueble::Disenar(const QString& nombre, const QString& caption, int a
 }
 
 void DialogoMueble::Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno cancelar) {
-    Check1 = new QCheckBox(QStringLiteral("Guardar como modelo"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Colocar(Check1, check);
-    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Colocar(Command2, cancelar);
-    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Colocar(Command1, aplicar);
+    Check1 = NuevoControl<QCheckBox>("Check1", QStringLiteral("Guardar como modelo"), this, check);
+    Command2 = NuevoControl<QPushButton>("Command2", QStringLiteral("Cancelar"), this, cancelar);
+    Command1 = NuevoControl<QPushButton>("Command1", QStringLiteral("Aplicar"), this, aplicar);
     // No default button: Enter clicks nothing.
     for (QPushButton* b : {Command1, Command2}) {
         b->setAutoDefault(false);
@@ -97,10 +91,8 @@ void DialogoMueble::Dist_Click(int Index) {
 
 QRadioButton* DialogoMueble::Opcion(QWidget* padre, const QString& nombre, const QString& caption,
                                     LugarDiseno lugar) {
-    auto* opcion = new QRadioButton(caption, padre);
-    opcion->setObjectName(nombre);
+    auto* opcion = NuevoControl<QRadioButton>(nombre, caption, padre, lugar);
     MarcaEstrecha(opcion);
-    Colocar(opcion, lugar);
     return opcion;
 }
 
@@ -111,9 +103,7 @@ void DialogoMueble::MarcaEstrecha(QWidget* boton) {
 }
 
 QLineEdit* DialogoMueble::Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar) {
-    auto* caja = new QLineEdit(padre);
-    caja->setObjectName(nombre);
-    Colocar(caja, lugar);
+    auto* caja = NuevoControl<QLineEdit>(nombre, padre, lugar);
     new FiltroTecla(ClaseFiltro::Decimal, caja);
     new SeleccionarAlEnfocar(caja);
     return caja;

@@ -6,11 +6,21 @@
 
 #include "dibujo/Dibujo.h"
 #include "furniture/TablasDialogosMueble.h"
+#include "platform/DisenoDialogo.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <vector>
+
+// NuevoControl at a place of the furniture dialogs' tables.
+template <class T>
+T* NuevoControl(const QString& nombre, const QString& texto, QWidget* padre, const LugarDiseno& l) {
+    return NuevoControl<T>(nombre, texto, padre, l.Left, l.Top, l.Width, l.Height);
+}
+template <class T> T* NuevoControl(const QString& nombre, QWidget* padre, const LugarDiseno& l) {
+    return NuevoControl<T>(nombre, padre, l.Left, l.Top, l.Width, l.Height);
+}
 
 class QCheckBox;
 class QLineEdit;

@@ -13,13 +13,6 @@
 
 namespace {
 
-QGroupBox* Recuadro(const QString& nombre, QWidget* padre, LugarDiseno l) {
-    auto* m = new QGroupBox(padre);
-    m->setObjectName(nombre);
-    Colocar(m, l.Left, l.Top, l.Width, l.Height);
-    return m;
-}
-
 QLabel* Etiqueta(const QString& texto, QWidget* padre, int left, int top) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QStringLiteral("Label1"));
@@ -33,7 +26,7 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, int left, int top) {
 BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Banera, principal, conDueno) {
     Disenar(QStringLiteral("BañeraProp"), QStringLiteral("Propiedades de Bañera"), 5370, 3000);
-    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), this, {90, 30, 2805, 2865});
+    FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {90, 30, 2805, 2865});
     FilaBotones(FrmDist, BotonesBanera(), &ElementoMueble::Orientacion);
     Etiqueta(QStringLiteral("Longitud"), this, 3120, 150);
     for (int k = 0; k < kOpcionesLongitud; ++k) {
@@ -61,10 +54,10 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Fregadero, principal, conDueno) {
     Disenar(QStringLiteral("FregaderoProp"), QStringLiteral("Propiedades de Fregadero"), 5370,
             2640);
-    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), this, {90, 30, 2445, 2505});
+    FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {90, 30, 2445, 2505});
     // Each button at the side its first letter names, at the end its second names.
     FilaBotones(FrmDist, BotonesFregadero(), &ElementoMueble::Orientacion);
-    Frame1 = Recuadro(QStringLiteral("Frame1"), this, {2640, 30, 2625, 1305});
+    Frame1 = NuevoControl<QGroupBox>("Frame1", this, {2640, 30, 2625, 1305});
     Etiqueta(QStringLiteral("Número de senos:"), Frame1, 120, 360);
     for (int k = 1; k <= 3; ++k) {
         OptNumSenos[k] = Opcion(Frame1, QStringLiteral("OptNumSenos(%1)").arg(k),
@@ -72,10 +65,9 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
         ConectarEvento(OptNumSenos[k], &QRadioButton::clicked, this,
                        [this, k] { OptNumSenos_Click(k); });
     }
-    ChkEscurridor = new QCheckBox(QStringLiteral("Con Escurridor"), Frame1);
-    ChkEscurridor->setObjectName(QStringLiteral("ChkEscurridor"));
+    ChkEscurridor = NuevoControl<QCheckBox>("ChkEscurridor", QStringLiteral("Con Escurridor"),
+                                            Frame1, 120, 810, 1365, 225);
     MarcaEstrecha(ChkEscurridor);
-    Colocar(ChkEscurridor, 120, 810, 1365, 225);
     ConectarEvento(ChkEscurridor, &QCheckBox::clicked, this, [this] { ChkEscurridor_Click(); });
     Comunes({3000, 1530, 1965, 285}, {4110, 2100, 1065, 315}, {2910, 2100, 1065, 315});
 }

@@ -22,20 +22,11 @@ QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre, in
     return l;
 }
 
-QGroupBox* Recuadro(const QString& nombre, const QString& caption, QWidget* padre, LugarDiseno l) {
-    auto* m = new QGroupBox(caption, padre);
-    m->setObjectName(nombre);
-    Colocar(m, l.Left, l.Top, l.Width, l.Height);
-    return m;
-}
-
 // A panel that only lays the boxes out.
 QFrame* Panel(int Index, QFrame::Shadow sombra, QWidget* padre, LugarDiseno l) {
-    auto* p = new QFrame(padre);
-    p->setObjectName(QStringLiteral("Picture1(%1)").arg(Index));
+    auto* p = NuevoControl<QFrame>(QStringLiteral("Picture1(%1)").arg(Index), padre, l);
     p->setFrameStyle(QFrame::Panel | sombra);
     p->setAutoFillBackground(true);
-    Colocar(p, l.Left, l.Top, l.Width, l.Height);
     return p;
 }
 
@@ -44,7 +35,7 @@ QFrame* Panel(int Index, QFrame::Shadow sombra, QWidget* padre, LugarDiseno l) {
 SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Silla, principal, conDueno) {
     Disenar(QStringLiteral("SillaProp"), QStringLiteral("Propiedades de silla"), 4260, 1935);
-    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), {}, this, {150, 210, 1485, 1515});
+    FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {150, 210, 1485, 1515});
     FilaBotones(FrmDist, BotonesSilla(), &ElementoMueble::Orientacion);
     Etiqueta(QStringLiteral("Label3"), QStringLiteral("Medida del lado:"), this, 2010, 420);
     TxtSilla = Caja(this, QStringLiteral("TxtSilla"), {3390, 390, 585, 315});
@@ -70,12 +61,12 @@ void SillaProp::Dist_Click(int Index) {
 AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Asiento, principal, conDueno) {
     Disenar(QStringLiteral("AsientoProp"), QStringLiteral("Propiedades de asientos"), 4635, 2625);
-    FrmDist = Recuadro(QStringLiteral("FrmDist(0)"), QStringLiteral("Orientación"), this,
-                       {90, 90, 2055, 2415});
+    FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", QStringLiteral("Orientación"), this,
+                                      {90, 90, 2055, 2415});
     // Each button on the side its letter names.
     FilaBotones(FrmDist, BotonesAsiento(), &ElementoMueble::Orientacion);
-    Frame1 = Recuadro(QStringLiteral("Frame1"), QStringLiteral("Asientos"), this,
-                      {2280, 90, 2265, 1665});
+    Frame1 =
+        NuevoControl<QGroupBox>("Frame1", QStringLiteral("Asientos"), this, {2280, 90, 2265, 1665});
     for (int k = 1; k <= 4; ++k) {
         Option1[k] = Opcion(Frame1, QStringLiteral("Option1(%1)").arg(k), QString::number(k),
                             {270 + 360 * (k - 1), 270, 345, 345});
@@ -117,10 +108,9 @@ ArmarioProp::ArmarioProp(Dibujo& d, QWidget* principal, bool conDueno)
     Picture1[2] = Panel(2, QFrame::Raised, this, {2130, 660, 765, 915});
     Etiqueta(QStringLiteral("Label3(0)"), QStringLiteral("Medida horizontal"), Picture1[1], 60, 90);
     TxtDimX = Caja(Picture1[1], QStringLiteral("TxtDimX"), {1380, 60, 585, 315});
-    auto* vertical = new QLabel(QStringLiteral("Medida Vertical"), Picture1[2]);
-    vertical->setObjectName(QStringLiteral("Label1"));
+    auto* vertical = NuevoControl<QLabel>("Label1", QStringLiteral("Medida Vertical"), Picture1[2],
+                                          90, 60, 585, 435);
     vertical->setWordWrap(true);
-    Colocar(vertical, 90, 60, 585, 435);
     TxtDimY = Caja(Picture1[2], QStringLiteral("TxtDimY"), {90, 510, 585, 315});
     Comunes({330, 1920, 1965, 285}, {1500, 2430, 1065, 315}, {300, 2430, 1065, 315});
 }

@@ -14,18 +14,14 @@ DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* prin
     const DisenoOrientacion& diseno = DisenoDe(tipo);
     Disenar(diseno.Nombre, diseno.Caption, diseno.Ancho, diseno.Alto);
 
-    FrmDist = new QGroupBox(this);
-    FrmDist->setObjectName(QStringLiteral("FrmDist"));
-    const LugarDiseno& m = diseno.Marco;
-    Colocar(FrmDist, m.Left, m.Top, m.Width, m.Height);
+    FrmDist = NuevoControl<QGroupBox>("FrmDist", this, diseno.Marco);
     for (size_t k = 0; k < diseno.Etiquetas.size(); ++k) {
-        auto* etiqueta = new QLabel(diseno.Etiquetas[k], FrmDist);
-        etiqueta->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        auto* etiqueta =
+            NuevoControl<QLabel>(QStringLiteral("Label1(%1)").arg(k), diseno.Etiquetas[k], FrmDist,
+                                 diseno.LugaresEtiquetas[k]);
         QFont negrita = etiqueta->font();
         negrita.setBold(true);
         etiqueta->setFont(negrita);
-        const LugarDiseno& l = diseno.LugaresEtiquetas[k];
-        Colocar(etiqueta, l.Left, l.Top, l.Width, l.Height);
         Label1.push_back(etiqueta);
     }
     FilaBotones(FrmDist, diseno.Botones, &ElementoMueble::Orientacion);

@@ -23,11 +23,9 @@ QLabel* Etiqueta(const char* nombre, const char* texto, QWidget* padre, int left
 
 QFrame* Linea(const char* nombre, QFrame::Shape forma, QWidget* padre, int left, int top, int width,
               int height) {
-    auto* l = new QFrame(padre);
-    l->setObjectName(QString::fromUtf8(nombre));
+    auto* l = NuevoControl<QFrame>(nombre, padre, left, top, width, height);
     l->setFrameShape(forma);
     l->setFrameShadow(QFrame::Sunken);
-    Colocar(l, left, top, width, height);
     return l;
 }
 
@@ -44,9 +42,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
         ConectarEvento(OptSillas[k], &QRadioButton::clicked, this,
                        [this, k] { OptSillas_Click(k); });
 
-        FrmDist[k] = new QGroupBox(this);
-        FrmDist[k]->setObjectName(QStringLiteral("FrmDist(%1)").arg(k));
-        Colocar(FrmDist[k], 150, 480, 1485, 2145);
+        FrmDist[k] = NuevoControl<QGroupBox>(QStringLiteral("FrmDist(%1)").arg(k), this, 150, 480,
+                                             1485, 2145);
         FrmDist[k]->hide();
         for (int i = 0; i < kBotonesMesa; ++i) {
             const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
@@ -58,9 +55,8 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
         }
     }
 
-    Frame1 = new QGroupBox(QStringLiteral("Dimensiones en metros"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 1770, 480, 2535, 1635);
+    Frame1 = NuevoControl<QGroupBox>("Frame1", QStringLiteral("Dimensiones en metros"), this, 1770,
+                                     480, 2535, 1635);
     // Each row: its name, then its two boxes under their captions.
     Etiqueta("Label2", "Mesa", Frame1, 150, 525);
     Etiqueta("Label3", "Horizontal:", Frame1, 810, 270);

@@ -17,6 +17,12 @@ void Colocar(QWidget* control, double left, double top, double width, double hei
     control->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+void Situar(QWidget* control, const QString& nombre, double left, double top, double width,
+            double height) {
+    control->setObjectName(nombre);
+    Colocar(control, left, top, width, height);
+}
+
 QColor QColorDe(ColorVB color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }

@@ -17,14 +17,24 @@ class QWidget;
 int Px(double twips);
 // Places a control at its design position and size, in twips inside its parent.
 void Colocar(QWidget* control, double left, double top, double width, double height);
+// Names the control and places it as Colocar does.
+void Situar(QWidget* control, const QString& nombre, double left, double top, double width,
+            double height);
 // A control of class T showing texto, named nombre, at its design place in twips
 // inside padre.
 template <class T>
-T* NuevoControl(const char* nombre, const QString& texto, QWidget* padre, double left, double top,
-                double width, double height) {
+T* NuevoControl(const QString& nombre, const QString& texto, QWidget* padre, double left,
+                double top, double width, double height) {
     auto* control = new T(texto, padre);
-    control->setObjectName(QString::fromLatin1(nombre));
-    Colocar(control, left, top, width, height);
+    Situar(control, nombre, left, top, width, height);
+    return control;
+}
+// The same for a control without a caption.
+template <class T>
+T* NuevoControl(const QString& nombre, QWidget* padre, double left, double top, double width,
+                double height) {
+    auto* control = new T(padre);
+    Situar(control, nombre, left, top, width, height);
     return control;
 }
 // &HBBGGRR as a colour.

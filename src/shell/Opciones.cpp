@@ -25,19 +25,14 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, double left, double top, 
 
 QLineEdit* Caja(const QString& nombre, ClaseFiltro filtro, QWidget* padre, double left,
                 double top) {
-    auto* caja = new QLineEdit(padre);
-    caja->setObjectName(nombre);
+    auto* caja = NuevoControl<QLineEdit>(nombre, padre, left, top, 1095, 315);
     caja->setAlignment(Qt::AlignRight);
-    Colocar(caja, left, top, 1095, 315);
     new FiltroTecla(filtro, caja);
     return caja;
 }
 
 QCheckBox* Casilla(const QString& nombre, const QString& texto, QWidget* padre, double top) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    Colocar(c, 180, top, 3255, 285);
-    return c;
+    return NuevoControl<QCheckBox>(nombre, texto, padre, 180, top, 3255, 285);
 }
 
 // A box that gains the focus selects its whole text; after a click, once the
@@ -99,10 +94,8 @@ Opciones::Opciones(Dibujo& d, QWidget* principal, const QString& rutaConfiguraci
         Casilla(QStringLiteral("ChkArrastre"), QStringLiteral("Arrastre inmediato"), Frame3, 285);
 
     const auto boton = [this](const QString& nombre, const QString& texto, double top) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(nombre);
+        auto* b = NuevoControl<QPushButton>(nombre, texto, this, 3885, top, 1785, 375);
         b->setAutoDefault(false); // no default button: Enter presses nothing
-        Colocar(b, 3885, top, 1785, 375);
         return b;
     };
     BttAplicar = boton(QStringLiteral("BttAplicar"), QStringLiteral("Aplicar"), 210);

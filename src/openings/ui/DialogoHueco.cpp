@@ -144,7 +144,11 @@ void DialogoHueco::Acoplar() {
     AcoplarDialogo(*this, principal_);
 }
 
-void DialogoHueco::Aplicado() {
+void DialogoHueco::Aplicado(CajaHueco fuera) {
+    if (fuera != CajaHueco::Ninguna) {
+        Rechazar(fuera == CajaHueco::Distancia ? TxtDistancia : txtLongitud);
+        return;
+    }
     cerrado_ = true;
     done(QDialog::Accepted);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dibujo/Dibujo.h"
+#include "openings/ui/PropiedadesHueco.h"
 #include "openings/ui/PuntosMuestra.h"
 #include "platform/DisenoDialogo.h"
 #include "platform/Graficos.h"
@@ -91,8 +92,10 @@ protected:
     }
     // Docks the dialog on the main window's right edge, 350 twips below its top.
     void Acoplar();
-    // "Aplicar" done: the dialog closes.
-    void Aplicado();
+    // "Aplicar" done: the dialog closes, unless fuera names the box whose value
+    // was not written, as it would take the opening beyond the largest sheet:
+    // that box is then refused and the dialog stays.
+    void Aplicado(CajaHueco fuera);
     // The millimetres in both boxes, read before anything is written; at the
     // first box that does not read, the box refused and false.
     bool LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia, double& Longitud);

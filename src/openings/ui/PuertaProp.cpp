@@ -213,13 +213,7 @@ void PuertaProp::Command1_Click() {
     c.OrientacionMuestra = m_.OrientacionMuestra;
     c.OrientacionLateralMuestra = m_.OrientacionLateralMuestra;
     c.AnguloMuestra = m_.AnguloMuestra;
-    // An opening that would reach beyond the largest sheet is not written.
-    const CajaHueco fuera = AplicarPuertaProp(d_, NumeroPuerta, c, Check1->isChecked());
-    if (fuera != CajaHueco::Ninguna) {
-        Rechazar(fuera == CajaHueco::Distancia ? TxtDistancia : txtLongitud);
-        return;
-    }
-    Aplicado();
+    Aplicado(AplicarPuertaProp(d_, NumeroPuerta, c, Check1->isChecked()));
 }
 
 void MostrarPuertaProp(Dibujo& d, QWidget* principal, int16_t n) {

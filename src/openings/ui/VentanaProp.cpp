@@ -149,13 +149,7 @@ void VentanaProp::Command1_Click() {
     c.Punto1 = Punto1->Pulsado();
     c.Distancia = distancia;
     c.Longitud = longitud;
-    // An opening that would reach beyond the largest sheet is not written.
-    const CajaHueco fuera = AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked());
-    if (fuera != CajaHueco::Ninguna) {
-        Rechazar(fuera == CajaHueco::Distancia ? TxtDistancia : txtLongitud);
-        return;
-    }
-    Aplicado();
+    Aplicado(AplicarVentanaProp(d_, NumeroVentana, c, Check1->isChecked()));
 }
 
 void MostrarVentanaProp(Dibujo& d, QWidget* principal, int16_t n) {

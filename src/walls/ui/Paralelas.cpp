@@ -69,9 +69,7 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
     LetraDeDiseno(*this);
     setFixedSize(Px(2430), Px(3465));
 
-    Frame1 = new MarcoDireccion(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 90, 60, 2235, 1905);
+    Frame1 = NuevoControl<MarcoDireccion>("Frame1", this, 90, 60, 2235, 1905);
     Punto1 = new SSRibbon(1, Frame1);
     Punto1->setObjectName(QStringLiteral("Punto1"));
     Punto2 = new SSRibbon(2, Frame1);
@@ -83,25 +81,19 @@ Paralelas::Paralelas(Dibujo& d, EntornoParedes& e) : QDialog(e.VentanaPrincipal(
     ConectarEvento(Punto1, &SSRibbon::Click, this, [this] { Punto1_Pulsar(); });
     ConectarEvento(Punto2, &SSRibbon::Click, this, [this] { Punto2_Pulsar(); });
 
-    auto* Frame2 = new QGroupBox(QStringLiteral("Distancia"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Colocar(Frame2, 90, 2070, 2235, 735);
-    TxtDistancia = new QLineEdit(Frame2);
-    TxtDistancia->setObjectName(QStringLiteral("TxtDistancia"));
+    auto* Frame2 =
+        NuevoControl<QGroupBox>("Frame2", QStringLiteral("Distancia"), this, 90, 2070, 2235, 735);
+    TxtDistancia = NuevoControl<QLineEdit>("TxtDistancia", Frame2, 540, 270, 705, 315);
     TxtDistancia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(TxtDistancia, 540, 270, 705, 315);
     new FiltroTecla(ClaseFiltro::Decimal, TxtDistancia);
     new SeleccionarAlEnfocar(TxtDistancia);
-    auto* Label1 = new QLabel(QStringLiteral("metros"), Frame2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Colocar(Label1, 1290, 330, 705, 225); // room for the whole caption
+    // Room for the whole caption.
+    NuevoControl<QLabel>("Label1", QStringLiteral("metros"), Frame2, 1290, 330, 705, 225);
 
-    Command2 = new QPushButton(QStringLiteral("Cancelar"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Colocar(Command2, 120, 3030, 1035, 315);
-    Command1 = new QPushButton(QStringLiteral("Aplicar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Colocar(Command1, 1290, 3030, 1035, 315);
+    Command2 = NuevoControl<QPushButton>("Command2", QStringLiteral("Cancelar"), this, 120, 3030,
+                                         1035, 315);
+    Command1 = NuevoControl<QPushButton>("Command1", QStringLiteral("Aplicar"), this, 1290, 3030,
+                                         1035, 315);
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
     ConectarEvento(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

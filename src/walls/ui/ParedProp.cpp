@@ -71,17 +71,11 @@ std::array<QPointF, 14> CentrosEtiquetas(const std::array<QSizeF, 14>& textos) {
     return centros;
 }
 
-QLineEdit* CajaNumero(const QString& nombre, QWidget* padre) {
-    auto* caja = new QLineEdit(padre);
-    caja->setObjectName(nombre);
+QLineEdit* CajaNumero(const char* nombre, QWidget* padre, double left, double top, double width,
+                      double height) {
+    auto* caja = NuevoControl<QLineEdit>(nombre, padre, left, top, width, height);
     caja->setAlignment(Qt::AlignCenter);
     return caja;
-}
-
-QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
 }
 
 } // namespace
@@ -143,13 +137,9 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
     LetraDeDiseno(*this);
     setFixedSize(Px(5010), Px(3540));
 
-    Frame1 = new MarcoAbanico(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colocar(Frame1, 120, 120, 1875, 3285);
-    TxtAngulo = CajaNumero(QStringLiteral("TxtAngulo"), Frame1);
-    Colocar(TxtAngulo, 1110, 390, 435, 315);
-    QLabel* Label5 = Etiqueta(QStringLiteral("Label5"), QStringLiteral("o"), Frame1);
-    Colocar(Label5, 1590, 330, 195, 165);
+    Frame1 = NuevoControl<MarcoAbanico>("Frame1", this, 120, 120, 1875, 3285);
+    TxtAngulo = CajaNumero("TxtAngulo", Frame1, 1110, 390, 435, 315);
+    auto* Label5 = NuevoControl<QLabel>("Label5", QStringLiteral("o"), Frame1, 1590, 330, 195, 165);
     QFont pequena = Label5->font(); // a small raised "o": degrees
     pequena.setPointSizeF(6);
     Label5->setFont(pequena);
@@ -174,26 +164,20 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
         Colocar(EtiquetaAngulo_[i], centros[i].x() - ancho / 2, centros[i].y() - 112, ancho, 225);
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Dimensiones"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Colocar(Frame2, 2130, 120, 2745, 1515);
-    Label4[0] = Etiqueta(QStringLiteral("Label4(0)"), QStringLiteral("Longitud"), Frame2);
-    Colocar(Label4[0], 180, 300, 1365, 255);
-    txtLongitud = CajaNumero(QStringLiteral("txtLongitud"), Frame2);
-    Colocar(txtLongitud, 1740, 240, 735, 315);
-    Tipo[0] = new QRadioButton(QStringLiteral("Ancho Muro"), Frame2);
-    Tipo[0]->setObjectName(QStringLiteral("Tipo(0)"));
-    Colocar(Tipo[0], 150, 690, 1395, 255);
-    TxtAnchoMuro = CajaNumero(QStringLiteral("TxtAnchoMuro"), Frame2);
-    Colocar(TxtAnchoMuro, 1740, 690, 735, 315);
-    Label4[1] = Etiqueta(QStringLiteral("Label4(1)"), QStringLiteral("Anchura"), Frame2);
-    Colocar(Label4[1], 180, 900, 1365, 255);
+    Frame2 = NuevoControl<QGroupBox>("Frame2", QStringLiteral("Dimensiones"), this, 2130, 120, 2745,
+                                     1515);
+    Label4[0] =
+        NuevoControl<QLabel>("Label4(0)", QStringLiteral("Longitud"), Frame2, 180, 300, 1365, 255);
+    txtLongitud = CajaNumero("txtLongitud", Frame2, 1740, 240, 735, 315);
+    Tipo[0] = NuevoControl<QRadioButton>("Tipo(0)", QStringLiteral("Ancho Muro"), Frame2, 150, 690,
+                                         1395, 255);
+    TxtAnchoMuro = CajaNumero("TxtAnchoMuro", Frame2, 1740, 690, 735, 315);
+    Label4[1] =
+        NuevoControl<QLabel>("Label4(1)", QStringLiteral("Anchura"), Frame2, 180, 900, 1365, 255);
     Label4[1]->hide();
-    Tipo[1] = new QRadioButton(QStringLiteral("Ancho Tabique"), Frame2);
-    Tipo[1]->setObjectName(QStringLiteral("Tipo(1)"));
-    Colocar(Tipo[1], 150, 1020, 1545, 255);
-    TxtAnchoTabique = CajaNumero(QStringLiteral("TxtAnchoTabique"), Frame2);
-    Colocar(TxtAnchoTabique, 1740, 1020, 735, 315);
+    Tipo[1] = NuevoControl<QRadioButton>("Tipo(1)", QStringLiteral("Ancho Tabique"), Frame2, 150,
+                                         1020, 1545, 255);
+    TxtAnchoTabique = CajaNumero("TxtAnchoTabique", Frame2, 1740, 1020, 735, 315);
     for (int i = 0; i < 2; ++i)
         ConectarEvento(Tipo[i], &QRadioButton::clicked, this, [this, i] { Tipo_Click(i); });
     for (QLineEdit* caja : {txtLongitud, TxtAnchoMuro, TxtAnchoTabique}) {
@@ -201,29 +185,26 @@ ParedProp::ParedProp(Dibujo& d, QWidget* principal)
         new SeleccionarAlEnfocar(caja);
     }
 
-    auto* Frame3 = new QGroupBox(QStringLiteral("Coordenadas punto inicial"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Colocar(Frame3, 2130, 1740, 2745, 765);
-    Colocar(Etiqueta(QStringLiteral("Label2"), QStringLiteral("X="), Frame3), 300, 330, 225, 285);
-    TxtInicialX = CajaNumero(QStringLiteral("TxtInicialX"), Frame3);
-    Colocar(TxtInicialX, 570, 300, 645, 315);
+    auto* Frame3 = NuevoControl<QGroupBox>("Frame3", QStringLiteral("Coordenadas punto inicial"),
+                                           this, 2130, 1740, 2745, 765);
+    NuevoControl<QLabel>("Label2", QStringLiteral("X="), Frame3, 300, 330, 225, 285);
+    TxtInicialX = CajaNumero("TxtInicialX", Frame3, 570, 300, 645, 315);
     TxtInicialX->setEnabled(false);
-    Colocar(Etiqueta(QStringLiteral("Label3"), QStringLiteral("Y="), Frame3), 1410, 330, 255, 285);
-    TxtInicialY = CajaNumero(QStringLiteral("TxtInicialY"), Frame3);
-    Colocar(TxtInicialY, 1680, 300, 645, 315);
+    NuevoControl<QLabel>("Label3", QStringLiteral("Y="), Frame3, 1410, 330, 255, 285);
+    TxtInicialY = CajaNumero("TxtInicialY", Frame3, 1680, 300, 645, 315);
     TxtInicialY->setEnabled(false);
 
-    ChkPredeterminar = new QCheckBox(QStringLiteral("Salvar  como predeterminados"), this);
-    ChkPredeterminar->setObjectName(QStringLiteral("ChkPredeterminar"));
-    Colocar(ChkPredeterminar, 2310, 2610, 2640, 285); // room for the whole caption
+    // Room for the whole caption.
+    ChkPredeterminar =
+        NuevoControl<QCheckBox>("ChkPredeterminar", QStringLiteral("Salvar  como predeterminados"),
+                                this, 2310, 2610, 2640, 285);
 
     const QString textos[2] = {QStringLiteral("Cancelar"), QStringLiteral("Aplicar")};
     for (int i = 0; i < 2; ++i) {
-        Botones[i] = new QPushButton(textos[i], this);
-        Botones[i]->setObjectName(QStringLiteral("Botones(%1)").arg(i));
+        Botones[i] = NuevoControl<QPushButton>(QStringLiteral("Botones(%1)").arg(i), textos[i],
+                                               this, 2310 + 1290 * i, 3030, 1155, 375);
         // Neither button answers Enter or Escape.
         Botones[i]->setAutoDefault(false);
-        Colocar(Botones[i], 2310 + 1290 * i, 3030, 1155, 375);
         ConectarEvento(Botones[i], &QPushButton::clicked, this, [this, i] { Botones_Click(i); });
     }
 }
