@@ -1,5 +1,6 @@
 #include "furniture/PropiedadesMueble.h"
 
+#include "dibujo/MedidasAdmitidas.h"
 #include "export/LienzoGrabador.h"
 #include "export/SimbolosMueble.h"
 #include "furniture/TablasDialogosMueble.h"
@@ -80,7 +81,7 @@ bool Cabe(ElementoMueble m, double zoom) {
 } // namespace
 
 bool CabeEnLosDibujos(const Dibujo& d, const ElementoMueble& m) {
-    const double zoom = std::max({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3, d.FactorZoomActual});
+    const double zoom = ZoomMayor(d);
     for (const ElementoMueble& v : Variantes(m))
         if (!Cabe(v, zoom))
             return false;
