@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a folder on a floor above its own.
-# The floors, lowest first, as the top CMakeLists.txt lists them.
+# The floors, lowest first, as src/floors.txt lists them.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-floors=(platform dibujo openings walls joins export openings/ui walls/ui hoja furniture ordenes files shell app)
+floors=()
+while read -r folder _; do
+    [[ -z $folder || $folder == \#* ]] || floors+=("$folder")
+done < floors.txt
 
 # The floor of a path: its longest listed folder prefix.
 floor_of() {

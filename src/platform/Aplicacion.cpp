@@ -1,6 +1,7 @@
 #include "platform/Aplicacion.h"
 
 #include "platform/ErrorEjecucion.h"
+#include "platform/ServiciosQt.h"
 
 #include <QDebug>
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@ AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc
     auto* qt = new QTranslator(this);
     if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qt);
+    FijarServiciosPredeterminados(&ServiciosDeQt());
 }
 
 bool AplicacionPlanzor::notify(QObject* receptor, QEvent* evento) {

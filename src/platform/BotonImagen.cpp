@@ -20,11 +20,6 @@ void BotonImagen::setPicture(const QIcon& imagen) {
     update();
 }
 
-void BotonImagen::setBackColor(const QColor& color) {
-    fondo_ = color;
-    update();
-}
-
 void BotonImagen::setBordeElevado(bool elevado) {
     if (bordeElevado_ == elevado)
         return;

@@ -16,7 +16,6 @@ public:
     void setCaption(const QString& caption);
     void setPicture(const QIcon& imagen);
     QColor BackColor() const { return fondo_; }
-    void setBackColor(const QColor& color);
     bool BordeElevado() const { return bordeElevado_; }
     void setBordeElevado(bool elevado);
 

@@ -6,13 +6,14 @@
 
 // Error numbers the program relies on, as the desktop runtime numbers them.
 enum NumeroError : int {
-    ErrDesbordamiento = 6,       // overflow
-    ErrDivisionPorCero = 11,     // division by zero
-    ErrTipoNoCoincide = 13,      // a text that is not a number
-    ErrElementoNoExiste = 340,   // empty slot of an element array
-    ErrElementoYaCargado = 360,  // loading a slot that is already loaded
-    ErrNoSePuedeDescargar = 362, // unloading the template, slot 0
-    ErrCancelado = 32755,        // a file dialog was cancelled
+    ErrDesbordamiento = 6,         // overflow
+    ErrDivisionPorCero = 11,       // division by zero
+    ErrTipoNoCoincide = 13,        // a text that is not a number
+    ErrVariableNoEstablecida = 91, // no object behind a reference
+    ErrElementoNoExiste = 340,     // empty slot of an element array
+    ErrElementoYaCargado = 360,    // loading a slot that is already loaded
+    ErrNoSePuedeDescargar = 362,   // unloading the template, slot 0
+    ErrCancelado = 32755,          // a file dialog was cancelled
 };
 
 class ErrorEjecucion : public std::runtime_error {

@@ -1,5 +1,5 @@
 // What the program asks of the desktop around it: message boxes, modal dialogs,
-// file dialogs, the clipboard, the beep, event-loop yields and the help viewer.
+// file dialogs, the clipboard, the beep and the help viewer.
 // Production uses Qt; tests install a scripted double (tests/support).
 #pragma once
 
@@ -44,16 +44,16 @@ public:
     virtual std::optional<QString> ElegirArchivo(const PeticionArchivo& peticion) = 0;
     virtual void CopiarImagen(const QImage& imagen) = 0;
     virtual void Pitido() = 0;
-    // Lets the event loop run once.
-    virtual void DoEvents() = 0;
     // Opens the help file.
     virtual void AbrirAyuda(const QString& ruta) = 0;
 };
 
-// The services in force; the Qt ones unless a test installed others.
+// The services in force: those a test installed, else the application's.
 Servicios& servicios();
-// Installs other services (nullptr restores Qt's); the caller keeps ownership.
+// Installs other services (nullptr restores the application's); the caller keeps ownership.
 void InstalarServicios(Servicios* otros);
+// The application's own services, set once at start-up.
+void FijarServiciosPredeterminados(Servicios* qt);
 
 // The program's folder: the executable's folder.
 QString CarpetaPrograma();

@@ -1,6 +1,7 @@
 // The production services, on Qt.
+#include "platform/ServiciosQt.h"
+
 #include "platform/ProveedorIconos.h"
-#include "platform/Servicios.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -122,26 +123,14 @@ public:
 
     void Pitido() override { QApplication::beep(); }
 
-    void DoEvents() override { QApplication::processEvents(); }
-
     void AbrirAyuda(const QString& ruta) override {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
     }
 };
 
-Servicios* instalados = nullptr;
-
 } // namespace
 
-Servicios& servicios() {
+Servicios& ServiciosDeQt() {
     static ServiciosQt qt;
-    return instalados ? *instalados : qt;
-}
-
-void InstalarServicios(Servicios* otros) {
-    instalados = otros;
-}
-
-QString CarpetaPrograma() {
-    return QCoreApplication::applicationDirPath();
+    return qt;
 }

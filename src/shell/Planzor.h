@@ -42,8 +42,6 @@ public:
     SSPanel* SSPanel2() const { return ssPanel2_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
-    // The save and open dialogs' shared state: the name chosen last.
-    SalvarFicheros& DialogoArchivos() { return salvarFicheros_; }
     // The wall handles' events, the wall dialog and the wall operations.
     InteraccionParedes& Paredes();
     // The symbols' and texts' controls on the sheet, and the palettes in SSPanel2.

@@ -68,8 +68,6 @@ public:
     // whole, as after an immediate drag; a grouped wall stays.
     void ParedPick_DragDrop(int16_t Index, float X, float Y);
 
-    const DesfasesPared& Desfases() const { return desfases_; }
-
 private:
     void PasoArrastre(AsaPared asa, int16_t Index, float X, float Y);
     void SeguirAsa(AsaPared asa, int16_t Index);

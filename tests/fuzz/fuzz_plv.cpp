@@ -30,7 +30,6 @@ public:
     std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return archivo; }
     void CopiarImagen(const QImage&) override {}
     void Pitido() override {}
-    void DoEvents() override {}
     void AbrirAyuda(const QString&) override {}
 };
 

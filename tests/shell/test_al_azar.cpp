@@ -58,7 +58,6 @@ public:
     std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return {}; }
     void CopiarImagen(const QImage&) override {}
     void Pitido() override {}
-    void DoEvents() override { QCoreApplication::processEvents(); }
     void AbrirAyuda(const QString&) override {}
 
 private:

@@ -1,6 +1,5 @@
 #include "ServiciosPrueba.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -57,10 +56,6 @@ void ServiciosPrueba::CopiarImagen(const QImage& imagen) {
 }
 void ServiciosPrueba::Pitido() {
     ++pitidos;
-}
-void ServiciosPrueba::DoEvents() {
-    ++esperas;
-    QCoreApplication::processEvents();
 }
 void ServiciosPrueba::AbrirAyuda(const QString& ruta) {
     ayudas.push_back(ruta);

@@ -35,13 +35,11 @@ public:
     std::vector<QString> ayudas;
     QImage portapapeles;
     int pitidos = 0;
-    int esperas = 0;
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     void MostrarModal(QDialog& dialogo) override;
     std::optional<QString> ElegirArchivo(const PeticionArchivo& peticion) override;
     void CopiarImagen(const QImage& imagen) override;
     void Pitido() override;
-    void DoEvents() override;
     void AbrirAyuda(const QString& ruta) override;
 };

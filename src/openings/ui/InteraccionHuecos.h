@@ -10,7 +10,6 @@
 
 enum class TipoHueco { Ventana, Puerta };
 
-// Button, Shift, X and Y are passed as the handle raises them and not read.
 class InteraccionHuecos {
 public:
     InteraccionHuecos(Dibujo& d, EntornoHuecos& e);
@@ -19,21 +18,6 @@ public:
     void MouseDown(TipoHueco tipo, int16_t Index);
     void MouseMove(TipoHueco tipo, int16_t Index);
     void DblClick(TipoHueco tipo, int16_t Index);
-
-    void VentanaPick_MouseDown(int16_t Index, int, int, float, float) {
-        MouseDown(TipoHueco::Ventana, Index);
-    }
-    void VentanaPick_MouseMove(int16_t Index, int, int, float, float) {
-        MouseMove(TipoHueco::Ventana, Index);
-    }
-    void VentanaPick_DblClick(int16_t Index) { DblClick(TipoHueco::Ventana, Index); }
-    void PuertaPick_MouseDown(int16_t Index, int, int, float, float) {
-        MouseDown(TipoHueco::Puerta, Index);
-    }
-    void PuertaPick_MouseMove(int16_t Index, int, int, float, float) {
-        MouseMove(TipoHueco::Puerta, Index);
-    }
-    void PuertaPick_DblClick(int16_t Index) { DblClick(TipoHueco::Puerta, Index); }
 
 private:
     Dibujo& d_;

@@ -386,7 +386,6 @@ TEST_F(Separar, SiDesagrupaTodoElGrupo) {
     EXPECT_FALSE(d.Pared(3).Visible1);
     EXPECT_EQ(d.TotalGrupos, 5);
     EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
-    EXPECT_EQ(s.esperas, 0); // no yield before the question
 }
 
 TEST_F(Separar, NoDejaElGrupo) {

@@ -1,0 +1,32 @@
+#include "platform/Servicios.h"
+
+#include "platform/ErrorEjecucion.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+Servicios* instalados = nullptr;
+Servicios* predeterminados = nullptr;
+
+} // namespace
+
+Servicios& servicios() {
+    if (instalados)
+        return *instalados;
+    if (predeterminados)
+        return *predeterminados;
+    throw ErrorEjecucion(ErrVariableNoEstablecida, "no services installed");
+}
+
+void InstalarServicios(Servicios* otros) {
+    instalados = otros;
+}
+
+void FijarServiciosPredeterminados(Servicios* qt) {
+    predeterminados = qt;
+}
+
+QString CarpetaPrograma() {
+    return QCoreApplication::applicationDirPath();
+}
