@@ -10,6 +10,8 @@ PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SAN_BUILD ?= $(BUILD)-san
 FUZZ_SECONDS ?= 60
+# Seconds before CTest stops a test that hangs (each test also carries this limit itself).
+TEST_TIMEOUT ?= 300
 # Leaks are checked (LeakSanitizer is on by default); any finding fails the run.
 SAN_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -37,14 +39,14 @@ run: build
 # The ordinary suite, then the sanitizer suite and a bounded fuzz run (FUZZ_SECONDS).
 test: build
 	bash tests/capas.sh
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 	$(MAKE) sanitize fuzz
 
 # The same suite built with clang in $(BUILD)-clang: the code is standard C++17 for both compilers.
 clang: deps
 	cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD)-clang -j $(JOBS)
-	cd $(BUILD)-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 sanitize-build: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DPLANZOR_SANITIZE=ON \
@@ -52,7 +54,7 @@ sanitize-build: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 sanitize: sanitize-build
-	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 fuzz: sanitize-build
 	$(SAN_ENV) bash tests/fuzz/ejecutar.sh $(SAN_BUILD) $(FUZZ_SECONDS)

@@ -1,6 +1,7 @@
 #include "export/MapaBits.h"
 
-#include <QSaveFile>
+#include "platform/EscrituraSegura.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -91,13 +92,5 @@ QByteArray CodificarBmpUnBit(const QImage& imagen) {
 }
 
 bool GuardarBmpUnBit(const QImage& imagen, const QString& ruta) {
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = CodificarBmpUnBit(imagen);
-    if (archivo.write(bytes) != bytes.size()) {
-        archivo.cancelWriting();
-        return false;
-    }
-    return archivo.commit();
+    return ReemplazarArchivo(ruta, CodificarBmpUnBit(imagen));
 }

@@ -14,6 +14,6 @@ QImage ImagenUnBit(const QImage& imagen);
 // information headers, the two-colour table (black, white), rows bottom-up.
 QByteArray CodificarBmpUnBit(const QImage& imagen);
 
-// Writes the file in one go (QSaveFile): on failure the old file is untouched
-// and false comes back.
+// Writes the file in one go: on failure (a full disk, a file marked read-only)
+// the old file is untouched and false comes back.
 bool GuardarBmpUnBit(const QImage& imagen, const QString& ruta);

@@ -2,9 +2,7 @@
 
 #include "files/FormatoDibujo.h"
 #include "platform/Ansi.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/EscrituraSegura.h"
 
 namespace {
 
@@ -108,17 +106,5 @@ QByteArray BytesDibujo(const Dibujo& d) {
 }
 
 bool EscribirDibujo(const Dibujo& d, const QString& ruta) {
-    // A file marked read-only stays, whoever runs the program.
-    const QFileInfo info(ruta);
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return false;
-    const QByteArray bytes = BytesDibujo(d);
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
-    if (archivo.write(bytes) != bytes.size()) {
-        archivo.cancelWriting();
-        return false;
-    }
-    return archivo.commit();
+    return ReemplazarArchivo(ruta, BytesDibujo(d));
 }

@@ -1,12 +1,12 @@
 #include "platform/ArchivoIni.h"
 
 #include "platform/Ansi.h"
+#include "platform/EscrituraSegura.h"
 #include "platform/Numeros.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 
@@ -133,11 +133,7 @@ bool DocumentoIni::Guardar(const QString& ruta) const {
         const QString& ruta;
         ~Olvidar() { OlvidarArchivoIni(ruta); }
     } olvidar{ruta};
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
-    archivo.write(HaciaAnsi(Texto()));
-    return archivo.commit();
+    return ReemplazarArchivo(ruta, HaciaAnsi(Texto()));
 }
 
 namespace {

@@ -4,8 +4,10 @@
 #include "export/EnviarA.h"
 #include "export/ImageCrop.h"
 
+#include "ArchivosPrueba.h"
 #include "ControlesDialogo.h"
 #include "DibujoExportacion.h"
+#include "DiscoPequeno.h"
 #include "ServiciosPrueba.h"
 #include "platform/BotonImagen.h"
 
@@ -318,6 +320,50 @@ TEST_F(Exportar, AFileThatCannotBeWrittenIsReportedByName) {
     ASSERT_EQ(s.mensajes.size(), 1u);
     EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_TRUE(s.mensajes[0].texto.contains(ruta));
+}
+
+// "Guardar" onto a bitmap that may not be replaced: refused by name, the old file
+// whole and the dialog still open.
+class ExportarSinReemplazar : public Exportar {
+protected:
+    void GuardarSobre(const QString& ruta, const QByteArray& viejo) {
+        s.archivos = {ruta};
+        s.respuestas.push_back(vbOK);
+        Mostrar([&](ImageCrop& c) {
+            Arrastrar(c, {10, 10}, {390, 290}); // some 13 KB
+            Clic(c, "BotonEdicion2");
+            EXPECT_TRUE(c.isVisible());
+        });
+        ASSERT_EQ(s.mensajes.size(), 1u);
+        EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
+        EXPECT_TRUE(s.mensajes[0].texto.contains(ruta)) << s.mensajes[0].texto.toStdString();
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+        s.mensajes.clear();
+    }
+};
+
+TEST_F(ExportarSinReemplazar, UnMapaDeBitsDeSoloLecturaQueda) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
+    const QByteArray viejo = "BM de antes";
+    EscribirArchivo(ruta, viejo);
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    GuardarSobre(ruta, viejo);
+}
+
+TEST_F(ExportarSinReemplazar, EnUnDiscoLlenoElMapaDeBitsAnteriorQueda) {
+    for (const qint64 libres : {0, 4096}) {
+        SCOPED_TRACE(libres);
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        const QString ruta = disco.Ruta(QStringLiteral("plano.bmp"));
+        const QByteArray viejo = "BM de antes";
+        EscribirArchivo(ruta, viejo);
+        disco.Llenar(libres);
+        GuardarSobre(ruta, viejo);
+        EXPECT_EQ(disco.Archivos(), QStringList({"plano.bmp"}));
+    }
 }
 
 TEST_F(Exportar, SalirClosesTheDialogAndTheNextExportStartsBlank) {

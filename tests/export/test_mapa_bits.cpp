@@ -1,7 +1,9 @@
 // The exported bitmap: black and white by a threshold, the Windows bitmap file of
 // one bit per pixel byte by byte, and a small flat exported and compared with a
 // golden file. PLANZOR_REGENERAR_FIXTURES=1 rewrites the golden file.
+#include "ArchivosPrueba.h"
 #include "DibujoExportacion.h"
+#include "DiscoPequeno.h"
 #include "export/LienzoQt.h"
 #include "export/MapaBits.h"
 
@@ -211,9 +213,36 @@ TEST(MapaBits, SavedAtOnceAndAFailureLeavesTheOldFile) {
     f.close();
 
     EXPECT_FALSE(GuardarBmpUnBit(im, carpeta.filePath(QStringLiteral("no/existe.bmp"))));
+    // A file marked read-only is refused, whoever runs the program, and stays as it was.
+    const QByteArray viejo = CodificarBmpUnBit(im);
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QImage blanca(40, 16, QImage::Format_RGB32);
+    blanca.fill(Qt::white);
+    EXPECT_FALSE(GuardarBmpUnBit(blanca, ruta));
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
     // A folder in the way of the name cannot be replaced: it stays as it was.
     const QString ocupado = carpeta.filePath(QStringLiteral("ocupado.bmp"));
     ASSERT_TRUE(QDir().mkdir(ocupado));
     EXPECT_FALSE(GuardarBmpUnBit(im, ocupado));
     EXPECT_TRUE(QFileInfo(ocupado).isDir());
+}
+
+// The disk full, or with room for part of the picture: the old bitmap stays whole.
+TEST(MapaBits, EnUnDiscoLlenoElMapaDeBitsAnteriorQueda) {
+    QImage vieja(8, 8, QImage::Format_RGB32);
+    vieja.fill(Qt::black);
+    QImage nueva(400, 300, QImage::Format_RGB32); // some 15 KB
+    nueva.fill(Qt::white);
+    for (const qint64 libres : {0, 4096}) {
+        SCOPED_TRACE(libres);
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        const QString ruta = disco.Ruta(QStringLiteral("plano.bmp"));
+        ASSERT_TRUE(GuardarBmpUnBit(vieja, ruta));
+        disco.Llenar(libres);
+        EXPECT_FALSE(GuardarBmpUnBit(nueva, ruta));
+        EXPECT_EQ(LeerArchivo(ruta), CodificarBmpUnBit(vieja));
+        EXPECT_EQ(disco.Archivos(), QStringList({"plano.bmp"}));
+    }
 }

@@ -1,6 +1,7 @@
 // "Guardar" and "Abrir" with their dialogs: cancelling, the dialog's settings and
 // remembered name, and files that cannot be written or read.
 #include "DibujoArchivos.h"
+#include "DiscoPequeno.h"
 
 #include "files/OrdenesArchivo.h"
 
@@ -127,6 +128,45 @@ TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList({"viejo.plv"}));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The disk full, or with room for only part of the drawing: the save is
+// refused by name and the drawing that was there stays whole.
+TEST_F(OrdenesArchivo, EnUnDiscoLlenoElDibujoAnteriorQueda) {
+    Boceto();
+    const QByteArray viejo = BytesDibujo(d);
+    Piso();
+    ASSERT_GT(BytesDibujo(d).size(), 4096); // more than the room left
+    for (const qint64 libres : {0, 4096}) {
+        SCOPED_TRACE(libres);
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        const QString ruta = disco.Ruta(QStringLiteral("casa.plv"));
+        EscribirArchivo(ruta, viejo);
+        disco.Llenar(libres);
+        servicios.respuestas.push_back(vbOK);
+        EXPECT_EQ(Guardar(ruta), std::nullopt);
+        EsperarAviso(ruta);
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+        EXPECT_EQ(disco.Archivos(), QStringList({"casa.plv"}));
+    }
+}
+
+TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
+    DiscoPequeno disco;
+    if (!disco.Montado())
+        GTEST_SKIP() << disco.Motivo();
+    const QByteArray viejo = "[Cabecera]\r\nNumPared=1\r\n";
+    const QString ruta = disco.Ruta(QStringLiteral("viejo.plv"));
+    EscribirArchivo(ruta, viejo);
+    disco.SoloLectura();
+    Piso();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(Guardar(ruta), std::nullopt);
+    EsperarAviso(ruta);
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
+    EXPECT_EQ(disco.Archivos(), QStringList({"viejo.plv"}));
 }
 
 TEST_F(OrdenesArchivo, UnArchivoQueNoSePuedeAbrirDejaElBocetoComoEstaba) {

@@ -1,4 +1,5 @@
 #include "ArchivosPrueba.h"
+#include "DiscoPequeno.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
@@ -106,6 +107,30 @@ TEST_F(ArchivoIni, EscrituraFallidaNoRompeNada) {
     const QString imposible = dir.filePath(QStringLiteral("no/existe/Plv.ini"));
     EscribirIni(imposible, "S", "K", "V"); // not reported, no crash
     EXPECT_EQ(LeerIni(imposible, "S", "K", "defecto"), "defecto");
+}
+
+// The disk full, or with room for part of the file: the old file stays whole,
+// the write says so, and what is read next is the old value.
+TEST_F(ArchivoIni, EnUnDiscoLlenoElArchivoAnteriorQueda) {
+    const QByteArray viejo =
+        "[Smart]\r\nGrid=100\r\n[Notas]\r\n; " + QByteArray(6000, 'n') + "\r\n";
+    for (const qint64 libres : {0, 4096}) {
+        SCOPED_TRACE(libres);
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        const QString archivo = disco.Ruta(QStringLiteral("Plv.ini"));
+        EscribirArchivo(archivo, viejo);
+        disco.Llenar(libres);
+        DocumentoIni doc = DocumentoIni::Leer(archivo);
+        doc.Fijar("Smart", "Snap", "Verdadero");
+        EXPECT_FALSE(doc.Guardar(archivo));
+        EXPECT_EQ(LeerArchivo(archivo), viejo);
+        EscribirIni(archivo, "Smart", "Grid", "5"); // not reported
+        EXPECT_EQ(LeerArchivo(archivo), viejo);
+        EXPECT_EQ(LeerIni(archivo, "Smart", "Grid"), "100");
+        EXPECT_EQ(disco.Archivos(), QStringList({"Plv.ini"}));
+    }
 }
 
 TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {

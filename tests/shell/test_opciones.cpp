@@ -3,6 +3,7 @@
 // "Cancelar" and Escape.
 #include "ArchivosPrueba.h"
 #include "ControlesDialogo.h"
+#include "DiscoPequeno.h"
 #include "ServiciosPrueba.h"
 #include "hoja/Cuadricula.h"
 #include "hoja/Desplazamiento.h"
@@ -254,6 +255,36 @@ TEST_F(DialogoOpciones, PredeterminarAvisaSiNoPuedeEscribir) {
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_TRUE(servicios.mensajes[0].texto.startsWith(
         QStringLiteral("No se ha podido guardar la configuración")));
+}
+
+// A full disk, or one with room for part of the file: the settings stay as they
+// were and the user is told.
+TEST_F(DialogoOpciones, PredeterminarEnUnDiscoLlenoAvisaYDejaElArchivo) {
+    const QByteArray viejo =
+        "[Smart]\r\nGrid=100\r\n[Notas]\r\n; " + QByteArray(6000, 'n') + "\r\n";
+    for (const qint64 libres : {0, 4096}) {
+        SCOPED_TRACE(libres);
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        ruta = disco.Ruta(QStringLiteral("Plv.ini"));
+        EscribirArchivo(ruta, viejo);
+        disco.Llenar(libres);
+        servicios.respuestas.push_back(vbOK);
+        Mostrar([&](Opciones& o) {
+            Pulsar(o, "BttPredeterminar");
+            EXPECT_TRUE(o.isVisible());
+            Pulsar(o, "BttCancelar");
+        });
+        ASSERT_EQ(servicios.mensajes.size(), 1u);
+        EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(servicios.mensajes[0].texto,
+                  QStringLiteral("No se ha podido guardar la configuración en ") +
+                      QDir::toNativeSeparators(ruta));
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+        EXPECT_EQ(disco.Archivos(), QStringList({"Plv.ini"}));
+        servicios.mensajes.clear();
+    }
 }
 
 TEST_F(DialogoOpciones, ValoresOriginalesYCancelar) {

@@ -1,0 +1,11 @@
+// The one way a user's file is written: whole, atomically, and only when every
+// byte is known to be on the disk; otherwise the file that was there stays as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at `ruta` with `bytes`. False when it could not be written
+// (no such folder, a full disk, a file marked read-only, ...), and then the old
+// file, if any, is byte for byte what it was and no temporary file is left.
+bool ReemplazarArchivo(const QString& ruta, const QByteArray& bytes);

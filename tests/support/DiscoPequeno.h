@@ -1,0 +1,97 @@
+// A small file system of a test's own: a tmpfs mounted on a temporary folder,
+// which the test can fill up to a given room or turn read-only. Mounting needs
+// root; where it cannot be done the test is skipped with the reason:
+//
+//     DiscoPequeno disco;
+//     if (!disco.Montado())
+//         GTEST_SKIP() << disco.Motivo();
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+class DiscoPequeno {
+public:
+    explicit DiscoPequeno(int kib = 64) {
+        if (geteuid() != 0) {
+            motivo_ = "mounting a small disk needs root";
+            return;
+        }
+        const QByteArray opciones = "size=" + QByteArray::number(kib) + "k";
+        if (::mount("tmpfs", Punto().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    opciones.constData()) != 0) {
+            motivo_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+            return;
+        }
+        montado_ = true;
+    }
+    ~DiscoPequeno() {
+        if (montado_)
+            ::umount2(Punto().constData(), MNT_DETACH);
+    }
+    DiscoPequeno(const DiscoPequeno&) = delete;
+    DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+
+    bool Montado() const { return montado_; }
+    const std::string& Motivo() const { return motivo_; }
+    QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+
+    // Bytes that a file may still take.
+    qint64 Libres() const {
+        struct statvfs s;
+        if (::statvfs(Punto().constData(), &s) != 0)
+            return -1;
+        return qint64(s.f_bavail) * qint64(s.f_frsize);
+    }
+
+    // Fills the disk with a file of its own until `libres` bytes are left (whole pages).
+    void Llenar(qint64 libres) {
+        const int fd = ::open(QFile::encodeName(Ruta(kRelleno)).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        const QByteArray bloque(4096, '\0');
+        qint64 total = 0;
+        for (ssize_t n; (n = ::write(fd, bloque.constData(), size_t(bloque.size()))) > 0;)
+            total += n;
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(::ftruncate(fd, off_t(total - libres)), 0) << std::strerror(errno);
+        ::close(fd);
+        ASSERT_EQ(Libres(), libres);
+    }
+
+    // From now on nothing on the disk can change, not even as root.
+    void SoloLectura() {
+        ASSERT_EQ(::mount(nullptr, Punto().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                  0)
+            << std::strerror(errno);
+    }
+
+    // The files on the disk apart from the filling.
+    QStringList Archivos() const {
+        QStringList nombres = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        nombres.removeAll(kRelleno);
+        return nombres;
+    }
+
+private:
+    QByteArray Punto() const { return QFile::encodeName(dir_.path()); }
+
+    inline static const QString kRelleno = QStringLiteral("relleno");
+    QTemporaryDir dir_;
+    bool montado_ = false;
+    std::string motivo_;
+};
