@@ -4,6 +4,8 @@
 #include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
 
+#include <optional>
+
 namespace {
 
 class Escritor {
@@ -47,22 +49,33 @@ void Cabecera(Escritor& w, const Dibujo& d) {
         w.Clave(ClaveContador(tipo), TextoNumero(int(d.Contadores[int(tipo)])));
 }
 
-// The slots from `desde` to the counter − 1 that hold an element.
-template <class E, class F>
+// The slots from `desde` to the counter − 1 that hold an element, but those the
+// writer is told to leave out.
+template <class E, class F, class S>
 void Secciones(Escritor& w, const ArregloElementos<E>& arreglo, TipoElemento tipo, int16_t contador,
-               int desde, F&& claves) {
+               int desde, F&& claves, S&& fuera) {
     for (int i = desde; i < contador; ++i) {
-        if (!arreglo.Existe(i))
+        if (!arreglo.Existe(i) || fuera(i, arreglo.Leer(i)))
             continue;
         w.Seccion(NombreSeccion(tipo, i));
         claves(i, arreglo.Leer(i));
     }
 }
 
+template <class E, class F>
+void Secciones(Escritor& w, const ArregloElementos<E>& arreglo, TipoElemento tipo, int16_t contador,
+               int desde, F&& claves) {
+    Secciones(w, arreglo, tipo, contador, desde, claves, [](int, const E&) { return false; });
+}
+
+// An element the palette loaded and the user never placed: it waits, undrawn,
+// and is no part of the drawing.
+template <class G> bool Pendiente(const QString& Estado, const G& lineas, int n) {
+    return Estado == QLatin1String("Nuevo") && !lineas.Existe(n, 1);
+}
+
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
-    if (n > kUltimaParedConCaras)
-        return;
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
@@ -83,19 +96,37 @@ QString TextoDibujo(const Dibujo& d) {
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
         const auto& campos = CamposMueble(tipo);
-        Secciones(w, d.Muebles[k], TipoElemento(k), d.Contadores[k], 0,
-                  [&](int, const ElementoMueble& m) { w.Campos(campos, m); });
+        // A hidden slot that reads back the same without its section is left
+        // out: files with high counters hold few sections, and stay small.
+        std::optional<ElementoMueble> sinSeccion;
+        if (d.Muebles[k].Existe(0))
+            sinSeccion = MuebleSinSeccion(tipo, d.Muebles[k].Leer(0), d.FactorZoomActual);
+        Secciones(
+            w, d.Muebles[k], TipoElemento(k), d.Contadores[k], 0,
+            [&](int, const ElementoMueble& m) { w.Campos(campos, m); },
+            [&](int i, const ElementoMueble& m) {
+                return i > 0 && !m.Visible && sinSeccion && MismosValores(tipo, m, *sinSeccion);
+            });
     }
-    Secciones(w, d.Pared, TipoElemento::Pared, d.NumPared, 0, [&](int n, const ElementoPared& p) {
-        w.Campos(CamposPared(), p);
-        Caras(w, d, n);
-        w.Campos(CamposExtremosPared(), p);
-    });
+    Secciones(
+        w, d.Pared, TipoElemento::Pared, d.NumPared, 0,
+        [&](int n, const ElementoPared& p) {
+            w.Campos(CamposPared(), p);
+            Caras(w, d, n);
+            w.Campos(CamposExtremosPared(), p);
+        },
+        [&](int n, const ElementoPared& p) {
+            return n > 0 && Pendiente(p.Estado, d.LineaPared, n);
+        });
     // The window and door templates stay out of the file.
-    Secciones(w, d.Ventana, TipoElemento::Ventana, d.NumVentana, 1,
-              [&](int, const ElementoVentana& v) { w.Campos(CamposVentana(), v); });
-    Secciones(w, d.Puerta, TipoElemento::Puerta, d.NumPuerta, 1,
-              [&](int, const ElementoPuerta& p) { w.Campos(CamposPuerta(), p); });
+    Secciones(
+        w, d.Ventana, TipoElemento::Ventana, d.NumVentana, 1,
+        [&](int, const ElementoVentana& v) { w.Campos(CamposVentana(), v); },
+        [&](int n, const ElementoVentana& v) { return Pendiente(v.Estado, d.LineaVentana, n); });
+    Secciones(
+        w, d.Puerta, TipoElemento::Puerta, d.NumPuerta, 1,
+        [&](int, const ElementoPuerta& p) { w.Campos(CamposPuerta(), p); },
+        [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
               [&](int, const ElementoTextoLibre& t) { w.Campos(CamposTextoLibre(), t); });
     return std::move(w.Texto());

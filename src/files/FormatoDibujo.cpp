@@ -90,6 +90,28 @@ const std::vector<Campo<ElementoMueble>>& CamposMueble(TipoMueble tipo) {
     return tablas[int(tipo)];
 }
 
+ElementoMueble MuebleSinSeccion(TipoMueble tipo, const ElementoMueble& plantilla, double zoom) {
+    ElementoMueble m = plantilla;
+    m.Visible = false;
+    for (const Campo<M>& c : CamposMueble(tipo)) {
+        if (c.DefectoZoom)
+            LeerCampo(c, m, TextoNumero(zoom));
+        else if (c.PorDefecto)
+            LeerCampo(c, m, QString::fromUtf16(c.PorDefecto));
+    }
+    return m;
+}
+
+bool MismosValores(TipoMueble tipo, const ElementoMueble& a, const ElementoMueble& b) {
+    for (const Campo<M>& c : CamposMueble(tipo)) {
+        const bool igual =
+            std::visit([&](auto miembro) { return a.*miembro == b.*miembro; }, c.Miembro);
+        if (!igual)
+            return false;
+    }
+    return true;
+}
+
 const std::vector<Campo<ElementoPared>>& CamposPared() {
     static const std::vector<Campo<P>> campos = {{u"AnchoMuro", &P::AnchoMuro},
                                                  {u"AnchoTabique", &P::AnchoTabique},

@@ -33,14 +33,18 @@ const std::vector<Campo<ElementoVentana>>& CamposVentana();
 const std::vector<Campo<ElementoPuerta>>& CamposPuerta();
 const std::vector<Campo<ElementoTextoLibre>>& CamposTextoLibre();
 
+// What a furniture slot above 0 holds when the file has no section for it: a
+// hidden copy of the template, with the kind's own defaults where it has them.
+ElementoMueble MuebleSinSeccion(TipoMueble tipo, const ElementoMueble& plantilla, double zoom);
+// Whether every value that the kind writes is the same in both.
+bool MismosValores(TipoMueble tipo, const ElementoMueble& a, const ElementoMueble& b);
+
 // The counters as the header lists them: the kind order, but Bidet before Lavabo.
 const std::vector<TipoElemento>& OrdenContadores();
 // "NumMesa" ... "NumTexto".
 QString ClaveContador(TipoElemento tipo);
 // "Pared(3)".
 QString NombreSeccion(TipoElemento tipo, int slot);
-// Walls above this slot have no face-line index, so no face-line keys.
-constexpr int kUltimaParedConCaras = 3276;
 
 // A text on one line: line breaks become blanks, so that no value can start a
 // line or a section of its own.

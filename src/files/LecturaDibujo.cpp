@@ -16,7 +16,11 @@
 
 #include <QFile>
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
+#include <set>
 
 namespace {
 
@@ -67,6 +71,14 @@ public:
         return !(n && *n == -1000);
     }
 
+    // A wall, window or door that an earlier save wrote while it still waited to be
+    // placed: it was never drawn, so it stays out of the sketch.
+    bool Pendiente(const QString& seccion) const {
+        return Valor(seccion, u"Estado") == QStringLiteral("Nuevo");
+    }
+
+    bool Tiene(const QString& seccion) const { return doc_.TieneSeccion(seccion); }
+
     std::optional<double> Doble(const char16_t* clave) const {
         const auto v = Valor(kCabecera, clave);
         return v ? DobleDeTexto(*v) : std::nullopt;
@@ -91,8 +103,10 @@ template <class T, class F> T Valido(std::optional<T> v, T porDefecto, F&& valid
 
 // Header values the program cannot hold read as their defaults.
 void LeerCabecera(Dibujo& d, const Lector& l) {
-    d.FactorZoomActual =
-        Valido(l.Doble(u"FactorZoomActual"), kZoom, [](double z) { return z > 0; });
+    // Only the zoom levels can be shown and stepped from.
+    d.FactorZoomActual = Valido(l.Doble(u"FactorZoomActual"), kZoom, [&](double z) {
+        return z == d.NivelZoom1 || z == d.NivelZoom2 || z == d.NivelZoom3;
+    });
     const auto lado = [&](const char16_t* clave) {
         return float(Valido(l.Doble(clave), double(kLadoHoja),
                             [](double v) { return v > 0 && v <= kLadoMaximoHoja; }));
@@ -115,22 +129,62 @@ void LeerCabecera(Dibujo& d, const Lector& l) {
     FijarAltoHoja(d, alto);
 }
 
-void LeerMuebles(Dibujo& d, const Lector& l) {
+// For each furniture kind, the slots whose section the document may hold: at
+// least every slot that it holds. A counter can stand far above the sections, and
+// asking for every slot's section by name would cost more than all the rest.
+std::array<std::set<int>, kTiposMueble> SlotsConSeccion(const DocumentoIni& doc) {
+    QHash<QString, int> tipos;
+    for (int k = 0; k < kTiposMueble; ++k)
+        tipos.insert(NombreSeccion(TipoElemento(k)).toLower(), k);
+    std::array<std::set<int>, kTiposMueble> ranuras;
+    for (const QString& nombre : doc.Secciones()) {
+        const QString n = nombre.toLower();
+        const qsizetype abre = n.indexOf(QLatin1Char('('));
+        if (abre < 0 || !n.endsWith(QLatin1Char(')')))
+            continue;
+        const auto tipo = tipos.constFind(n.left(abre).trimmed());
+        bool esNumero = false;
+        const int slot = n.mid(abre + 1, n.size() - abre - 2).toInt(&esNumero);
+        if (tipo != tipos.constEnd() && esNumero)
+            ranuras[*tipo].insert(slot);
+    }
+    return ranuras;
+}
+
+void LeerMuebles(Dibujo& d, const Lector& l, const DocumentoIni& doc) {
+    const auto conSeccion = SlotsConSeccion(doc);
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
         ArregloElementos<ElementoMueble>& arreglo = d.Muebles[k];
+        std::optional<ElementoMueble> sinSeccion;
         // Every slot below the counter is loaded, with a section or without.
         for (int i = 0; i < d.Contadores[k]; ++i) {
             if (i > 0)
                 Paso([&] { arreglo.Cargar(i); });
             if (!arreglo.Existe(i))
                 continue;
+            const bool quizas = i == 0 || conSeccion[k].count(i) > 0;
+            const QString seccion = quizas ? NombreSeccion(TipoElemento(k), i) : QString();
+            if (i > 0 && (!quizas || !l.Tiene(seccion))) {
+                // Every slot without a section is the same copy, made once.
+                if (!sinSeccion)
+                    sinSeccion = MuebleSinSeccion(tipo, arreglo.Leer(0), d.FactorZoomActual);
+                arreglo(i) = *sinSeccion;
+                continue;
+            }
             ElementoMueble& m = arreglo(i);
-            l.Campos(CamposMueble(tipo), NombreSeccion(TipoElemento(k), i), m, d.FactorZoomActual);
+            l.Campos(CamposMueble(tipo), seccion, m, d.FactorZoomActual);
             if (i == 0)
                 m.Visible = false; // a template is never shown
         }
     }
+}
+
+// A wall, window or door read from a file is part of the drawing, even where the
+// file left its state to the template's "Nuevo".
+template <class E> void Colocado(E& e) {
+    if (e.Estado == QLatin1String("Nuevo"))
+        e.Estado = QStringLiteral("Edicion");
 }
 
 // The slot loaded, from the template, unless it is the template itself.
@@ -164,12 +218,14 @@ int16_t LeerParedes(Dibujo& d, const Lector& l) {
     for (int i = 0; i < d.NumPared; ++i) {
         const auto n = int16_t(i);
         const QString seccion = NombreSeccion(TipoElemento::Pared, i);
-        if (!l.Presente(seccion, u"AnchoMuro") || !Cargar(d.Pared, i))
+        if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
+            !Cargar(d.Pared, i))
             continue;
         l.Campos(CamposPared(), seccion, d.Pared(n), d.FactorZoomActual);
         grupoMaximo = std::max(grupoMaximo, d.Pared.Leer(n).NumeroGrupo);
         if (i == 0)
             continue; // the template is never drawn
+        Colocado(d.Pared(n));
         PintarPared(d, n, true);
         DesmarcarPared(d, n);
         LeerCaras(d, l, seccion, n);
@@ -187,12 +243,14 @@ int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, Tip
     int16_t grupoMaximo = 0;
     for (int i = 0; i < d.Num(tipo); ++i) {
         const QString seccion = NombreSeccion(tipo, i);
-        if (!l.Presente(seccion, u"AnchoMuro") || !Cargar(arreglo, i))
+        if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
+            !Cargar(arreglo, i))
             continue;
         l.Campos(campos, seccion, arreglo(i), d.FactorZoomActual);
         grupoMaximo = std::max(grupoMaximo, arreglo.Leer(i).GrupoInicialPared);
         if (i == 0)
             continue;
+        Colocado(arreglo(i));
         Paso([&] { pintar(d, int16_t(i)); });
         Paso([&] { desmarcar(d, int16_t(i)); });
     }
@@ -244,7 +302,7 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
         DibujarCuadricula(d);
     else
         BorrarImagenHoja(d);
-    LeerMuebles(d, l);
+    LeerMuebles(d, l, doc);
     int16_t grupoMaximo = LeerParedes(d, l);
     grupoMaximo =
         std::max(grupoMaximo, LeerHuecos(d, l, d.Ventana, TipoElemento::Ventana, CamposVentana(),

@@ -58,7 +58,7 @@ void EliminarParedSeleccionada(Dibujo& d, bool BorrarParedSiempre) {
 
 std::optional<TipoElemento> TipoSeleccionado(const Dibujo& d) {
     for (const DescripcionTipo& t : kTipos)
-        if (d.ElementoActivo == QString::fromUtf16(t.arreglo))
+        if (d.ElementoActivo == QStringView(t.arreglo)) // in place: "Nuevo" asks it per slot
             return t.tipo;
     return std::nullopt;
 }

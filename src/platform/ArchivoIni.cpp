@@ -78,6 +78,14 @@ const DocumentoIni::Seccion* DocumentoIni::buscar(const QString& seccion) const 
     return const_cast<DocumentoIni*>(this)->buscar(seccion);
 }
 
+QStringList DocumentoIni::Secciones() const {
+    QStringList nombres;
+    for (const Seccion& s : secciones_)
+        if (!s.nombre.isEmpty())
+            nombres << s.nombre;
+    return nombres;
+}
+
 std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString& clave) const {
     const Seccion* s = buscar(seccion);
     if (!s)

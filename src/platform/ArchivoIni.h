@@ -22,6 +22,8 @@ public:
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
     bool TieneSeccion(const QString& seccion) const { return buscar(seccion) != nullptr; }
+    // The section names as the file writes them, blanks trimmed, in file order.
+    QStringList Secciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
 

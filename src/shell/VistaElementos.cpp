@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QMimeData>
 
+#include <set>
+
 void ArrastrarControl(QWidget& control) {
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
         return; // released already: there is nothing to drag
@@ -30,16 +32,24 @@ VistaElementos::VistaElementos(Dibujo& d, QWidget* hoja)
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         auto& arreglo = d_.Mueble(tipo);
-        arreglo.alCargar = [this, tipo](int n) { CrearMueble(tipo, int16_t(n)); };
+        // A loaded element gets its control when it is first shown: the loader
+        // may show it through the slot it got back, so it is looked at later.
+        arreglo.alCargar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
         arreglo.alDescargar = [this, tipo](int n) { Quitar(ElementoDe(tipo), int16_t(n)); };
         arreglo.alTocar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
-        arreglo.ParaCadaElemento([&](int16_t n, const ElementoMueble&) { CrearMueble(tipo, n); });
+        arreglo.ParaCadaElemento([&](int16_t n, const ElementoMueble& m) {
+            if (m.Visible)
+                CrearMueble(tipo, n);
+        });
     }
     constexpr auto texto = TipoElemento::TextoLibre;
-    d_.TextoLibre.alCargar = [this](int n) { CrearTexto(int16_t(n)); };
+    d_.TextoLibre.alCargar = [this](int n) { Tocado(texto, int16_t(n)); };
     d_.TextoLibre.alDescargar = [this](int n) { Quitar(texto, int16_t(n)); };
     d_.TextoLibre.alTocar = [this](int n) { Tocado(texto, int16_t(n)); };
-    d_.TextoLibre.ParaCadaElemento([&](int16_t n, const ElementoTextoLibre&) { CrearTexto(n); });
+    d_.TextoLibre.ParaCadaElemento([&](int16_t n, const ElementoTextoLibre& t) {
+        if (t.Visible)
+            CrearTexto(n);
+    });
 }
 
 VistaElementos::~VistaElementos() {
@@ -70,6 +80,27 @@ QWidget* VistaElementos::Widget(TipoElemento tipo, int16_t n) const {
     if (EsMueble(tipo))
         return Mueble(TipoMueble(int(tipo)), n);
     return nullptr;
+}
+
+bool VistaElementos::Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const {
+    if (tipo == TipoElemento::TextoLibre)
+        return d_.TextoLibre.Existe(n) && (!soloVisible || d_.TextoLibre.Leer(n).Visible);
+    if (!EsMueble(tipo))
+        return false;
+    const auto& arreglo = d_.Mueble(TipoMueble(int(tipo)));
+    return arreglo.Existe(n) && (!soloVisible || arreglo.Leer(n).Visible);
+}
+
+QWidget* VistaElementos::Asegurar(TipoElemento tipo, int16_t n, bool soloVisible) {
+    if (QWidget* w = Widget(tipo, n))
+        return w;
+    if (!Cargado(tipo, n, soloVisible))
+        return nullptr;
+    if (tipo == TipoElemento::TextoLibre)
+        CrearTexto(n);
+    else
+        CrearMueble(TipoMueble(int(tipo)), n);
+    return Widget(tipo, n);
 }
 
 void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
@@ -120,7 +151,6 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
         textos_.erase(n);
     else
         muebles_[int(tipo)].erase(n);
-    tocados_.erase({int(tipo), n});
     if (d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         d_.ObjetoMovido = nullptr;
     // The control may be inside one of its own events: it goes quietly, later.
@@ -135,7 +165,7 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
 }
 
 void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
-    tocados_.insert({int(tipo), n});
+    tocados_.push_back({tipo, n});
     if (alcancePendiente_)
         return;
     alcancePendiente_ = true;
@@ -146,13 +176,20 @@ void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
 void VistaElementos::Sincronizar() {
     alcancePendiente_ = false;
     const auto tocados = std::exchange(tocados_, {});
+    // Each control once; a new control takes its place and look from its element.
+    std::set<QWidget*> hechos;
     for (const auto& [tipo, n] : tocados) {
-        if (tipo == int(TipoElemento::TextoLibre)) {
-            if (ControlTextoLibre* t = Texto(n))
-                t->Sincronizar();
-        } else if (ControlMueble* m = Mueble(TipoMueble(tipo), n)) {
-            m->Sincronizar();
+        QWidget* w = Widget(tipo, n);
+        if (!w) {
+            Asegurar(tipo, n, true);
+            continue;
         }
+        if (!hechos.insert(w).second)
+            continue;
+        if (tipo == TipoElemento::TextoLibre)
+            static_cast<ControlTextoLibre*>(w)->Sincronizar();
+        else
+            static_cast<ControlMueble*>(w)->Sincronizar();
     }
 }
 
@@ -180,14 +217,12 @@ void VistaElementos::Atender(const std::function<void()>& procedimiento) {
 }
 
 ControlMovible& VistaElementos::Control(TipoElemento tipo, int16_t n) {
-    if (tipo == TipoElemento::TextoLibre) {
-        if (ControlTextoLibre* t = Texto(n))
-            return *t;
-    } else if (EsMueble(tipo)) {
-        if (ControlMueble* m = Mueble(TipoMueble(int(tipo)), n))
-            return *m;
-    }
-    throw ErrorEjecucion(ErrElementoNoExiste);
+    QWidget* w = Asegurar(tipo, n, false);
+    if (!w)
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    if (tipo == TipoElemento::TextoLibre)
+        return *static_cast<ControlTextoLibre*>(w);
+    return *static_cast<ControlMueble*>(w);
 }
 
 void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {

@@ -1,6 +1,7 @@
 // The controls of the furniture and fixture symbols and of the free texts on the
-// sheet: one per loaded element, created, kept in step and removed with it. Their
-// events run the program's event procedures, for which this is the environment.
+// sheet: one per loaded element from when it is first shown (a hidden element costs
+// no widget), kept in step and removed with it. Their events run the program's
+// event procedures, for which this is the environment.
 #pragma once
 
 #include "dibujo/Dibujo.h"
@@ -14,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <utility>
+#include <vector>
 
 class ControlMueble;
 class ControlTextoLibre;
@@ -52,6 +53,11 @@ signals:
 
 private:
     QWidget* Widget(TipoElemento tipo, int16_t n) const;
+    // Whether slot n holds an element (a shown one, when soloVisible).
+    bool Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const;
+    // The element's control, made now if it has none yet; none for an empty slot
+    // (or a hidden element, when soloVisible).
+    QWidget* Asegurar(TipoElemento tipo, int16_t n, bool soloVisible);
     void CrearMueble(TipoMueble tipo, int16_t n);
     void CrearTexto(int16_t n);
     void Quitar(TipoElemento tipo, int16_t n);
@@ -64,7 +70,8 @@ private:
     QFont letra_;
     std::array<std::map<int16_t, ControlMueble*>, kTiposMueble> muebles_;
     std::map<int16_t, ControlTextoLibre*> textos_;
-    std::set<std::pair<int, int16_t>> tocados_;
+    // Written elements, repeats and all, until the next catching up.
+    std::vector<std::pair<TipoElemento, int16_t>> tocados_;
     bool alcancePendiente_ = false;
     QPointer<QWidget> arrastre_;
     int profundidad_ = 0;

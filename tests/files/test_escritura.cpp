@@ -135,11 +135,23 @@ TEST_F(Escritura, FormasDeTextoDeLosValores) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linea))) << linea;
 }
 
-TEST_F(Escritura, UnaVentanaQueEsperaSuParedSeGuardaConLosValoresDeLaPlantilla) {
-    d.Ventana.Cargar(d.NumVentana++);
+TEST_F(Escritura, LoQueLaPaletaCargoYNuncaSeColocoNoSeGuarda) {
+    Pared(1000, 1000, 0, 3000);
+    // A wall, a window and a door still waiting, as the palette leaves them.
+    d.Pared.Cargar(d.NumPared++).Estado = QStringLiteral("Nuevo");
+    d.Ventana.Cargar(d.NumVentana++).Estado = QStringLiteral("Nuevo");
+    d.Puerta.Cargar(d.NumPuerta++).Estado = QStringLiteral("Nuevo");
+    // A drawn wall that a file left "Nuevo" stays in it.
+    const int16_t dibujada = Pared(1000, 3000, 0, 3000);
+    d.Pared(dibujada).Estado = QStringLiteral("Nuevo");
     const QString texto = DesdeAnsi(BytesDibujo(d));
-    EXPECT_TRUE(texto.contains(QStringLiteral(
-        "[Ventana(1)]\r\nAlineacion=Centro\r\nAnchoMuro=200\r\nAnchoTabique=100\r\nAngulo=0\r\n"
-        "Distancia=0\r\nEstado=Nuevo\r\nGrupoInicialPared=0\r\nLongitud=1000\r\nNumeroPared=0\r\n"
-        "Orientacion=Arriba\r\nTipo=Tabique\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("[Pared(0)]\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("[Pared(1)]\r\n")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("[Pared(2)]")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("[Pared(3)]\r\n")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("[Ventana(")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("[Puerta(")));
+    // The counters still count them, so no slot is handed out twice.
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\nNumPared=4\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\nNumVentana=2\r\n")));
 }

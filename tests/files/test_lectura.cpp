@@ -127,6 +127,20 @@ TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {
              EXPECT_EQ(sillas.Leer(2).AnchoSilla, 500);
              EXPECT_EQ(d.Num(TipoElemento::MblSilla), 3);
          }},
+        {"secciones en minusculas con blancos",
+         Lineas({kCabeceraMinima, "NumSilla=40",
+                 "NumBa\xC3\xB1"
+                 "era=3",
+                 "[ silla(37) ]", "Left=100", "Visible=Verdadero",
+                 "[BA\xC3\x91"
+                 "ERA(2)]",
+                 "Visible=Verdadero", "[Silla(07)]", "Visible=Verdadero"}),
+         [](Dibujo& d) {
+             EXPECT_TRUE(d.Mueble(TipoMueble::Silla).Leer(37).Visible);
+             EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(37).Left, 100);
+             EXPECT_FALSE(d.Mueble(TipoMueble::Silla).Leer(7).Visible);
+             EXPECT_TRUE(d.Mueble(TipoMueble::Banera).Leer(2).Visible);
+         }},
         {"una mesa sin claves y la cocina sin escurridor",
          Lineas({kCabeceraMinima, "FactorZoomActual=1", "NumMesa=2", "NumFregadero=2", "[Mesa(0)]",
                  "MesaDimX=2000", "[Fregadero(0)]", "Escurridor=Falso", "[Fregadero(1)]",
@@ -198,6 +212,17 @@ TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {
 
 TEST_F(Lectura, ValoresQueElProgramaNoPuedeTenerSeLeenComoSuValorPorDefecto) {
     const std::vector<Caso> casos = {
+        {"zoom que no es un nivel del programa",
+         Lineas({kCabeceraMinima, "FactorZoomActual=1E+30", "NumTexto=2", "[TextoLibre(1)]",
+                 "Left=10", "Text=Cocina"}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.FactorZoomActual, 0.5);
+             EXPECT_EQ(d.TextoLibre.Leer(1).FontSize, 6);
+         }},
+        {"zoom entre niveles", Lineas({kCabeceraMinima, "FactorZoomActual=0,75"}),
+         [](Dibujo& d) { EXPECT_EQ(d.FactorZoomActual, 0.5); }},
+        {"zoom de nivel con punto", Lineas({kCabeceraMinima, "FactorZoomActual=1.5"}),
+         [](Dibujo& d) { EXPECT_EQ(d.FactorZoomActual, 1.5); }},
         {"contadores",
          Lineas({kCabeceraMinima, "NumMesa=0", "NumSilla=-5", "NumPared=40000", "NumTexto=abc",
                  "NumPuerta=3,4"}),
@@ -244,6 +269,64 @@ TEST_F(Lectura, ValoresQueElProgramaNoPuedeTenerSeLeenComoSuValorPorDefecto) {
          [](Dibujo& d) { EXPECT_FALSE(d.Mueble(TipoMueble::Armario).Leer(0).Visible); }},
     };
     Comprobar(casos);
+}
+
+TEST_F(Lectura, LoQueNuncaSeColocoNoSeCargaNiSeDibuja) {
+    // As an earlier save wrote them: a wall, a window and a door that the palette
+    // loaded and the user never placed, beside a drawn wall.
+    const QByteArray archivo =
+        Lineas({kCabeceraMinima, "NumPared=3",    "NumVentana=2",  "NumPuerta=2",  "[Pared(1)]",
+                "AnchoMuro=200", "Longitud=4000", "Tipo=Muro",     "Estado=Nuevo", "[Pared(2)]",
+                "AnchoMuro=100", "InicialX=1000", "InicialY=1000", "Tipo=Tabique", "[Ventana(1)]",
+                "AnchoMuro=200", "Estado=Nuevo",  "NumeroPared=0", "[Puerta(1)]",  "AnchoMuro=200",
+                "Estado=Nuevo",  "NumeroPared=0"});
+    Abrir(archivo);
+    EXPECT_FALSE(d.Pared.Existe(1));
+    EXPECT_FALSE(d.LineaPared.Existe(1, 1));
+    EXPECT_FALSE(d.ParedPick.Existe(1));
+    ASSERT_TRUE(d.Pared.Existe(2));
+    EXPECT_TRUE(d.LineaPared.Existe(2, 1));
+    // Without a state of its own it was drawn all the same, and saved it stays.
+    EXPECT_EQ(d.Pared.Leer(2).Estado, QStringLiteral("Edicion"));
+    EXPECT_TRUE(BytesDibujo(d).contains("[Pared(2)]\r\n"));
+    EXPECT_FALSE(d.Ventana.Existe(1));
+    EXPECT_FALSE(d.Puerta.Existe(1));
+    EXPECT_EQ(d.NumPared, 3);
+    EXPECT_EQ(d.NumVentana, 2);
+    EXPECT_EQ(d.NumPuerta, 2);
+}
+
+TEST_F(Lectura, LasParedesDeRanurasAltasConservanSusCarasRecortadas) {
+    std::vector<int16_t> paredes;
+    for (int16_t ranura : {int16_t(3277), int16_t(32766)}) {
+        d.NumPared = ranura;
+        const int16_t n = Pared(1000, 1000, 0, 3000);
+        // Trimmed and lengthened by a join, its start cap hidden.
+        d.LineaPared(n, 1).X2 += 100;
+        d.LineaPared(n, 3).X1 -= 50;
+        d.Pared(n).Visible1 = false;
+        RehacerExtremosPared(d, n);
+        paredes.push_back(n);
+    }
+    std::vector<Segmento> caras;
+    for (int16_t n : paredes)
+        for (int k = 1; k <= 4; ++k)
+            caras.push_back(d.LineaPared.Leer(n, k));
+    const QByteArray antes = BytesDibujo(d);
+    Abrir(antes);
+    std::size_t i = 0;
+    for (int16_t n : paredes) {
+        for (int k = 1; k <= 4; ++k, ++i) {
+            SCOPED_TRACE(QStringLiteral("pared %1, linea %2").arg(n).arg(k).toStdString());
+            const Segmento& s = d.LineaPared.Leer(n, k);
+            EXPECT_EQ(s.X1, caras[i].X1);
+            EXPECT_EQ(s.Y1, caras[i].Y1);
+            EXPECT_EQ(s.X2, caras[i].X2);
+            EXPECT_EQ(s.Y2, caras[i].Y2);
+            EXPECT_EQ(s.Visible, caras[i].Visible);
+        }
+    }
+    EXPECT_EQ(BytesDibujo(d), antes);
 }
 
 TEST_F(Lectura, UnTextoLargoSeLeeEntero) {

@@ -9,17 +9,39 @@
 #include "shell/VistaElementos.h"
 #include "walls/KernelPared.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 class VentanaArchivos : public VentanaMostrada<Planzor> {
 protected:
     QTemporaryDir dir;
+
+    BotonImagen* Paleta(const char* nombre) {
+        return w.findChild<BotonImagen*>(QString::fromLatin1(nombre));
+    }
+    // "Guardar", "Nuevo" and "Abrir" on the same file; the bytes saved.
+    QByteArray GuardarNuevoYAbrir() {
+        const QString ruta = dir.filePath(QStringLiteral("pendiente.plv"));
+        servicios.archivos.push_back(ruta);
+        Orden(2);
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray guardado = f.readAll();
+        servicios.respuestas.push_back(vbYes);
+        Orden(0);
+        servicios.archivos.push_back(ruta);
+        Orden(1);
+        return guardado;
+    }
 };
 
 } // namespace
@@ -71,4 +93,102 @@ TEST_F(VentanaArchivos, UnArchivoQueNoSeAbreNoCambiaElTitulo) {
     Orden(1);
     EXPECT_EQ(servicios.mensajes.size(), 1u);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
+}
+
+// A wall asked for and then replaced by another before any click on the sheet, as
+// the user changes his mind: only the wall placed reaches the file and comes back.
+TEST_F(VentanaArchivos, UnaParedQueNuncaSeColocoNoVuelveAlAbrir) {
+    const struct {
+        const char* nombre;
+        std::function<void()> pedir;
+    } casos[] = {
+        {"Muro y luego Tabique",
+         [&] {
+             QTest::mouseClick(Paleta("BttUsuario0"), Qt::LeftButton, {}, QPoint(10, 10));
+             QTest::mouseClick(Paleta("BttUsuario1"), Qt::LeftButton, {}, QPoint(10, 10));
+         }},
+        {"doble clic en Muro",
+         [&] {
+             // Through the window, as the platform sends it: press, release, and a
+             // second press that arrives as the double-click.
+             const QPoint p = Paleta("BttUsuario0")->mapTo(&w, QPoint(10, 10));
+             QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, p);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        servicios.respuestas.push_back(vbYes);
+        Orden(0); // "Nuevo"
+        c.pedir();
+        ASSERT_EQ(d.NumPared, 3); // two walls asked for
+        servicios.dialogos.push_back([](QDialog& dialogo) {
+            QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("Botones(1)")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(300, 300));
+        ASSERT_TRUE(d.LineaPared.Existe(2, 1));
+        // A window asked for once there is a wall, left waiting for its wall.
+        QTest::mouseClick(Paleta("BttUsuario5"), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(d.NumVentana, 2);
+
+        const QByteArray guardado = GuardarNuevoYAbrir();
+        EXPECT_FALSE(guardado.contains("[Pared(1)]"));
+        EXPECT_TRUE(guardado.contains("[Pared(2)]"));
+        EXPECT_FALSE(guardado.contains("[Ventana("));
+        EXPECT_FALSE(d.Pared.Existe(1));
+        EXPECT_FALSE(d.LineaPared.Existe(1, 1));
+        EXPECT_FALSE(d.Ventana.Existe(1));
+        ASSERT_TRUE(d.Pared.Existe(2));
+        EXPECT_EQ(d.LineaPared.Leer(2, 1).X1, 300 * 15);
+        EXPECT_EQ(d.NumPared, 3);
+    }
+}
+
+// A counter far above the sections stored: every slot below it is loaded as a
+// hidden copy of the template, which gets no control until it is shown and is not
+// written back.
+TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuardan) {
+    const QString ruta = dir.filePath(QStringLiteral("contador.plv"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Cabecera]\r\nNumSilla=32767\r\n[Silla(0)]\r\nOrientacion=Este\r\n[Silla(5)]\r\n"
+            "Left=600\r\nTop=600\r\nVisible=Verdadero\r\n[Silla(9)]\r\nLeft=900\r\n");
+    f.close();
+    servicios.archivos.push_back(ruta);
+    Orden(1); // "Abrir"
+    QCoreApplication::processEvents();
+
+    const auto& sillas = d.Mueble(TipoMueble::Silla);
+    ASSERT_TRUE(sillas.Existe(32766));
+    EXPECT_EQ(sillas.Leer(32766).Orientacion, QStringLiteral("Este"));
+    VistaElementos& vista = *w.Elementos();
+    ASSERT_NE(vista.Mueble(TipoMueble::Silla, 5), nullptr);
+    EXPECT_TRUE(vista.Mueble(TipoMueble::Silla, 5)->isVisible());
+    EXPECT_EQ(vista.Mueble(TipoMueble::Silla, 1), nullptr);
+    EXPECT_EQ(vista.Mueble(TipoMueble::Silla, 32766), nullptr);
+    EXPECT_EQ(w.Picture1()->findChildren<ControlMueble*>().size(), 1);
+
+    // Saved again: the shown chair and the hidden one the file held, nothing more.
+    const QString copia = dir.filePath(QStringLiteral("copia.plv"));
+    servicios.archivos.push_back(copia);
+    Orden(2);
+    QFile guardado(copia);
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = guardado.readAll();
+    EXPECT_TRUE(bytes.contains("[Silla(5)]"));
+    EXPECT_TRUE(bytes.contains("[Silla(9)]"));
+    EXPECT_FALSE(bytes.contains("[Silla(1)]"));
+    EXPECT_FALSE(bytes.contains("[Silla(32766)]"));
+    EXPECT_TRUE(bytes.contains("NumSilla=32767"));
+
+    // A hidden copy shown gets its control then.
+    d.Mueble(TipoMueble::Silla)(7).Visible = true;
+    QCoreApplication::processEvents();
+    ASSERT_NE(vista.Mueble(TipoMueble::Silla, 7), nullptr);
+    EXPECT_TRUE(vista.Mueble(TipoMueble::Silla, 7)->isVisible());
+
+    servicios.respuestas.push_back(vbYes);
+    Orden(0); // "Nuevo"
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.Mueble(TipoMueble::Silla).Existe(1));
 }
