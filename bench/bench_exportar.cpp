@@ -153,6 +153,46 @@ void BM_QtCrudo(benchmark::State& estado) {
 }
 BENCHMARK(BM_QtCrudo)->Unit(benchmark::kMillisecond);
 
+// The threshold alone beside Qt's own threshold conversion of the same picture:
+// the export picture of the full drawing (Arg 0: mostly white, thin black lines)
+// and a picture of random greys of the same size (Arg 1: no pixel predictable).
+const QImage& Umbral(int cual) {
+    static const QImage dibujada = [] {
+        QImage i = Blanca();
+        QPainter g(&i);
+        LienzoQt lienzo(g);
+        ExportarDibujo(Comun(), lienzo);
+        return i;
+    }();
+    static const QImage grises = [] {
+        QImage i = Blanca();
+        Azar azar(4242);
+        for (int y = 0; y < i.height(); ++y) {
+            auto* fila = reinterpret_cast<QRgb*>(i.scanLine(y));
+            for (int x = 0; x < i.width(); ++x)
+                fila[x] = qRgb(azar.Entero(256), azar.Entero(256), azar.Entero(256));
+        }
+        return i;
+    }();
+    return cual == 0 ? dibujada : grises;
+}
+
+void BM_UnBit(benchmark::State& estado) {
+    const QImage& imagen = Umbral(int(estado.range(0)));
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(ImagenUnBit(imagen).constBits());
+}
+BENCHMARK(BM_UnBit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_UnBitQt(benchmark::State& estado) {
+    const QImage& imagen = Umbral(int(estado.range(0)));
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(
+            imagen.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)
+                .constBits());
+}
+BENCHMARK(BM_UnBitQt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

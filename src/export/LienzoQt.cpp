@@ -105,6 +105,9 @@ void LienzoQt::Texto(float tamano, float x, float y, const QString& texto) {
     QFont fuente = pintor_.font();
     if (tamano > 0)
         fuente.setPointSizeF(tamano);
+    // Glyphs in whole pixels: the one-bit threshold would drop grey strokes, and
+    // the painter's text hint does not reach the font engine's own smoothing.
+    fuente.setStyleStrategy(QFont::NoAntialias);
     pintor_.setFont(fuente);
     const QPointF p = Pixel(x, y);
     pintor_.drawText(QPointF(p.x(), p.y() + QFontMetricsF(fuente, pintor_.device()).ascent()),

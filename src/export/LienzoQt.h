@@ -1,5 +1,5 @@
 // The canvas on a QPainter: one black solid pen a pixel wide, nothing filled, no
-// antialiasing, 15 twips to a pixel. Paints an image for the export or a symbol
+// antialiasing (text included), 15 twips to a pixel. Paints an image for the export or a symbol
 // widget, whose own top-left corner is given as an origin in twips.
 #pragma once
 

@@ -13,8 +13,24 @@ namespace {
 constexpr int kCabeceraArchivo = 14, kCabeceraInformacion = 40, kTablaColores = 2 * 4;
 constexpr int32_t kPixelesPorMetro = 3780; // 96 dots per inch
 
-bool Negro(QRgb color) {
-    return qGray(color) < 128;
+// 1 where the pixel stays white: no darker than mid-grey.
+uchar Blanco(QRgb color) {
+    return uchar(qGray(color) >= 128);
+}
+
+// Pixels are taken a block at a time: a loop of fixed length over plain
+// arithmetic, which the compiler turns into vector code, then eight flags a byte.
+constexpr int kBloque = 64;
+
+void UmbralBloque(const QRgb* pixeles, uchar* bytes) {
+    uchar blancos[kBloque];
+    for (int i = 0; i < kBloque; ++i)
+        blancos[i] = Blanco(pixeles[i]);
+    // Eight flags of 0 or 1, the first in the lowest byte, gathered into one byte
+    // with the first as its highest bit.
+    for (int b = 0; b < kBloque / 8; ++b)
+        bytes[b] =
+            uchar((qFromLittleEndian<quint64>(blancos + 8 * b) * 0x8040201008040201ull) >> 56);
 }
 
 // Bytes of one row: a bit a pixel, padded to whole 32-bit words.
@@ -37,15 +53,19 @@ QImage ImagenUnBit(const QImage& imagen) {
     mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     mono.setDotsPerMeterX(kPixelesPorMetro);
     mono.setDotsPerMeterY(kPixelesPorMetro);
+    const int ancho = rgb.width(), llenos = ancho / kBloque, resto = ancho % kBloque;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* origen = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* destino = mono.scanLine(y);
-        for (int byte = 0; byte < (rgb.width() + 7) / 8; ++byte) {
-            uchar bits = 0;
-            for (int i = 0, x = byte * 8; i < 8 && x < rgb.width(); ++i, ++x)
-                if (!Negro(origen[x]))
-                    bits |= uchar(0x80 >> i);
-            destino[byte] = bits;
+        for (int k = 0; k < llenos; ++k)
+            UmbralBloque(origen + k * kBloque, destino + k * (kBloque / 8));
+        if (resto) {
+            // The last pixels padded with black, so the bits past the row stay 0.
+            QRgb cola[kBloque] = {};
+            std::copy(origen + llenos * kBloque, origen + ancho, cola);
+            uchar bytes[kBloque / 8];
+            UmbralBloque(cola, bytes);
+            std::copy(bytes, bytes + (resto + 7) / 8, destino + llenos * (kBloque / 8));
         }
     }
     return mono;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 void Colocar(QWidget* control, const LugarDiseno& l) {
@@ -96,10 +98,18 @@ QRadioButton* DialogoMueble::Opcion(QWidget* padre, const QString& nombre, const
     return opcion;
 }
 
-void DialogoMueble::MarcaEstrecha(QWidget* boton) {
-    boton->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: 2px; }"
+void DialogoMueble::MarcaEstrecha(QAbstractButton* boton) {
+    // The gap after the mark gives way first where the caption needs the room: the
+    // bathtub's lengths fill their design width to the pixel.
+    constexpr int kMarca = 11, kHueco = 2;
+    const int sobra =
+        boton->width() - kMarca - boton->fontMetrics().horizontalAdvance(boton->text());
+    const int hueco = std::clamp(sobra, 0, kHueco);
+    boton->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: %1px; }"
                                         "QRadioButton::indicator, QCheckBox::indicator"
-                                        " { width: 11px; height: 11px; }"));
+                                        " { width: %2px; height: %2px; }")
+                             .arg(hueco)
+                             .arg(kMarca));
 }
 
 QLineEdit* DialogoMueble::Caja(QWidget* padre, const QString& nombre, LugarDiseno lugar) {

@@ -22,6 +22,7 @@ template <class T> T* NuevoControl(const QString& nombre, QWidget* padre, const 
     return NuevoControl<T>(nombre, padre, l.Left, l.Top, l.Width, l.Height);
 }
 
+class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -73,8 +74,9 @@ protected:
     // caption whole.
     QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& caption,
                          LugarDiseno lugar);
-    // The same narrow mark for a check box.
-    static void MarcaEstrecha(QWidget* boton);
+    // The same narrow mark for a placed check box; the gap after it narrows as far
+    // as the caption needs to fit the width.
+    static void MarcaEstrecha(QAbstractButton* boton);
     // The row Dist(0..) in marco: one button per code of the member miembro, at
     // its place; a click runs Dist_Click.
     void FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones,

@@ -1,6 +1,7 @@
 // The bitmap export as the user runs it: the crop dialog shown by EnviarA, the
 // frame drawn with real mouse events, scrolling, and the four buttons with the
-// clipboard, the save dialog and the message boxes answered by the test.
+// clipboard, the save dialog and the message boxes answered by the test; the texts
+// of a saved bitmap read as typed at every zoom.
 #include "export/EnviarA.h"
 #include "export/ImageCrop.h"
 
@@ -12,6 +13,9 @@
 #include "platform/BotonImagen.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -377,4 +381,72 @@ TEST_F(Exportar, SalirClosesTheDialogAndTheNextExportStartsBlank) {
         EXPECT_EQ(Negros(c.Imagen()), 0);
         EXPECT_FALSE(c.Seleccion().Shape1.Visible);
     });
+}
+
+namespace {
+
+struct TextoEscrito {
+    const char* texto;
+    float left, top;
+};
+
+// The texts as typed: each in the picture's font at its size, drawn without
+// antialiasing, the top-left corner of its first cell at its place.
+QImage Escritos(QSize tamano, double puntos, const std::vector<TextoEscrito>& textos) {
+    QImage im(tamano, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    QFont letra;
+    letra.setPointSizeF(puntos);
+    letra.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(letra);
+    p.setPen(Qt::black);
+    const double ascenso = QFontMetricsF(letra, &im).ascent();
+    for (const TextoEscrito& t : textos)
+        p.drawText(QPointF(t.left / 15, t.top / 15 + ascenso), QString::fromUtf8(t.texto));
+    return im;
+}
+
+} // namespace
+
+TEST_F(Exportar, LosTextosGuardadosSeLeenComoSeEscribieronEnCadaZoom) {
+    const std::vector<TextoEscrito> textos = {{"Baño", 150, 150}, {"Dormitorio", 1500, 600}};
+    for (double zoom : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(zoom);
+        Dibujo plano;
+        plano.Picture1().Width = 4500;
+        plano.Picture1().Height = 1500;
+        for (size_t i = 0; i < textos.size(); ++i)
+            Texto(plano, int16_t(i + 1), textos[i].texto, textos[i].left, textos[i].top, 12 * zoom);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("textos.bmp"));
+        s.archivos = {ruta};
+        s.respuestas.push_back(vbYes); // nothing framed: the whole picture
+        s.dialogos.push_back([&](QDialog& dlg) {
+            const QImage& imagen = Recorte(dlg).Imagen();
+            // What the dialog shows is what is saved: no grey stroke to lose.
+            int grises = 0;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x) {
+                    const int g = qGray(imagen.pixel(x, y));
+                    grises += g != 0 && g != 255;
+                }
+            EXPECT_EQ(grises, 0);
+            Clic(dlg, "BotonEdicion2");
+        });
+        EnviarA(plano);
+
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QImage guardada = QImage::fromData(f.readAll(), "BMP");
+        ASSERT_EQ(guardada.size(), QSize(300, 100));
+        const QImage escrita = Escritos(guardada.size(), 12 * zoom, textos);
+        ASSERT_GT(Negros(escrita), 20);
+        int distintos = 0;
+        for (int y = 0; y < guardada.height(); ++y)
+            for (int x = 0; x < guardada.width(); ++x)
+                distintos +=
+                    (qGray(guardada.pixel(x, y)) < 128) != (qGray(escrita.pixel(x, y)) < 128);
+        EXPECT_EQ(distintos, 0) << "of " << Negros(escrita) << " black pixels";
+    }
 }

@@ -134,6 +134,50 @@ TEST(MapaBits, ThresholdAtMidGreyNeverDithers) {
     }
 }
 
+// Bit x of row y of a one-bit picture, the most significant bit first.
+int Bit(const QImage& mono, int x, int y) {
+    return (mono.constScanLine(y)[x / 8] >> (7 - x % 8)) & 1;
+}
+
+TEST(MapaBits, CadaColorYCadaAnchoDanElBitDeSuGris) {
+    // Every colour once: white exactly when its grey is 128 or more.
+    QImage todos(4096, 4096, QImage::Format_RGB32);
+    for (int y = 0; y < 4096; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(todos.scanLine(y));
+        for (int x = 0; x < 4096; ++x)
+            fila[x] = 0xFF000000u | uint32_t(y) << 12 | uint32_t(x);
+    }
+    const QImage mono = ImagenUnBit(todos);
+    int distintos = 0;
+    for (int y = 0; y < 4096; ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(todos.constScanLine(y));
+        for (int x = 0; x < 4096; ++x)
+            distintos += Bit(mono, x, y) != int(qGray(fila[x]) >= 128);
+    }
+    EXPECT_EQ(distintos, 0);
+
+    // Rows of every length around the whole bytes and beyond: each pixel its own
+    // bit, the bits past the row's end 0.
+    uint32_t azar = 12345;
+    for (int ancho = 1; ancho <= 200; ++ancho) {
+        SCOPED_TRACE(ancho);
+        QImage im(ancho, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                azar = azar * 1664525u + 1013904223u;
+                im.setPixel(x, y,
+                            qRgb(int(azar >> 24), int(azar >> 16) & 0xFF, int(azar >> 8) & 0xFF));
+            }
+        const QImage m = ImagenUnBit(im);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < ancho; ++x)
+                ASSERT_EQ(Bit(m, x, y), int(qGray(im.pixel(x, y)) >= 128)) << x << "," << y;
+            for (int x = ancho; x % 8; ++x)
+                ASSERT_EQ(Bit(m, x, y), 0) << x << "," << y;
+        }
+    }
+}
+
 TEST(MapaBits, UncompressedOneBitFileWithATwoColourTable) {
     QImage im(37, 3, QImage::Format_RGB32);
     im.fill(Qt::white);
