@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
@@ -44,6 +46,10 @@ QString filtroQt(const QString& filtro) {
         filtros << descripcion;
     }
     return filtros.join(QLatin1String(";;"));
+}
+
+QString CarpetaOHogar(const QString& carpeta) {
+    return QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
 }
 
 class ServiciosQt : public Servicios {
@@ -91,7 +97,9 @@ public:
 
     std::optional<QString> ElegirArchivo(const PeticionArchivo& p) override {
         ProveedorIconos iconos; // the dialog's model uses it until the dialog is gone
-        QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.carpeta, filtroQt(p.filtro));
+        // Qt would take a missing folder's last name for the file name offered.
+        QFileDialog dialogo(QApplication::activeWindow(), p.titulo, CarpetaOHogar(p.carpeta),
+                            filtroQt(p.filtro));
         dialogo.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialogo.setDefaultSuffix(p.extension);
@@ -144,4 +152,8 @@ void InstalarServicios(Servicios* otros) {
 
 QString CarpetaPrograma() {
     return QCoreApplication::applicationDirPath();
+}
+
+QString CarpetaDibujos() {
+    return CarpetaOHogar(CarpetaPrograma() + QStringLiteral("/Planzor"));
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -203,4 +204,51 @@ TEST(ServiciosQt, ElDialogoDeArchivosNoLeeLosArchivosQueLista) {
     vigia.join();
     EXPECT_FALSE(leido) << "el diálogo se quedó esperando a leer un archivo de la lista";
     EXPECT_FALSE(tipos.at("kmsg").isEmpty());
+}
+
+// A missing initial folder opens the home folder and offers no file name.
+TEST(ServiciosQt, ElDialogoDeGuardarOfreceSoloElNombrePedido) {
+    InstalarServicios(nullptr);
+    QTemporaryDir dir;
+    const QString falta = dir.filePath("Planzor");
+    const struct {
+        QString carpeta, nombre, carpetaVista, nombreVisto;
+    } casos[] = {
+        {falta, "", QDir::homePath(), ""},
+        {dir.path(), "", dir.path(), ""},
+        {falta, dir.filePath("casa.plv"), dir.path(), "casa.plv"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.carpeta + " | " + caso.nombre).toStdString());
+        QString carpeta, nombre;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            carpeta = dialogo->directory().absolutePath();
+            auto* nombreArchivo = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nombreArchivo, nullptr);
+            nombre = nombreArchivo->text();
+            dialogo->reject();
+        });
+        PeticionArchivo p;
+        p.guardar = true;
+        p.titulo = "Guardar";
+        p.filtro = "Dibujos Planzor Zelvio(*.plv)|*.plv";
+        p.extension = "plv";
+        p.carpeta = caso.carpeta;
+        p.nombre = caso.nombre;
+        EXPECT_FALSE(servicios().ElegirArchivo(p).has_value());
+        EXPECT_EQ(carpeta.toStdString(), QDir(caso.carpetaVista).absolutePath().toStdString());
+        EXPECT_EQ(nombre.toStdString(), caso.nombreVisto.toStdString());
+    }
+}
+
+// Drawings and bitmaps go to "Planzor" beside the program while it exists.
+TEST(ServiciosQt, LaCarpetaDeLosDibujos) {
+    QDir programa(CarpetaPrograma());
+    ASSERT_FALSE(programa.exists("Planzor"));
+    EXPECT_EQ(CarpetaDibujos().toStdString(), QDir::homePath().toStdString());
+    ASSERT_TRUE(programa.mkdir("Planzor"));
+    EXPECT_EQ(CarpetaDibujos().toStdString(), programa.filePath("Planzor").toStdString());
+    programa.rmdir("Planzor");
 }
