@@ -215,7 +215,8 @@ void ImageCrop::Guardar() {
     p.guardar = true;
     p.filtro = QStringLiteral("Mapa de Bits de Windows (*.bmp)|*.bmp");
     p.extension = QStringLiteral("bmp");
-    p.carpeta = archivo_.isEmpty() ? CarpetaPrograma() + QStringLiteral("/Planzor") : archivo_;
+    p.carpeta = CarpetaDibujos();
+    p.nombre = archivo_;
     const std::optional<QString> f = servicios().ElegirArchivo(p);
     if (!f)
         return;

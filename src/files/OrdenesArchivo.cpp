@@ -30,7 +30,7 @@ PeticionArchivo PeticionDibujo(bool guardar, const SalvarFicheros& dialogo) {
     p.guardar = guardar;
     p.filtro = QStringLiteral("Dibujos Planzor Zelvio(*.plv)|*.plv");
     p.extension = QStringLiteral("plv");
-    p.carpeta = CarpetaPrograma() + QStringLiteral("/Planzor");
+    p.carpeta = CarpetaDibujos();
     p.nombre = dialogo.FileName;
     return p;
 }

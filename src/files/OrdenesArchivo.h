@@ -17,7 +17,7 @@ struct SalvarFicheros {
 };
 
 // What the save or open dialog is asked: the drawings' filter, the "plv"
-// extension, the "Planzor" folder beside the program and the name chosen last.
+// extension, the drawings' folder and the name chosen last.
 PeticionArchivo PeticionDibujo(bool guardar, const SalvarFicheros& dialogo);
 
 // "<file name> - Planzor Zelvio".

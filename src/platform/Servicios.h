@@ -29,7 +29,7 @@ struct PeticionArchivo {
     QString titulo;
     QString filtro;    // as "Dibujos Planzor Zelvio(*.plv)|*.plv"
     QString extension; // default extension without the dot
-    QString carpeta;   // initial folder
+    QString carpeta;   // initial folder; the home folder opens while it is missing
     QString nombre;    // the name offered first, with its path; may be empty
 };
 
@@ -57,3 +57,7 @@ void FijarServiciosPredeterminados(Servicios* qt);
 
 // The program's folder: the executable's folder.
 QString CarpetaPrograma();
+
+// Where the drawing and bitmap dialogs open: the "Planzor" folder beside the
+// program, or the user's home folder while there is none.
+QString CarpetaDibujos();

@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
@@ -45,6 +47,10 @@ QString filtroQt(const QString& filtro) {
         filtros << descripcion;
     }
     return filtros.join(QLatin1String(";;"));
+}
+
+QString CarpetaOHogar(const QString& carpeta) {
+    return QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
 }
 
 class ServiciosQt : public Servicios {
@@ -92,7 +98,9 @@ public:
 
     std::optional<QString> ElegirArchivo(const PeticionArchivo& p) override {
         ProveedorIconos iconos; // the dialog's model uses it until the dialog is gone
-        QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.carpeta, filtroQt(p.filtro));
+        // Qt would take a missing folder's last name for the file name offered.
+        QFileDialog dialogo(QApplication::activeWindow(), p.titulo, CarpetaOHogar(p.carpeta),
+                            filtroQt(p.filtro));
         dialogo.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialogo.setDefaultSuffix(p.extension);
@@ -133,4 +141,8 @@ public:
 Servicios& ServiciosDeQt() {
     static ServiciosQt qt;
     return qt;
+}
+
+QString CarpetaDibujos() {
+    return CarpetaOHogar(CarpetaPrograma() + QStringLiteral("/Planzor"));
 }

@@ -12,7 +12,9 @@
 #include "ServiciosPrueba.h"
 #include "platform/BotonImagen.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -295,9 +297,13 @@ TEST_F(Exportar, GuardarWritesAOneBitBitmapThroughTheSaveDialog) {
     EXPECT_TRUE(p.guardar);
     EXPECT_EQ(p.filtro, QStringLiteral("Mapa de Bits de Windows (*.bmp)|*.bmp"));
     EXPECT_EQ(p.extension, QStringLiteral("bmp"));
-    EXPECT_TRUE(p.carpeta.endsWith(QStringLiteral("/Planzor"))) << p.carpeta.toStdString();
+    // No "Planzor" folder beside the program: the home folder, and no name.
+    ASSERT_FALSE(QFileInfo::exists(CarpetaPrograma() + QStringLiteral("/Planzor")));
+    EXPECT_EQ(p.carpeta, QDir::homePath());
+    EXPECT_EQ(p.nombre, QString());
     // The name chosen last is offered again while the dialog stays open.
-    EXPECT_EQ(s.peticiones[1].carpeta, ruta);
+    EXPECT_EQ(s.peticiones[1].carpeta, QDir::homePath());
+    EXPECT_EQ(s.peticiones[1].nombre, ruta);
     EXPECT_TRUE(s.mensajes.empty());
 
     QFile f(ruta);

@@ -59,7 +59,7 @@ TEST_F(OrdenesArchivo, ElDialogoYElTitulo) {
     for (const PeticionArchivo& p : servicios.peticiones) {
         EXPECT_EQ(p.filtro, QStringLiteral("Dibujos Planzor Zelvio(*.plv)|*.plv"));
         EXPECT_EQ(p.extension, QStringLiteral("plv"));
-        EXPECT_EQ(p.carpeta, CarpetaPrograma() + QStringLiteral("/Planzor"));
+        EXPECT_EQ(p.carpeta, CarpetaDibujos());
     }
     EXPECT_TRUE(servicios.peticiones[0].guardar);
     EXPECT_FALSE(servicios.peticiones[1].guardar);
@@ -67,6 +67,19 @@ TEST_F(OrdenesArchivo, ElDialogoYElTitulo) {
     EXPECT_EQ(servicios.peticiones[0].nombre, QString());
     EXPECT_EQ(servicios.peticiones[1].nombre, ruta);
     EXPECT_TRUE(servicios.mensajes.empty());
+}
+
+// Without the "Planzor" folder beside the program, the first dialogs open in the
+// home folder and offer no name: Return must not save a file named after the folder.
+TEST_F(OrdenesArchivo, SinLaCarpetaPlanzorLosDialogosAbrenEnElHogarSinNombre) {
+    ASSERT_FALSE(QFileInfo::exists(CarpetaPrograma() + QStringLiteral("/Planzor")));
+    EXPECT_EQ(Guardar(QString()), std::nullopt);
+    EXPECT_EQ(AbrirArchivo(QString()), std::nullopt);
+    ASSERT_EQ(servicios.peticiones.size(), 2u);
+    for (const PeticionArchivo& p : servicios.peticiones) {
+        EXPECT_EQ(p.carpeta, QDir::homePath());
+        EXPECT_EQ(p.nombre, QString());
+    }
 }
 
 TEST_F(OrdenesArchivo, CancelarNoCambiaNada) {
