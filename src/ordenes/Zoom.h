@@ -31,6 +31,6 @@ float DesplazamientoCentrado(float Desplazamiento, float Extension, double Relac
 // faces, caps and handles and its record, every window and door redrawn with a
 // white handle, the free texts, the view's centre, the scroll bars and the grid,
 // in that order. The selection, the red handles of a selected wall, window or
-// door and the frame round a focused symbol or text are kept. A step that cannot be taken changes
-// nothing and tells the user why.
+// door and the frame round a focused symbol or text are kept. A step that cannot
+// be taken changes nothing and tells the user why.
 ResultadoZoom EjecutarZOOM(Dibujo& d, EntornoElementos& e);
