@@ -1,5 +1,6 @@
 #include "furniture/ControlMueble.h"
 
+#include "export/LienzoGrabador.h"
 #include "export/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
 #include "platform/EventosVB.h"
@@ -61,9 +62,26 @@ void ControlMueble::Sincronizar() {
                   int(std::lround(tamano.Height / kTwipsPorPixel)));
     if (geometry() != r)
         setGeometry(r);
+    AjustarZona();
     if (isVisibleTo(parentWidget()) != m.Visible)
         setVisible(m.Visible);
     update();
+}
+
+void ControlMueble::AjustarZona() {
+    // Pixels either side of a drawn line that still count as on it.
+    constexpr int kTolerancia = 2;
+    std::vector<Primitiva> trazos = TrazosSimbolo(Elemento());
+    if (size() == tamanoZona_ && trazos == trazosZona_)
+        return;
+    tamanoZona_ = size();
+    trazosZona_ = std::move(trazos);
+    const QRegion zona = ZonaSimbolo(Elemento(), size(), kTolerancia);
+    // A symbol that draws nothing keeps its small square, so that it can be picked.
+    if (zona.isEmpty())
+        clearMask();
+    else
+        setMask(zona);
 }
 
 void ControlMueble::paintEvent(QPaintEvent*) {

@@ -1,6 +1,8 @@
 // The control of one furniture or fixture element on the sheet: it paints its
 // symbol at its own FactorZOOM, takes the symbol's size, takes the focus when
-// pressed, and raises the symbol's events in twips inside itself.
+// pressed, and raises the symbol's events in twips inside itself. It answers the
+// pointer only where its symbol is drawn, so that a symbol below shows through
+// the empty parts of its rectangle to the pointer as it does to the eye.
 #pragma once
 
 #include "dibujo/ControlMovible.h"
@@ -10,6 +12,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
+
+struct Primitiva;
 
 class ControlMueble : public QWidget, public ControlMovible {
     Q_OBJECT
@@ -50,8 +55,13 @@ protected:
 
 private:
     const ElementoMueble& Elemento() const;
+    // The pointer's zone follows the picture: built again only when the size or
+    // the primitives drawn change, not when the symbol merely moves.
+    void AjustarZona();
 
     Dibujo& d_;
     TipoMueble tipo_;
     int16_t index_;
+    QSize tamanoZona_;
+    std::vector<Primitiva> trazosZona_;
 };

@@ -35,10 +35,13 @@ void ActualizarBarra(Dibujo& d, const Eje& e) {
         return;
     }
     d.Picture1().*e.posicion = 0;
-    // A sheet that still overhangs keeps its bar, at the origin it now shows.
+    // A sheet that still overhangs keeps its bar; either way the bar shows the
+    // origin the sheet now shows.
     (d.*e.barra)().Enabled = hoja > visor;
     if (hoja > visor)
         FijarValor(d, e, 0);
+    else
+        (d.*e.barra)().Value = 0;
 }
 
 void Cambio(Dibujo& d, const Eje& e, int16_t valor) {

@@ -31,11 +31,15 @@ struct SeleccionGuardada {
     bool Roja = false; // its handles were red
 };
 
-// The handles given back their red. A selected window or door stays selected
-// but white, as after opening a drawing: their redraw unmarks every one.
+// The handles given back their red. The redraw of the windows and doors unmarks
+// every one, and a selection Delete would remove must not be left unmarked.
 std::vector<ArregloGrafico<Asa, 1>*> AsasDe(Dibujo& d, const QString& elemento) {
     if (elemento == QLatin1String("Pared"))
         return {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro};
+    if (elemento == QLatin1String("Ventana"))
+        return {&d.VentanaPick};
+    if (elemento == QLatin1String("Puerta"))
+        return {&d.PuertaPick};
     return {};
 }
 
@@ -53,6 +57,14 @@ void RestaurarSeleccion(Dibujo& d, EntornoElementos& e, const SeleccionGuardada&
     if (s.Roja)
         for (ArregloGrafico<Asa, 1>* asas : AsasDe(d, s.Elemento))
             Paso([&] { (*asas)(s.Indice).BackColor = kRojo; });
+    // A red window or door handle is the highlighted one and lies in front, as
+    // its press left it.
+    if (s.Roja && s.Elemento != QLatin1String("Pared")) {
+        const bool puerta = s.Elemento == QLatin1String("Puerta");
+        (puerta ? d.PuertaResaltada : d.VentanaResaltada) = s.Indice;
+        Paso(
+            [&] { (puerta ? d.PuertaPick : d.VentanaPick)(s.Indice).OrdenZ = d.Orden.AlFrente(); });
+    }
     // A focused text took its frame along with it; a focused symbol is framed here.
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
@@ -106,7 +118,7 @@ void EscalarParedes(Dibujo& d, double R) {
 }
 
 // Every window and door drawn again at the new zoom from its wall's new face,
-// and its handle set back to white at once.
+// and its handle set back to white at once; the selection's red comes back after.
 void RepintarHuecos(Dibujo& d) {
     for (int i = 1; i < d.NumVentana; ++i) {
         const auto n = int16_t(i);

@@ -30,7 +30,7 @@ float DesplazamientoCentrado(float Desplazamiento, float Extension, double Relac
 // The step: the sheet, the ruler, every symbol (templates included), every wall's
 // faces, caps and handles and its record, every window and door redrawn with a
 // white handle, the free texts, the view's centre, the scroll bars and the grid,
-// in that order. The selection, a wall's red handles and the frame round a
-// focused symbol or text are kept. A step that cannot be taken changes nothing
-// and tells the user why.
+// in that order. The selection, the red handles of a selected wall, window or
+// door and the frame round a focused symbol or text are kept. A step that cannot
+// be taken changes nothing and tells the user why.
 ResultadoZoom EjecutarZOOM(Dibujo& d, EntornoElementos& e);

@@ -1,6 +1,6 @@
 // The furniture and fixture symbols on the sheet, driven by the pointer: their
-// controls' size and picture, selection and frame, press, drag, snap and the
-// double-click.
+// controls' size and picture, the zone that answers the pointer, selection and
+// frame, press, drag, snap and the double-click.
 #include "HojaElementos.h"
 #include "export/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
@@ -11,9 +11,65 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 using Simbolos = HojaElementos;
+
+// What a symbol paints in a control of the given size, on a transparent ground.
+QImage Pintura(const ElementoMueble& m, QSize tamano) {
+    QImage imagen(tamano, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::transparent);
+    QPainter g(&imagen);
+    PintarSimbolo(g, m);
+    return imagen;
+}
+
+// Whether the picture has a painted pixel at most r pixels across and down from p.
+bool Cerca(const QImage& imagen, QPoint p, int r) {
+    for (int y = p.y() - r; y <= p.y() + r; ++y)
+        for (int x = p.x() - r; x <= p.x() + r; ++x)
+            if (imagen.rect().contains(x, y) && qAlpha(imagen.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+QSize TamanoEnPixeles(const ElementoMueble& m) {
+    const TamanoMueble t = TamanoControlMueble(m);
+    return QSize(int(t.Width / 15), int(t.Height / 15));
+}
+
+TEST(ZonaSimbolo, LoPintadoYDosPixelesAlrededor) {
+    for (int i = 0; i < kTiposMueble; ++i) {
+        for (double zoom : {0.5, 1.5}) {
+            SCOPED_TRACE(testing::Message() << i << " " << zoom);
+            ElementoMueble m = PlantillaMueble(TipoMueble(i));
+            m.FactorZOOM = zoom;
+            const QSize tamano = TamanoEnPixeles(m);
+            const QImage pintura = Pintura(m, tamano);
+            const QRegion zona = ZonaSimbolo(m, tamano, 2);
+            int fuera = 0;
+            for (int y = 0; y < tamano.height(); ++y)
+                for (int x = 0; x < tamano.width(); ++x) {
+                    const bool cerca = Cerca(pintura, {x, y}, 2);
+                    ASSERT_EQ(zona.contains(QPoint(x, y)), cerca) << x << "," << y;
+                    fuera += !cerca;
+                }
+            EXPECT_TRUE(QRect(QPoint(), tamano).contains(zona.boundingRect()));
+            if (TipoMueble(i) == TipoMueble::Mesa) {
+                EXPECT_GT(fuera, 0); // the corners between the chairs
+            }
+        }
+    }
+    // A control too large to picture answers over its whole rectangle.
+    ElementoMueble armario = PlantillaMueble(TipoMueble::Armario);
+    armario.DimX = armario.DimY = 200000;
+    const QSize grande = TamanoEnPixeles(armario);
+    ASSERT_GT(grande.width(), 4000);
+    EXPECT_EQ(ZonaSimbolo(armario, grande, 2), QRegion(QRect(QPoint(), grande)));
+}
 
 TEST(TamanoControlMueble, ElSimboloEnPixelesEnterosYUnCuadroSiNoDibujaNada) {
     for (int i = 0; i < kTiposMueble; ++i) {
@@ -67,6 +123,92 @@ TEST_F(Simbolos, CadaTipoPintaSuSimboloConSuTamanoYSigueASuElemento) {
                 tinta += visto.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_GT(tinta, 0);
     }
+}
+
+// A sink under the empty corner of a table laid over it, reached through the
+// window as the pointer reaches it: each press, double-click and drag goes to
+// the symbol drawn under the pointer, or to the sheet where none is.
+TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
+    ControlMueble* fregadero = Simbolo(TipoMueble::Fregadero, 1305, 1380);
+    ControlMueble* mesa = Simbolo(TipoMueble::Mesa, 1500, 1500);
+    mesa->raise();
+    QCoreApplication::processEvents();
+    const auto pintura = [&](ControlMueble* c) {
+        return Pintura(d.Mueble(c->Tipo()).Leer(c->Index()), c->size());
+    };
+    const QImage pinturaMesa = pintura(mesa), pinturaFregadero = pintura(fregadero);
+    // A point of the sheet inside the table's rectangle that meets a condition.
+    const auto buscar = [&](const std::function<bool(QPoint, QPoint)>& condicion) {
+        for (int y = 0; y < mesa->height(); ++y)
+            for (int x = 0; x < mesa->width(); ++x) {
+                const QPoint enMesa(x, y);
+                const QPoint enFregadero = mesa->pos() + enMesa - fregadero->pos();
+                if (condicion(enMesa, enFregadero))
+                    return std::optional<QPoint>(mesa->pos() + enMesa);
+            }
+        return std::optional<QPoint>();
+    };
+    const auto soloFregadero = buscar([&](QPoint m, QPoint f) {
+        return Cerca(pinturaFregadero, f, 0) && !Cerca(pinturaMesa, m, 4);
+    });
+    const auto juntoAMesa = buscar([&](QPoint m, QPoint f) {
+        return !Cerca(pinturaMesa, m, 0) && Cerca(pinturaMesa, m, 2) &&
+               !Cerca(pinturaFregadero, f, 4);
+    });
+    const auto nada = buscar([&](QPoint m, QPoint f) {
+        return !Cerca(pinturaMesa, m, 4) && !Cerca(pinturaFregadero, f, 4);
+    });
+    ASSERT_TRUE(soloFregadero && juntoAMesa && nada);
+
+    QWindow* w = ventana.windowHandle();
+    const auto enVentana = [&](QPoint enHoja) { return hoja->mapTo(&ventana, enHoja); };
+    QSignalSpy timer2(vista, &VistaElementos::Timer2Pedido);
+    QSignalSpy dialogo(vista, &VistaElementos::DialogoMueblePedido);
+    QSignalSpy pulsacionesHoja(hoja, &Hoja::MouseDown);
+
+    QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
+    EXPECT_TRUE(fregadero->hasFocus());
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblFregadero"));
+    QTest::mouseDClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
+    ASSERT_EQ(dialogo.count(), 1);
+    EXPECT_EQ(dialogo[0][0].value<TipoMueble>(), TipoMueble::Fregadero);
+    EXPECT_EQ(timer2.count(), 0);
+
+    // A thin line is still hit a pixel or two beside it.
+    QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*juntoAMesa));
+    EXPECT_TRUE(mesa->hasFocus());
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+
+    QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*nada));
+    EXPECT_EQ(pulsacionesHoja.count(), 1);
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+
+    // Dragged by 4 × 3 pixels from a point of the sink: the sink alone moves.
+    QTest::mousePress(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
+    QTest::mouseMove(w, enVentana(*soloFregadero + QPoint(4, 3)));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, enVentana(*soloFregadero + QPoint(4, 3)));
+    EXPECT_EQ(fregadero->Left(), 1305 + 60);
+    EXPECT_EQ(fregadero->Top(), 1380 + 45);
+    EXPECT_EQ(mesa->Left(), 1500);
+    EXPECT_EQ(mesa->Top(), 1500);
+    EXPECT_EQ(pulsacionesHoja.count(), 1);
+}
+
+// Moving a symbol keeps its zone; a change of picture gives it a new one.
+TEST_F(Simbolos, LaZonaSigueAlDibujo) {
+    ControlMueble* c = Simbolo(TipoMueble::Armario, 600, 600);
+    const auto zona = [&] {
+        const ElementoMueble& m = d.Mueble(TipoMueble::Armario).Leer(c->Index());
+        return ZonaSimbolo(m, c->size(), 2);
+    };
+    ASSERT_FALSE(c->mask().isEmpty());
+    EXPECT_EQ(c->mask(), zona());
+    c->Move(900, 750);
+    EXPECT_EQ(c->mask(), zona());
+    d.Mueble(TipoMueble::Armario)(c->Index()).DimY = 1500;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->mask(), zona());
+    EXPECT_GE(c->mask().boundingRect().height(), 1500 / 2 / 15);
 }
 
 TEST_F(Simbolos, UnMiembroCambiadoSeVeSinLlamarANada) {

@@ -48,8 +48,10 @@ TEST_P(Barras, AmbosEjesPorIgual) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Barras,
     ::testing::Values(
-        // Narrower or as wide as the viewport: disabled, back at the origin.
-        CasoBarra{5000, 7725, -100, 40, false, 40, 0}, CasoBarra{7725, 7725, 0, 0, false, 0, 0},
+        // Narrower or as wide as the viewport: disabled, back at the origin, and
+        // the thumb with it.
+        CasoBarra{5000, 7725, -100, 40, false, 0, 0}, CasoBarra{7725, 7725, 0, 0, false, 0, 0},
+        CasoBarra{7725, 7725, 0, 100, false, 0, 0},
         // The percentage of the overhang, halves to even; the sheet lands on it.
         CasoBarra{10000, 7725, 0, 0, true, 0, 0},
         CasoBarra{10000, 7725, -2275, 0, true, 100, -2275},

@@ -2,9 +2,13 @@
 // rescaled and back, the wall records in step, the view's centre, factors that
 // are no level, steps refused, and the selection kept.
 #include "DibujoOrdenes.h"
+#include "HuecosPrueba.h"
 #include "furniture/EventosMueble.h"
 #include "hoja/Desplazamiento.h"
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "ordenes/Zoom.h"
+#include "platform/Redondeo.h"
 #include "walls/EliminarPared.h"
 
 #include <cmath>
@@ -215,6 +219,36 @@ TEST_F(Zoom, ReducirConservaElCentroSiCabeYSiNoVuelveAlOrigen) {
     EXPECT_EQ(d.VScroll1.Leer().Value, 0);
 }
 
+// The bars are in step with the sheet after every step, also when the sheet comes
+// back to a size that the viewport holds whole.
+TEST_F(Zoom, LasBarrasSiguenALaHojaTrasCadaPaso) {
+    d.ContImagen() = Visor{12000, 10500}; // holds the sheet of 10000 at 0.5 only
+    ActualizarBarras(d);
+    for (int paso = 1; paso <= 6; ++paso) {
+        EjecutarZOOM(d, e);
+        const Lamina& p = d.Picture1.Leer();
+        const Visor& v = d.ContImagen.Leer();
+        struct Eje {
+            float hoja, visor, posicion;
+            const BarraDesplazamiento& barra;
+        } const ejes[] = {{p.Width, v.Width, p.Left, d.HScroll1.Leer()},
+                          {p.Height, v.Height, p.Top, d.VScroll1.Leer()}};
+        for (const Eje& eje : ejes) {
+            SCOPED_TRACE(testing::Message() << paso << " " << eje.hoja << " " << eje.visor);
+            const double sobrante = double(eje.hoja) - eje.visor;
+            EXPECT_EQ(eje.barra.Enabled, sobrante > 0);
+            if (sobrante > 0) {
+                EXPECT_EQ(eje.barra.Value,
+                          RedondearEntero(std::fabs(eje.posicion) * 100 / sobrante));
+                EXPECT_EQ(eje.posicion, float(-sobrante * eje.barra.Value / 100));
+            } else {
+                EXPECT_EQ(eje.posicion, 0);
+                EXPECT_EQ(eje.barra.Value, 0); // the thumb at the origin the sheet shows
+            }
+        }
+    }
+}
+
 struct CasoFactor {
     double factor, nuevo;
 };
@@ -288,6 +322,60 @@ TEST_F(Zoom, LaParedSeleccionadaSigueSeleccionadaYRoja) {
         EXPECT_EQ((*asas)(a).BackColor, kRojo);
     EXPECT_EQ(d.ParedPick(2).BackColor, kBlanco);
 }
+
+struct CasoHueco {
+    bool puerta;
+    bool roja; // pressed; not red as opening a drawing leaves it
+};
+
+class HuecoSeleccionado : public Zoom, public ::testing::WithParamInterface<CasoHueco> {};
+
+// A selected window or door shows after the step as it showed before it: Delete
+// never acts on an opening whose handle has turned white under the user.
+TEST_P(HuecoSeleccionado, SigueSeleccionadoConSuColor) {
+    const CasoHueco c = GetParam();
+    const int16_t m = Pared(1500, 1500, 0, 8000);
+    for (int16_t n : {int16_t(1), int16_t(2)}) {
+        ElementoVentana& v = CargarVentana(d, n, m);
+        v.Alineacion = QStringLiteral("Izquierda");
+        v.Distancia = 1500 * n - 1100;
+        PintarVentana(d, n);
+        ElementoPuerta& p = CargarPuerta(d, n, m);
+        p.Alineacion = QStringLiteral("Derecha");
+        p.Distancia = 2000 * n - 1600;
+        PintarPuerta(d, n);
+        d.VentanaPick(n).BackColor = kBlanco;
+        d.PuertaPick(n).BackColor = kBlanco;
+    }
+    auto& asas = c.puerta ? d.PuertaPick : d.VentanaPick;
+    d.ElementoActivo = c.puerta ? QStringLiteral("Puerta") : QStringLiteral("Ventana");
+    d.IndiceActivo = 1;
+    if (c.roja)
+        asas(1).BackColor = kRojo;
+
+    EjecutarZOOM(d, e);
+    EXPECT_EQ(d.ElementoActivo, c.puerta ? QStringLiteral("Puerta") : QStringLiteral("Ventana"));
+    EXPECT_EQ(d.IndiceActivo, 1);
+    EXPECT_EQ(asas(1).BackColor, c.roja ? kRojo : kBlanco);
+    for (auto* otras : {&d.VentanaPick, &d.PuertaPick})
+        for (int16_t n : {int16_t(1), int16_t(2)})
+            if (otras != &asas || n != 1) {
+                EXPECT_EQ((*otras)(n).BackColor, kBlanco) << n;
+            }
+    if (c.roja) {
+        EXPECT_EQ(c.puerta ? d.PuertaResaltada : d.VentanaResaltada, 1);
+        for (auto* otras : {&d.VentanaPick, &d.PuertaPick, &d.ParedPick})
+            for (int16_t n : {int16_t(1), int16_t(2)})
+                if (otras->Existe(n) && (otras != &asas || n != 1)) {
+                    EXPECT_GT(asas(1).OrdenZ, (*otras)(n).OrdenZ) << n;
+                }
+    }
+    EXPECT_EQ(d.ParedPick(m).BackColor, kBlanco);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HuecoSeleccionado,
+                         ::testing::Values(CasoHueco{false, true}, CasoHueco{true, true},
+                                           CasoHueco{false, false}, CasoHueco{true, false}));
 
 TEST_F(Zoom, ElSimboloEnfocadoConservaSuMarco) {
     Mueble(TipoMueble::Cocina, 40, 40);

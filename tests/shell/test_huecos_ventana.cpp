@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Huecos, HuecosEnVentana,
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // A zoom step redraws every window and door from its wall's new face and leaves
-// every handle white; the selection is kept.
-TEST_F(ConHuecos, ElZoomLosRedibujaEnBlanco) {
+// every handle white but the selection's, which is kept red.
+TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     const float jamba = d.LineaVentana.Leer(2, 1).X1;
     const float hoja = d.LineaPuerta.Leer(1, 5).Y2;
     Pulsar(d.VentanaPick.Leer(1));
@@ -187,14 +187,25 @@ TEST_F(ConHuecos, ElZoomLosRedibujaEnBlanco) {
     EXPECT_EQ(d.VentanaPick.Leer(1).Width, 200);
     EXPECT_EQ(d.PuertaPick.Leer(2).Width, 200);
     for (int16_t n : {int16_t(1), int16_t(2)}) {
-        EXPECT_EQ(d.VentanaPick.Leer(n).BackColor, kBlanco) << n;
+        EXPECT_EQ(d.VentanaPick.Leer(n).BackColor, n == 1 ? kRojo : kBlanco) << n;
         EXPECT_EQ(d.PuertaPick.Leer(n).BackColor, kBlanco) << n;
     }
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("Ventana"));
     EXPECT_EQ(d.IndiceActivo, 1);
-    // Delete still acts on it.
+    // Delete acts on the one shown red.
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
     EXPECT_FALSE(d.Ventana.Existe(1));
+
+    // A door likewise.
+    Pulsar(d.PuertaPick.Leer(2));
+    ASSERT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
+    QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Puerta"));
+    EXPECT_EQ(d.IndiceActivo, 2);
+    EXPECT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
+    EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);
+    EXPECT_EQ(d.VentanaPick.Leer(2).BackColor, kBlanco);
 
     // A selected wall keeps its red handles through the step.
     const Asa& pared = d.ParedPickCentro.Leer(1);
@@ -204,6 +215,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaEnBlanco) {
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
     EXPECT_EQ(d.ParedPick.Leer(1).BackColor, kRojo);
     EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);
+    EXPECT_EQ(d.PuertaPick.Leer(2).BackColor, kBlanco);
 }
 
 namespace {

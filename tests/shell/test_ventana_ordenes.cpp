@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -242,6 +243,35 @@ TEST_F(VentanaOrdenes, NuevoBorraTodoYDejaLasPlantillas) {
     ControlMueble* otro = NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
     ASSERT_NE(otro, nullptr);
     EXPECT_EQ(d.Mueble(TipoMueble::Armario).Leer(1).DimX, 2400);
+}
+
+// Through a whole zoom cycle in a window that holds the 0.5 sheet whole, each
+// scroll bar's thumb shows the part of the sheet in view after every step.
+TEST_F(VentanaOrdenes, TrasCadaZoomLasBarrasMuestranLaParteDeLaHojaALaVista) {
+    w.resize(1000, 760);
+    QCoreApplication::processEvents();
+    ASSERT_LE(d.Picture1.Leer().Width, d.ContImagen.Leer().Width);
+    ASSERT_LE(d.Picture1.Leer().Height, d.ContImagen.Leer().Height);
+    for (int paso = 1; paso <= 3; ++paso) {
+        Orden(4);
+        const Lamina& p = d.Picture1.Leer();
+        const Visor& v = d.ContImagen.Leer();
+        struct Eje {
+            QScrollBar* barra;
+            float hoja, visor, posicion;
+            int enPantalla;
+        } const ejes[] = {{w.HScroll1(), p.Width, v.Width, p.Left, w.Picture1()->x()},
+                          {w.VScroll1(), p.Height, v.Height, p.Top, w.Picture1()->y()}};
+        for (const Eje& e : ejes) {
+            SCOPED_TRACE(testing::Message() << paso << " " << e.barra->objectName().toStdString());
+            const double sobrante = double(e.hoja) - e.visor;
+            EXPECT_EQ(e.barra->isEnabled(), sobrante > 0);
+            EXPECT_EQ(e.enPantalla, std::lround(e.posicion / 15));
+            const int esperado = sobrante > 0 ? int(std::lround(-e.posicion * 100 / sobrante)) : 0;
+            EXPECT_EQ(e.barra->value(), esperado);
+        }
+    }
+    EXPECT_EQ(d.FactorZoomActual, 0.5);
 }
 
 // After a zoom step, "Nuevo" puts the sheet back at 0.5: a new symbol comes out at
