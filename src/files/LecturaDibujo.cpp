@@ -91,8 +91,10 @@ template <class T, class F> T Valido(std::optional<T> v, T porDefecto, F&& valid
 
 // Header values the program cannot hold read as their defaults.
 void LeerCabecera(Dibujo& d, const Lector& l) {
-    d.FactorZoomActual =
-        Valido(l.Doble(u"FactorZoomActual"), kZoom, [](double z) { return z > 0; });
+    // Beyond the zoom at which a metre fills the largest sheet, every dialog would
+    // refuse every measure.
+    d.FactorZoomActual = Valido(l.Doble(u"FactorZoomActual"), kZoom,
+                                [](double z) { return z > 0 && 1000 * z <= kLadoMaximoHoja; });
     const auto lado = [&](const char16_t* clave) {
         return float(Valido(l.Doble(clave), double(kLadoHoja),
                             [](double v) { return v > 0 && v <= kLadoMaximoHoja; }));
