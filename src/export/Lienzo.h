@@ -8,8 +8,9 @@ class Lienzo {
 public:
     virtual ~Lienzo() = default;
 
-    // Drawers call this where they fetch the picture; the export loads its crop
-    // dialog on the first call, so a drawer that fails before it loads nothing.
+    // Drawers call this where they take the export picture. The export makes the
+    // picture and its crop dialog before any drawer runs, so the program's canvas
+    // does nothing here; the recording canvas counts the calls.
     virtual void TomarImagen() {}
 
     virtual void Segmento(float x1, float y1, float x2, float y2) = 0;

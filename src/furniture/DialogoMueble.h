@@ -46,7 +46,8 @@ public:
     // cannot be read: the dialog is then closed and must not be shown.
     bool Form_Load();
     // "Aplicar": the size boxes, the template when asked, then closes; a size box
-    // that holds no usable length keeps the dialog open instead.
+    // that holds no usable length keeps the dialog open instead (an emptied box
+    // keeps its size).
     void Command1_Click();
     // "Cancelar", Escape and the close box: closes; what the buttons wrote stays.
     void Command2_Click();
@@ -98,8 +99,9 @@ protected:
     // Load: option n of opciones (1 to maximo) chosen for a count that rounds to
     // n; none for a count outside, which the element keeps until one is chosen.
     static void ElegirCuenta(QRadioButton* const* opciones, double cuenta, int maximo);
-    // Writes the boxes into their members, all or none; a refused box beeps and
-    // takes the focus with its text selected. False when one was refused.
+    // Writes the boxes into their members, all or none, an emptied box keeping its
+    // member; a refused box beeps and takes the focus with its text selected.
+    // False when one was refused.
     bool EscribirCajas(const std::vector<std::pair<QLineEdit*, double ElementoMueble::*>>& cajas);
 
     // Load: sets the controls from the element; throws when it cannot be read.

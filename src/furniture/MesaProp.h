@@ -23,8 +23,8 @@ public:
     // Dist0_Click to Dist6_Click: the boxes applied, button Index's code of frame
     // k written, the buttons of the other frames released.
     void Colocacion_Click(int k, int Index);
-    // The four boxes written into the table, all or none; false when one was
-    // refused (it then has the focus).
+    // The four boxes written into the table, all or none, an emptied box keeping
+    // its size; false when one was refused (it then has the focus).
     bool CambiarMedidas();
 
     QLabel* Label1 = nullptr;

@@ -91,6 +91,9 @@ bool CabeEnLosDibujos(const Dibujo& d, const ElementoMueble& m) {
 int EscribirMedidas(Dibujo& d, TipoMueble tipo, int16_t n, const std::vector<CajaMedida>& cajas) {
     ElementoMueble nuevo = d.Mueble(tipo).Leer(n);
     for (size_t i = 0; i < cajas.size(); ++i) {
+        // An emptied box keeps its member's length.
+        if (cajas[i].Texto.trimmed().isEmpty())
+            continue;
         const std::optional<double> medida = LeerMedida(cajas[i].Texto);
         // A length the box would show as no length (0,00) is refused now rather
         // than at the next "Aplicar".

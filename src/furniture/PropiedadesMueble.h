@@ -35,8 +35,8 @@ struct CajaMedida {
 // Writes every box into element n of kind tipo, or none of them: returns the
 // position of the first box that is not a usable length, that the box would show
 // as 0,00, or that makes the symbol too large for the drawers, or -1 once all
-// were written. An empty slot is an
-// error (ErrElementoNoExiste).
+// were written. An empty box writes nothing and keeps its member's length. An
+// empty slot is an error (ErrElementoNoExiste).
 int EscribirMedidas(Dibujo& d, TipoMueble tipo, int16_t n, const std::vector<CajaMedida>& cajas);
 
 // "Guardar como modelo": the members that the kind's dialog edits, copied from

@@ -1,7 +1,12 @@
 // The export walk and the outline and text drawers, on the recording canvas:
 // what is skipped, what is drawn, in which order, and the swing lines' dashes.
 #include "DibujoExportacion.h"
+#include "export/LienzoQt.h"
 #include "export/SimbolosMueble.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,28 @@ Ps operator+(Ps a, const Ps& b) {
     return a;
 }
 
+// The export as the program paints it: a white picture of w by h twips drawn
+// on through the real canvas.
+template <class Dibujar> QImage Pintado(double w, double h, Dibujar dibujar) {
+    QImage imagen = ImagenEnBlanco(w, h);
+    QPainter g(&imagen);
+    LienzoQt lienzo(g);
+    dibujar(lienzo);
+    return imagen;
+}
+
+bool Negro(const QImage& im, int x, int y) {
+    return qGray(im.pixel(x, y)) < 128;
+}
+
+int Negros(const QImage& im) {
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            n += Negro(im, x, y);
+    return n;
+}
+
 Ps Discontinua(float X1, float Y1, float X2, float Y2) {
     LienzoGrabador g;
     LineaDiscontinua(g, X1, Y1, X2, Y2);
@@ -36,12 +63,15 @@ Ps Discontinua(float X1, float Y1, float X2, float Y2) {
 
 } // namespace
 
-TEST(Exportacion, EmptyDrawingDrawsNothingAndTakesNoPicture) {
+TEST(Exportacion, EmptyDrawingDrawsNothing) {
     Dibujo d;
     LienzoGrabador g;
     ExportarDibujo(d, g);
     EXPECT_TRUE(g.Primitivas().empty());
-    EXPECT_EQ(g.VecesTomada(), 0);
+    // Not even the template wall's segment, which the real canvas would paint.
+    Segmentos(d.LineaPared, 0, {{0, 150, 1500, 150}});
+    const QImage im = Pintado(1500, 1500, [&](Lienzo& l) { ExportarDibujo(d, l); });
+    EXPECT_EQ(Negros(im), 0);
 }
 
 TEST(Exportacion, WalksTheKindsInTheirFixedOrderAndEverySlotBelowTheCounter) {
@@ -160,9 +190,11 @@ TEST(ExportarPared, CapsFollowTheWallsFlagsNotTheirSegments) {
         {false, true, {1, 3, 4}},
         {false, false, {1, 3}},
     };
+    // Segment k upright at pixel column 10·k.
+    const Lineas lineas = {
+        {150, 0, 150, 300}, {300, 0, 300, 300}, {450, 0, 450, 300}, {600, 0, 600, 300}};
     for (const Caso& c : casos) {
         Dibujo d;
-        const Lineas lineas = Numeradas(4, 0);
         ElementoPared& p = Pared(d, 1, lineas);
         p.Visible1 = c.Visible1;
         p.Visible2 = c.Visible2;
@@ -172,7 +204,13 @@ TEST(ExportarPared, CapsFollowTheWallsFlagsNotTheirSegments) {
         LienzoGrabador g;
         ExportarPared(d, g, 1);
         EXPECT_EQ(g.Primitivas(), Trazos(lineas, c.segmentos)) << c.Visible1 << c.Visible2;
-        EXPECT_EQ(g.VecesTomada(), 1);
+        // The real canvas paints those segments and no other.
+        const QImage im = Pintado(900, 450, [&](Lienzo& l) { ExportarPared(d, l, 1); });
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(Negro(im, 10 * k, 10),
+                      std::count(c.segmentos.begin(), c.segmentos.end(), k) > 0)
+                << c.Visible1 << c.Visible2 << " segment " << k;
+        EXPECT_EQ(Negros(im), int(c.segmentos.size()) * Negros(im.copy(10, 0, 1, im.height())));
     }
 }
 

@@ -4,7 +4,13 @@
 
 #include "files/OrdenesArchivo.h"
 
+#include "DentroDeHoja.h"
+
 #include <QDir>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,43 +57,153 @@ protected:
 
 } // namespace
 
+// What each damaged file must give besides: a usable drawing whose damaged values
+// read as their defaults, or the "Aviso" with the sketch untouched (abre false).
 TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
+    using Comprobar = std::function<void(Dibujo&)>;
+    const auto pared = [](int16_t n, double longitud) {
+        return [=](Dibujo& d) {
+            ASSERT_TRUE(d.Pared.Existe(n)) << n;
+            EXPECT_EQ(d.Pared.Leer(n).Longitud, longitud) << n;
+            EXPECT_TRUE(d.LineaPared.Existe(n, 1)) << n; // drawn
+        };
+    };
+    const auto sinParedesDesde = [](int16_t n) {
+        return [=](Dibujo& d) {
+            for (int16_t i = n; i < d.NumPared; ++i)
+                EXPECT_FALSE(d.Pared.Existe(i)) << i;
+            EXPECT_FALSE(d.Ventana.Existe(1));
+            EXPECT_FALSE(d.Puerta.Existe(1));
+        };
+    };
+    // The whole flat as stored.
+    const Comprobar entero = [&](Dibujo& d) {
+        EXPECT_EQ(d.FactorZoomActual, 0.5);
+        EXPECT_EQ(d.Picture1.Leer().Width, 10000);
+        EXPECT_EQ(d.Picture1.Leer().Height, 10000);
+        EXPECT_EQ(d.Cuadricula, 100);
+        EXPECT_EQ(d.NumPared, 5);
+        for (auto [n, l] : {std::pair{1, 5000}, {2, 3000}, {4, 4000}})
+            pared(int16_t(n), l)(d);
+        EXPECT_FALSE(d.Pared.Existe(3));
+        EXPECT_TRUE(d.VentanaPick.Existe(1));
+        EXPECT_TRUE(d.PuertaPick.Existe(1));
+        EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
+        EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).MesaDimX, 1000);
+    };
+    // Every counter unreadable but the bathtubs' (2): each reads 1, so only the
+    // templates are loaded.
+    const Comprobar contadoresA1 = [](Dibujo& d) {
+        for (int k = 0; k < kTiposElemento; ++k)
+            EXPECT_EQ(d.Contadores[size_t(k)],
+                      TipoElemento(k) == ElementoDe(TipoMueble::Banera) ? 2 : 1)
+                << k;
+        EXPECT_FALSE(d.Mueble(TipoMueble::Mesa).Existe(1));
+        EXPECT_FALSE(d.Pared.Existe(1));
+        EXPECT_FALSE(d.TextoLibre.Existe(1));
+    };
+    const auto y = [](std::initializer_list<Comprobar> todas) {
+        return Comprobar([v = std::vector<Comprobar>(todas)](Dibujo& d) {
+            for (const Comprobar& c : v)
+                c(d);
+        });
+    };
     const struct {
         const char* archivo;
         bool abre;
+        Comprobar comprobar;
     } casos[] = {
-        {"truncado_cabecera", true},
-        {"truncado_seccion", true},
-        {"truncado_clave", true},
-        {"clave_sin_igual", true},
-        {"contadores_0", true},
-        {"contadores_menos5", true},
-        {"contadores_32768", true},
-        {"contadores_abc", true},
-        {"zoom_0", true},
-        {"zoom_menos1", true},
-        {"zoom_x", true},
-        {"zoom_1e308", true},
-        {"hoja_0", true},
-        {"hoja_2000000000", true},
-        {"cuadricula_0_visible", true},
-        {"texto_largo", true},
-        {"byte_nul", true},
-        {"texto_utf8", true},
-        {"secciones_repetidas", true},
-        {"claves_repetidas", true},
-        {"hueco_sin_pared", true},
-        {"pared_fuera_de_la_hoja", true},
-        {"codigos_desconocidos", true},
-        {"vacio", false},
-        {"bytes_al_azar", false},
+        // Cut in the header: the furniture counters read, the rest at 1.
+        {"truncado_cabecera", true,
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Num(ElementoDe(TipoMueble::Silla)), 3);
+             EXPECT_EQ(d.NumPared, 1);
+             EXPECT_EQ(d.NumTexto, 1);
+             EXPECT_FALSE(d.Pared.Existe(1));
+         }},
+        // Cut inside wall 1: it keeps the template's length for the keys lost.
+        {"truncado_seccion", true, y({pared(1, 4000), sinParedesDesde(2)})},
+        {"truncado_clave", true, y({pared(1, 5000), sinParedesDesde(2)})},
+        // "NumPared 5" is no key: one wall slot, the template; the openings
+        // stay loaded but undrawn, the rest reads.
+        {"clave_sin_igual", true,
+         [](Dibujo& d) {
+             EXPECT_EQ(d.NumPared, 1);
+             EXPECT_TRUE(d.Ventana.Existe(1));
+             EXPECT_FALSE(d.VentanaPick.Existe(1));
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
+         }},
+        {"contadores_0", true, contadoresA1},
+        {"contadores_menos5", true, contadoresA1},
+        {"contadores_32768", true, contadoresA1},
+        {"contadores_abc", true, contadoresA1},
+        // A zoom the program cannot work at reads 0.5.
+        {"zoom_0", true, entero},
+        {"zoom_menos1", true, entero},
+        {"zoom_x", true, entero},
+        {"zoom_1e308", true, entero},
+        // A sheet side of none or beyond the largest sheet reads 10000.
+        {"hoja_0", true, entero},
+        {"hoja_2000000000", true, entero},
+        {"cuadricula_0_visible", true,
+         y({entero, [](Dibujo& d) { EXPECT_TRUE(d.VerCuadricula); }})},
+        {"texto_largo", true,
+         [](Dibujo& d) {
+             // Whole: the label keeps what the file holds.
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString(100000, QLatin1Char('x')));
+         }},
+        // A NUL is a character like another: "10 00" is no number, so the table
+        // keeps the template's size, and the text keeps it.
+        {"byte_nul", true,
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).MesaDimX,
+                       d.Mueble(TipoMueble::Mesa).Leer(0).MesaDimX);
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text,
+                       QStringLiteral("Sal") + QChar(0) + QLatin1Char('n'));
+         }},
+        // Files are Windows-1252: UTF-8 bytes read as its characters.
+        {"texto_utf8", true,
+         [](Dibujo& d) { EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("SalÃ³n â‚¬")); }},
+        // The first of repeated sections and keys counts.
+        {"secciones_repetidas", true, entero},
+        {"claves_repetidas", true, entero},
+        // Openings whose wall is missing: kept, undrawn.
+        {"hueco_sin_pared", true,
+         [&](Dibujo& d) {
+             EXPECT_TRUE(d.Ventana.Existe(1));
+             EXPECT_FALSE(d.VentanaPick.Existe(1));
+             EXPECT_TRUE(d.Puerta.Existe(1));
+             EXPECT_FALSE(d.PuertaPick.Existe(1));
+             pared(1, 5000)(d);
+         }},
+        // The walls around one stored beyond the largest sheet are drawn as stored.
+        {"pared_fuera_de_la_hoja", true,
+         [&](Dibujo& d) {
+             pared(2, 3000)(d);
+             pared(4, 4000)(d);
+             for (int16_t n : {2, 4})
+                 for (int k = 1; k <= 4; ++k)
+                     if (d.LineaPared.Existe(n, k)) {
+                         EXPECT_TRUE(DentroDeHoja(d.LineaPared.Leer(n, k))) << n << " " << k;
+                     }
+         }},
+        // Unknown codes are kept as read; they draw nothing.
+        {"codigos_desconocidos", true,
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).ColocacionSillas, QStringLiteral("ZZ9"));
+             EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(1).Orientacion, QStringLiteral("ZZ9"));
+         }},
+        {"vacio", false, {}},
+        {"bytes_al_azar", false, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.archivo);
         Boceto();
         const QByteArray bytes =
             Fixture((std::string("malformados/") + c.archivo + ".plv").c_str());
-        EXPECT_EQ(AbrirBytes(bytes), c.abre);
+        ASSERT_EQ(AbrirBytes(bytes), c.abre);
+        if (c.comprobar)
+            c.comprobar(d);
     }
 }
 

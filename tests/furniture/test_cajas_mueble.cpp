@@ -39,10 +39,12 @@ const Caja kCajas[] = {
 };
 
 constexpr double kRechazo = -1;
+constexpr double kSinCambio = -2;
 
 // What is typed into the emptied box and what "Aplicar" makes of it: the
-// millimetres stored, or kRechazo; the key filter swallows letters and signs
-// with a beep each.
+// millimetres stored, kSinCambio for a box left empty (its member keeps its
+// length and the dialog closes), or kRechazo; the key filter swallows letters
+// and signs with a beep each.
 struct Entrada {
     const char* nombre;
     QString teclas;
@@ -57,8 +59,8 @@ double Metros(const char* texto) {
 std::vector<Entrada> Entradas(const Caja& c) {
     const QString mayor = QString::fromUtf8(c.mayor);
     return {
-        {"vacía", QString(), kRechazo, 1},
-        {"letras", QStringLiteral("abc"), kRechazo, 4},
+        {"vacía", QString(), kSinCambio, 0},
+        {"letras", QStringLiteral("abc"), kSinCambio, 3}, // all swallowed
         {"coma sola", QStringLiteral(","), kRechazo, 1},
         {"dos comas", QStringLiteral("1,,2"), kRechazo, 1},
         {"1e309", QStringLiteral("1e309"), 1309000, 1}, // the "e" goes
@@ -174,9 +176,10 @@ TEST_F(CajasMueble, CadaCajaRechazaONoGuardaMasQueLoQueSeDibuja) {
                 continue;
             }
             EXPECT_FALSE(abierto);
-            EXPECT_EQ(m.*c.miembro, e.milimetros);
+            const double milimetros = e.milimetros == kSinCambio ? antes.*c.miembro : e.milimetros;
+            EXPECT_EQ(m.*c.miembro, milimetros);
             ElementoMueble esperado = antes;
-            esperado.*c.miembro = e.milimetros;
+            esperado.*c.miembro = milimetros;
             EXPECT_TRUE(Iguales(m, esperado));
             CabeEnLaHojaMayor(m);
             // Shown again, the length is taken again as it is shown.
@@ -194,6 +197,46 @@ TEST_F(CajasMueble, CadaCajaRechazaONoGuardaMasQueLoQueSeDibuja) {
                                  1000));
         }
     }
+}
+
+// An emptied box keeps its length while the dialog's other boxes are applied,
+// by "Aplicar" and, in the table, by a layout click.
+TEST_F(CajasMueble, UnaCajaVaciaGuardaSuMedidaYLasDemasSeAplican) {
+    for (const bool porColocacion : {false, true})
+        for (const Caja& vacia : kCajas) {
+            if (porColocacion && vacia.tipo != TipoMueble::Mesa)
+                continue;
+            SCOPED_TRACE(std::string(vacia.nombre) + (porColocacion ? ", colocación" : ""));
+            Nuevo(vacia.tipo);
+            const auto n = int16_t(d.Num(ElementoDe(vacia.tipo)) - 1);
+            const ElementoMueble antes = Leido(vacia.tipo, n);
+            const int pitidos = s.pitidos;
+            Abrir(vacia.tipo, n, [&](QDialog& dlg) {
+                for (const Caja& otra : kCajas)
+                    if (otra.tipo == vacia.tipo && otra.miembro != vacia.miembro)
+                        Teclear(dlg, otra.nombre, QStringLiteral("0,5"));
+                Teclear(dlg, vacia.nombre, QString());
+                if (porColocacion) {
+                    Clic(Boton(dlg, QStringLiteral("Dist4(0)")));
+                    EXPECT_EQ(Control<QLineEdit>(dlg, QString::fromUtf8(vacia.nombre))->text(),
+                              QString());
+                    Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
+                    return;
+                }
+                Aplicar(dlg);
+                EXPECT_FALSE(dlg.isVisible());
+                if (dlg.isVisible())
+                    Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
+            });
+            EXPECT_EQ(s.pitidos, pitidos);
+            const ElementoMueble& m = Leido(vacia.tipo, n);
+            EXPECT_EQ(m.*vacia.miembro, antes.*vacia.miembro);
+            for (const Caja& otra : kCajas) {
+                if (otra.tipo == vacia.tipo && otra.miembro != vacia.miembro) {
+                    EXPECT_EQ(m.*otra.miembro, 500) << otra.nombre;
+                }
+            }
+        }
 }
 
 // The largest lengths the boxes take hold whatever is chosen after them.

@@ -45,10 +45,17 @@ TEST_F(Medidas, SillaElLadoVaConCadaOrientacionYCancelarNoLoDeshace) {
     EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(0).AnchoSilla, 450);
 }
 
-TEST_F(Medidas, SillaAplicarConModeloYUnLadoVacioQueSeRechaza) {
+TEST_F(Medidas, SillaAplicarConModeloYUnLadoCeroQueSeRechaza) {
     ElementoMueble& m = Nuevo(TipoMueble::Silla);
+    const double lado = m.AnchoSilla;
     Abrir(TipoMueble::Silla, 1, [&](QDialog& dlg) {
+        // Emptied, the side keeps its length and the code goes.
         Escribir(dlg, QStringLiteral("TxtSilla"), QString());
+        Clic(Boton(dlg, QStringLiteral("Dist(1)")));
+        EXPECT_EQ(s.pitidos, 0);
+        EXPECT_EQ(m.Orientacion, QStringLiteral("Este"));
+        EXPECT_EQ(m.AnchoSilla, lado);
+        Escribir(dlg, QStringLiteral("TxtSilla"), QStringLiteral("0"));
         Clic(Boton(dlg, QStringLiteral("Dist(2)"))); // the code goes, the side does not
         EXPECT_EQ(s.pitidos, 1);
         Clic(Control<QCheckBox>(dlg, QStringLiteral("Check1")));
@@ -138,7 +145,7 @@ TEST_F(Medidas, ArmarioSusDosCajasTodasONinguna) {
                   QStringLiteral("1,20"));
         EXPECT_EQ(Control<QLineEdit>(dlg, QStringLiteral("TxtDimY"))->text(),
                   QStringLiteral("0,62"));
-        Escribir(dlg, QStringLiteral("TxtDimX"), QString());
+        Escribir(dlg, QStringLiteral("TxtDimX"), QStringLiteral("0"));
         Escribir(dlg, QStringLiteral("TxtDimY"), QStringLiteral("0,7"));
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
         EXPECT_TRUE(dlg.isVisible());

@@ -153,7 +153,8 @@ TEST_F(Mesa, GuardarComoModeloCopiaLasMedidasRecienAplicadas) {
 }
 
 TEST_F(Mesa, UnaCajaInservibleNoAplicaNadaPitaYSeQuedaAbierto) {
-    const char* malas[] = {"", ",", "0", "0,00", "99.999.999"};
+    // An empty box is no bad one: it keeps its size (CajasMueble).
+    const char* malas[] = {",", "0", "0,00", "99.999.999"};
     for (const char* mala : malas) {
         SCOPED_TRACE(mala);
         NuevaMesa("2UD");

@@ -50,8 +50,16 @@ TEST(EscribirMedidas, TodasONingunaYLaPrimeraRechazada) {
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "1,5"}, {Y, "0,8"}}), -1);
     EXPECT_EQ(mesa.MesaDimX, 1500);
     EXPECT_EQ(mesa.MesaDimY, 800);
-    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "2"}, {Y, ""}}), 1);
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "2"}, {Y, "-1"}}), 1);
     EXPECT_EQ(mesa.MesaDimX, 1500); // nothing half-way
+    // An empty box keeps its length; the others are written.
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, ""}, {Y, "0,9"}}), -1);
+    EXPECT_EQ(mesa.MesaDimX, 1500);
+    EXPECT_EQ(mesa.MesaDimY, 900);
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "1,5"}, {Y, "  "}}), -1);
+    EXPECT_EQ(mesa.MesaDimY, 900);
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, ""}, {Y, "0"}}), 1);
+    EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "0,8"}, {Y, "0,8"}}), -1);
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "0"}, {Y, "2"}}), 0);
     EXPECT_EQ(EscribirMedidas(d, TipoMueble::Mesa, 1, {{X, "1"}, {Y, "0,0049"}}), 1); // "0,00"
     // Beyond what the drawers can draw at the largest zoom.

@@ -84,8 +84,26 @@ TEST_F(EliminarHuecos, SinColocarSoloSeDescargaElElemento) {
     EliminarVentana(d, 1);
     EXPECT_FALSE(d.Ventana.Existe(1));
     EXPECT_EQ(d.Pared.Leer(1).NumeroGrupo, 4);
-    EliminarVentana(d, 1); // an empty slot changes nothing
+
+    // An empty slot changes nothing: not the walls, not the template wall, not
+    // the counters, not the other openings.
+    Ventana(3, 2, 0);
+    d.Pared(2).NumeroGrupo = 5;
+    d.Pared(0).NumeroGrupo = 7;
+    const int16_t ventanas = d.NumVentana, puertas = d.NumPuerta;
+    EliminarVentana(d, 1);
     EliminarPuerta(d, 9);
+    EXPECT_EQ(d.Pared.Leer(0).NumeroGrupo, 7);
+    EXPECT_EQ(d.Pared.Leer(1).NumeroGrupo, 4);
+    EXPECT_EQ(d.Pared.Leer(2).NumeroGrupo, 5);
+    EXPECT_EQ(d.NumVentana, ventanas);
+    EXPECT_EQ(d.NumPuerta, puertas);
+    EXPECT_TRUE(d.Ventana.Existe(3));
+    EXPECT_EQ(d.Ventana.Leer(3).GrupoInicialPared, 0);
+    EXPECT_TRUE(d.VentanaPick.Existe(3));
+    EXPECT_TRUE(d.LineaVentana.Existe(3, 8));
+    EXPECT_FALSE(d.Ventana.Existe(1));
+    EXPECT_FALSE(d.Puerta.Existe(9));
 }
 
 TEST_F(EliminarHuecos, BorrarUnaParedBorraSusHuecos) {

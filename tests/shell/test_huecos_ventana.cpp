@@ -150,7 +150,15 @@ TEST_P(HuecosEnVentana, SuprYEliminarBorranElHuecoSeleccionado) {
     EXPECT_FALSE(Existe(1));
     EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(GetParam().nombre));
     EXPECT_EQ(d.IndiceActivo, 1);
+    // The selection names the empty slot: a second Delete takes nothing else
+    // and asks nothing.
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Existe(2));
+    EXPECT_TRUE((Puerta() ? d.PuertaPick : d.VentanaPick).Existe(2));
+    EXPECT_TRUE(d.Pared.Existe(1));
+    EXPECT_EQ(d.IndiceActivo, 1);
+    EXPECT_TRUE(servicios.mensajes.empty());
 
     Pulsar(Pick(2));
     QTest::mouseClick(w.BttPrincipal(7), Qt::LeftButton);

@@ -138,9 +138,11 @@ TEST_F(VentanaOrdenes, EliminarUnaParedDeUnGrupoConSuPregunta) {
     EXPECT_FALSE(d.Pared.Existe(a));
     EXPECT_FALSE(d.Pared.Existe(b));
     EXPECT_TRUE(d.Pared.Existe(c));
-    // The selection names an empty slot: Delete asks nothing.
+    // The selection names an empty slot: Delete asks nothing and takes nothing.
     QTest::keyClick(&w, Qt::Key_Delete);
     EXPECT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_TRUE(d.Pared.Existe(c));
+    EXPECT_TRUE(d.ParedPick.Existe(c));
 }
 
 TEST_F(VentanaOrdenes, DefinirAbreElDialogoDeLaParedConArrastreONo) {

@@ -51,7 +51,14 @@ TEST(EliminarPared, SaltaLoQueFalta) {
     d.Pared.Cargar(1); // "Nuevo": no segments or handles yet
     EXPECT_NO_THROW(EliminarPared(d, 1));
     EXPECT_FALSE(QuedaAlgo(d, 1));
+    // The slot now empty: a second deletion changes nothing.
+    const int16_t paredes = d.NumPared, grupos = d.TotalGrupos;
+    d.Pared(0).NumeroGrupo = 7;
     EXPECT_NO_THROW(EliminarPared(d, 1));
+    EXPECT_FALSE(QuedaAlgo(d, 1));
+    EXPECT_EQ(d.NumPared, paredes);
+    EXPECT_EQ(d.TotalGrupos, grupos);
+    EXPECT_EQ(d.Pared.Leer(0).NumeroGrupo, 7);
     EXPECT_NO_THROW(EliminarPared(d, 0));
     EXPECT_TRUE(d.Pared.Existe(0)); // the template stays
 

@@ -153,9 +153,13 @@ void DialogoHueco::Aplicado(CajaHueco fuera) {
     done(QDialog::Accepted);
 }
 
-bool DialogoHueco::LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia,
-                             double& Longitud) {
+bool DialogoHueco::LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double guardada,
+                             double& Distancia, double& Longitud) {
+    if (!distancia->isEnabled())
+        Distancia = MilimetrosSinComprobar(distancia->text(), guardada);
     for (auto [caja, valor] : {std::pair{distancia, &Distancia}, std::pair{longitud, &Longitud}}) {
+        if (!caja->isEnabled())
+            continue;
         const std::optional<double> mm = LeerMilimetros(d_, caja->text());
         if (!mm) {
             Rechazar(caja);

@@ -97,8 +97,11 @@ protected:
     // that box is then refused and the dialog stays.
     void Aplicado(CajaHueco fuera);
     // The millimetres in both boxes, read before anything is written; at the
-    // first box that does not read, the box refused and false.
-    bool LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double& Distancia, double& Longitud);
+    // first box that does not read, the box refused and false. A greyed distance
+    // box cannot be mended, so it is never refused: its text is written back
+    // unchecked, or the stored distance guardada kept when it is no number.
+    bool LeerCajas(QLineEdit* distancia, QLineEdit* longitud, double guardada, double& Distancia,
+                   double& Longitud);
     // A box refused: a beep, and the box takes the focus with its text selected.
     static void Rechazar(QLineEdit* caja);
 

@@ -2,6 +2,7 @@
 
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
+#include "platform/Numeros.h"
 #include "walls/ParalelaPared.h"
 
 #include <cmath>
@@ -47,6 +48,13 @@ std::optional<double> LeerMilimetros(const Dibujo& d, const QString& texto) {
     if (!metros)
         return std::nullopt;
     return *metros * 1000;
+}
+
+double MilimetrosSinComprobar(const QString& texto, double guardados) {
+    bool bien = false;
+    const double metros = LeerNumero(texto, &bien);
+    const double milimetros = metros * 1000;
+    return bien && std::isfinite(milimetros) ? milimetros : guardados;
 }
 
 QString OrientacionDeMuestra(const QString& Orientacion, int16_t Angulo) {

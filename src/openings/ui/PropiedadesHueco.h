@@ -13,6 +13,9 @@
 // number (a decimal comma or point), a negative one or one beyond the largest
 // sheet (MedidaAdmitida).
 std::optional<double> LeerMilimetros(const Dibujo& d, const QString& texto);
+// A box's metres in millimetres, whatever their size or sign; guardados when
+// the text is no number or the millimetres no finite double.
+double MilimetrosSinComprobar(const QString& texto, double guardados);
 
 // The face as the previews draw it: "Arriba" and "Abajo" exchanged on a wall of
 // negative angle, where another value gives an empty text; otherwise unchanged.

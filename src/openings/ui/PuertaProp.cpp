@@ -203,7 +203,9 @@ void PuertaProp::Lado2_Click(bool Pulsado) {
 
 void PuertaProp::Command1_Click() {
     double distancia = 0, longitud = 0;
-    if (!LeerCajas(TxtDistancia, txtLongitud, distancia, longitud))
+    const double guardada =
+        d_.Puerta.Existe(NumeroPuerta) ? d_.Puerta.Leer(NumeroPuerta).Distancia : 0;
+    if (!LeerCajas(TxtDistancia, txtLongitud, guardada, distancia, longitud))
         return;
     ControlesPuerta c;
     c.Centrada = optAlineacion[0]->isChecked();

@@ -141,7 +141,9 @@ void VentanaProp::Punto2_Click(bool Pulsado) {
 
 void VentanaProp::Command1_Click() {
     double distancia = 0, longitud = 0;
-    if (!LeerCajas(TxtDistancia, txtLongitud, distancia, longitud))
+    const double guardada =
+        d_.Ventana.Existe(NumeroVentana) ? d_.Ventana.Leer(NumeroVentana).Distancia : 0;
+    if (!LeerCajas(TxtDistancia, txtLongitud, guardada, distancia, longitud))
         return;
     ControlesVentana c;
     c.Centrada = optAlineacion[0]->isChecked();

@@ -21,7 +21,8 @@
 
 #include <functional>
 
-// A control's caption: a button's text, a frame's title, a label's text.
+// A control's caption: a button's text, a frame's title, a label's text, a text
+// box's text. Any other control has none, and a test that asks fails.
 inline QString Texto(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return b->text();
@@ -29,6 +30,9 @@ inline QString Texto(QWidget* w) {
         return g->title();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
+    if (auto* c = qobject_cast<QLineEdit*>(w))
+        return c->text();
+    ADD_FAILURE() << "no caption: " << w->objectName().toStdString();
     return QString();
 }
 

@@ -189,6 +189,56 @@ TEST_P(CajasHuecos, LoGuardadoNoCulpaAUnaCajaQueCabe) {
     EXPECT_EQ(s.pitidos, 0);
 }
 
+// A centred opening's distance box is greyed: the user cannot mend it, so
+// "Aplicar" never refuses it and writes its text back as it stands, however
+// negative or large; a text that is no number, typed before the opening was
+// centred again, leaves the stored distance.
+TEST_P(CajasHuecos, LaDistanciaEnGrisSeDevuelveSinComprobar) {
+    const struct {
+        const char* caso;
+        double guardada;
+        const char* tecleada; // while "Situada a " was selected; none when null
+        double esperada;
+    } casos[] = {
+        {"negativa", -500, nullptr, -500},       {"mayor que la hoja", 1e12, nullptr, 1e12},
+        {"tecleada negativa", 200, "-3", -3000}, {"tecleada sin número", 200, "dos", 200},
+        {"tecleada vacía", -1e15, "", -1e15},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        s.pitidos = 0;
+        const int16_t n = Nuevo(1500);
+        ElementoHueco& e = EsVentana() ? static_cast<ElementoHueco&>(d.Ventana(n))
+                                       : static_cast<ElementoHueco&>(d.Puerta(n));
+        e.Alineacion = QStringLiteral("Centro");
+        e.Distancia = c.guardada;
+        bool cerrado = false;
+        Responder([&](QDialog& dlg) {
+            if (c.tecleada) {
+                Clic(Control<QRadioButton>(dlg, "optAlineacion(1)"));
+                Escribir(dlg, "TxtDistancia", QString::fromUtf8(c.tecleada));
+                Clic(Control<QRadioButton>(dlg, "optAlineacion(0)"));
+            }
+            EXPECT_FALSE(Control<QLineEdit>(dlg, "TxtDistancia")->isEnabled());
+            Escribir(dlg, "txtLongitud", QStringLiteral("0,8"));
+            Clic(Control<QPushButton>(dlg, "Command1"));
+            cerrado = !dlg.isVisible();
+            if (!cerrado)
+                Clic(Control<QPushButton>(dlg, "Command2"));
+        });
+        Mostrar(n);
+        EXPECT_TRUE(cerrado);
+        EXPECT_EQ(s.pitidos, 0);
+        const ElementoHueco& despues = Leer(n);
+        EXPECT_EQ(despues.Alineacion, QStringLiteral("Centro"));
+        EXPECT_EQ(despues.Distancia, c.esperada);
+        EXPECT_EQ(despues.Longitud, 800);
+        EXPECT_EQ(despues.Estado, QStringLiteral("Edicion"));
+        ASSERT_TRUE(Dibujado(n));
+        EXPECT_TRUE(DibujadoDentroDeHoja(n));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogos, CajasHuecos, ::testing::Values(Clase::Ventana, Clase::Puerta),
                          [](const ::testing::TestParamInfo<Clase>& i) {
                              return i.param == Clase::Ventana ? "Ventana" : "Puerta";

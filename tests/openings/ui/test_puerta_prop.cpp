@@ -29,6 +29,9 @@ protected:
 
 TEST_F(DialogoPuerta, CadaControlEnSuSitioConSuTexto) {
     const int16_t n = Puerta(Pared("Tabique", 0));
+    // The boxes show the door's measures, not their design texts.
+    d.Puerta(n).Distancia = 1250;
+    d.Puerta(n).Longitud = 800;
     Mostrar(n, [&](QDialog& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral(" "));
         EXPECT_EQ(dlg.size(), QSize(Px(3870), Px(5625)));
@@ -44,14 +47,14 @@ TEST_F(DialogoPuerta, CadaControlEnSuSitioConSuTexto) {
             {"Frame3", "Situación de la puerta", 150, 3060},
             {"optAlineacion(0)", "Centrada en Pared", 90, 270},
             {"optAlineacion(1)", "Situada a ", 90, 600},
-            {"TxtDistancia", "", 1140, 570},
+            {"TxtDistancia", "1,25", 1140, 570},
             {"Label1", "m.", 1680, 630},
             {"fmeLado", "Orientación pared", 2220, 3060},
             {"optLado(0)", "Izquierda", 180, 300},
             {"optLado(1)", "Derecha", 180, 630},
             {"Frame2", "Opciones", 150, 4110},
             {"Label3", "Longitud Hoja:", 180, 300},
-            {"txtLongitud", "", 1290, 240},
+            {"txtLongitud", "0,80", 1290, 240},
             {"Label2", "m.", 1950, 300},
             {"optHojas(0)", "Una hoja", 2400, 270},
             {"optHojas(1)", "Dos Hojas", 2400, 570},

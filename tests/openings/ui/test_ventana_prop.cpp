@@ -26,6 +26,9 @@ protected:
 
 TEST_F(DialogoVentana, CadaControlEnSuSitioConSuTexto) {
     const int16_t n = Ventana(Pared("Muro", 0));
+    // The boxes show the window's measures, not their design texts.
+    d.Ventana(n).Distancia = 350;
+    d.Ventana(n).Longitud = 1500;
     Mostrar(n, [&](QDialog& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Propiedades de Ventana"));
         EXPECT_EQ(dlg.size(), QSize(Px(3885), Px(5190)));
@@ -41,10 +44,10 @@ TEST_F(DialogoVentana, CadaControlEnSuSitioConSuTexto) {
             {"Frame2", "Opciones", 150, 2640, 3585, 1995},
             {"optAlineacion(0)", "Centrada en la pared", 270, 270, 1875, 285},
             {"optAlineacion(1)", "Situada a ", 270, 600, 975, 285},
-            {"TxtDistancia", "", 1290, 570, 585, 315},
+            {"TxtDistancia", "0,35", 1290, 570, 585, 315},
             {"Label1", "metros del extremo", 1920, 630, 1455, 225},
             {"Label3", "Longitud de la ventana:", 300, 1170, 1695, 195},
-            {"txtLongitud", "", 2100, 1110, 615, 315},
+            {"txtLongitud", "1,50", 2100, 1110, 615, 315},
             {"Label2", "metros", 2760, 1170, 525, 255},
             {"Check1", "Guardar como modelo", 300, 1590, 3135, 255},
             {"Command2", "Cancelar", 1500, 4740, 1065, 315},
@@ -140,11 +143,20 @@ TEST_F(DialogoVentana, SituadaMuestraLosExtremosYGuardaLaDistanciaRedondeada) {
         EXPECT_TRUE(Control<SSRibbon>(dlg, "Lado2")->isVisible());
         EXPECT_TRUE(Control<SSRibbon>(dlg, "Lado1")->Pulsado());
         EXPECT_TRUE(Control<QLineEdit>(dlg, "TxtDistancia")->isEnabled());
-        // The end buttons do not redraw the preview.
-        const auto antes = static_cast<VentanaProp&>(dlg).Muestra().Line1;
+        // The end buttons do not redraw the preview: every drawing reads the
+        // window's type again, and a "Tabique" window would lose its inner edge.
+        const MuestraVentana& muestra = static_cast<VentanaProp&>(dlg).Muestra();
+        ASSERT_TRUE(muestra.Line1[9].Visible);
+        d.Ventana(n).Tipo = QStringLiteral("Tabique");
         Clic(Control<SSRibbon>(dlg, "Lado2"));
         Clic(Control<SSRibbon>(dlg, "Lado1"));
-        EXPECT_EQ(static_cast<VentanaProp&>(dlg).Muestra().Line1[4].Y1, antes[4].Y1);
+        EXPECT_TRUE(Control<SSRibbon>(dlg, "Lado1")->Pulsado());
+        EXPECT_TRUE(muestra.Line1[9].Visible);
+        // A side button does redraw it.
+        SSRibbon* punto1 = Control<SSRibbon>(dlg, "Punto1");
+        Clic(punto1->Pulsado() ? Control<SSRibbon>(dlg, "Punto2") : punto1);
+        EXPECT_FALSE(muestra.Line1[9].Visible);
+        d.Ventana(n).Tipo = QStringLiteral("Muro");
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
     EXPECT_EQ(d.Ventana(n).Alineacion, QStringLiteral("Izquierda"));
