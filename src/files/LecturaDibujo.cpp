@@ -15,6 +15,7 @@
 #include "walls/KernelPared.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -215,21 +216,53 @@ void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
 
 } // namespace
 
+// Whether the file's first line that is not blank opens the header section. It
+// is read no further than it takes to tell, so any file can be refused at once.
+bool EmpiezaPorCabecera(QIODevice& f) {
+    char c = 0;
+    const auto saltarBlancos = [&](bool lineas) {
+        while (f.getChar(&c)) {
+            const bool blanco = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0' ||
+                                (lineas && (c == '\r' || c == '\n'));
+            if (!blanco)
+                return true;
+        }
+        return false;
+    };
+    if (!saltarBlancos(true) || c != '[' || !saltarBlancos(false))
+        return false;
+    // The name, in any letter case, then ']' or the end of the line or file.
+    const char nombre[] = "cabecera";
+    for (int i = 0; nombre[i]; ++i) {
+        if (i > 0 && !f.getChar(&c))
+            return false;
+        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != nombre[i])
+            return false;
+    }
+    return !saltarBlancos(false) || c == ']' || c == '\r' || c == '\n';
+}
+
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
     ArchivoDibujo a;
+    a.Problema = ProblemaArchivo::NoSeLee;
+    // Devices and pipes may never end, or never start: only plain files are read.
+    if (!QFileInfo(ruta).isFile())
+        return a;
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        a.Problema = ProblemaArchivo::NoSeLee;
+    if (!archivo.open(QIODevice::ReadOnly) || archivo.isSequential())
+        return a;
+    if (!EmpiezaPorCabecera(archivo)) {
+        if (archivo.error() == QFileDevice::NoError)
+            a.Problema = ProblemaArchivo::NoEsDibujo;
         return a;
     }
+    if (!archivo.seek(0))
+        return a;
     const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        a.Problema = ProblemaArchivo::NoSeLee;
+    if (archivo.error() != QFileDevice::NoError)
         return a;
-    }
     a.Documento = DocumentoIni::DesdeTexto(DesdeAnsi(bytes));
-    if (!a.Documento.TieneSeccion(kCabecera))
-        a.Problema = ProblemaArchivo::NoEsDibujo;
+    a.Problema = ProblemaArchivo::Ninguno;
     return a;
 }
 

@@ -36,12 +36,21 @@ std::optional<QString> nombreSeccion(const QString& linea) {
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
     doc.secciones_.push_back(Seccion{});
-    QStringList lineas = texto.split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast(); // the line end of the last line opens no new line
-    for (QString linea : lineas) {
-        if (linea.endsWith(QLatin1Char('\r')))
-            linea.chop(1);
+    // CR, LF and CR LF end a line alike; the line end of the last line opens no
+    // new line.
+    QStringList lineas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != u'\r' && texto[i] != u'\n')
+            continue;
+        lineas.append(texto.mid(inicio, i - inicio));
+        if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size())
+        lineas.append(texto.mid(inicio));
+    for (const QString& linea : lineas) {
         if (const auto nombre = nombreSeccion(linea)) {
             doc.secciones_.push_back(Seccion{*nombre, {Linea{linea, {}}}, {}});
             const QString clave = normal(*nombre);

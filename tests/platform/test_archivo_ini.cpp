@@ -115,3 +115,21 @@ TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {
     doc.Fijar("A", "Z", "9");
     EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\nZ=9\r\n[a]\r\nX=2\r\nY=3\r\n");
 }
+
+TEST_F(ArchivoIni, FinesDeLineaCRLFOAmbos) {
+    for (const char* fin : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(fin).toHex().toStdString());
+        escribir(QByteArray("[Smart]") + fin + "Grid=12,5" + fin + "[PaperSize]" + fin +
+                 "AreaHight=300" + fin);
+        OlvidarArchivoIni(ruta);
+        EXPECT_EQ(LeerIni(ruta, "Smart", "Grid"), "12,5");
+        EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight"), "300");
+    }
+}
+
+TEST(DocumentoIni, CadaFinDeLineaCierraUnaLinea) {
+    const DocumentoIni doc = DocumentoIni::DesdeTexto("[A]\rX=1\r\n\rY=2\n\nZ=3\r");
+    EXPECT_EQ(doc.Valor("A", "Y"), "2");
+    EXPECT_EQ(doc.Valor("A", "Z"), "3");
+    EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\n\r\nY=2\r\n\r\nZ=3\r\n");
+}
