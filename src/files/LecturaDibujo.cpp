@@ -34,25 +34,25 @@ public:
     explicit Lector(const DocumentoIni& doc) : doc_(doc) {}
 
     // The key's text; nothing when the key is missing or its value is empty.
-    std::optional<QString> Valor(const QString& seccion, const QString& clave) const {
-        auto v = doc_.Valor(seccion, clave);
+    std::optional<QStringView> Valor(QStringView seccion, QStringView clave) const {
+        auto v = doc_.Vista(seccion, clave);
         if (!v || v->isEmpty())
             return std::nullopt;
         return v;
-    }
-    std::optional<QString> Valor(const QString& seccion, const char16_t* clave) const {
-        return Valor(seccion, QString::fromUtf16(clave));
     }
 
     template <class E>
     void Campos(const std::vector<Campo<E>>& campos, const QString& seccion, E& e,
                 double zoom) const {
+        QString defectoZoom;
         for (const Campo<E>& c : campos) {
             auto v = Valor(seccion, c.Clave);
-            if (!v && c.DefectoZoom)
-                v = TextoNumero(zoom);
-            else if (!v && c.PorDefecto)
-                v = QString::fromUtf16(c.PorDefecto);
+            if (!v && c.DefectoZoom) {
+                defectoZoom = TextoNumero(zoom);
+                v = defectoZoom;
+            } else if (!v && c.PorDefecto) {
+                v = QStringView(c.PorDefecto);
+            }
             if (v)
                 LeerCampo(c, e, *v);
         }
@@ -60,7 +60,7 @@ public:
 
     // Whether a wall, window, door or text slot is stored: its probe key holds
     // anything but the number -1000, even a text that is no number.
-    bool Presente(const QString& seccion, const char16_t* clave) const {
+    bool Presente(QStringView seccion, const char16_t* clave) const {
         const auto v = Valor(seccion, clave);
         if (!v)
             return false;
@@ -72,7 +72,7 @@ public:
         const auto v = Valor(kCabecera, clave);
         return v ? DobleDeTexto(*v) : std::nullopt;
     }
-    std::optional<int16_t> Entero(const QString& clave) const {
+    std::optional<int16_t> Entero(QStringView clave) const {
         const auto v = Valor(kCabecera, clave);
         return v ? EnteroDeTexto(*v) : std::nullopt;
     }
@@ -144,16 +144,16 @@ template <class E> bool Cargar(ArregloElementos<E>& arreglo, int i) {
 // The stored face lines replace the ones the kernel computed, keeping a computed
 // end where the file has none.
 void LeerCaras(Dibujo& d, const Lector& l, const QString& seccion, int16_t n) {
+    float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
+                                         &Segmento::Y2};
+    const char16_t* const claves[2][4] = {{u"Linea1X1", u"Linea1Y1", u"Linea1X2", u"Linea1Y2"},
+                                          {u"Linea3X1", u"Linea3Y1", u"Linea3X2", u"Linea3Y2"}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
         Segmento& s = d.LineaPared(n, k);
-        const QString linea = QStringLiteral("Linea%1").arg(k);
-        float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
-                                             &Segmento::Y2};
-        const char* const nombres[] = {"X1", "Y1", "X2", "Y2"};
         for (int j = 0; j < 4; ++j) {
-            const auto v = l.Valor(seccion, linea + QLatin1String(nombres[j]));
+            const auto v = l.Valor(seccion, claves[k / 2][j]);
             if (const auto x = v ? SimpleDeTexto(*v) : std::nullopt)
                 s.*extremos[j] = *x;
         }
