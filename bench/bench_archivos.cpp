@@ -1,8 +1,8 @@
 // Saving and opening a drawing file, at the program's limits (3,276 walls, 3,275
 // windows, 327 doors, 50 symbols of each furniture kind, 200 texts) and at
 // smaller drawings of the same mix, so that the growth shows. Beside them, in
-// the same run, the yardsticks: reading the file's bytes, and QSettings parsing
-// the same file.
+// the same run, the yardsticks: writing and reading the file's bytes, and
+// QSettings parsing the same file.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "files/EscrituraDibujo.h"
@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -130,6 +131,22 @@ void BM_LeerBytes(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
+// Yardstick: the same bytes the save writes, written the same atomic way.
+void BM_EscribirBytes(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    QFile f(a.ruta);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    const QString destino = a.dir.filePath(QStringLiteral("bytes.plv"));
+    for (auto _ : estado) {
+        QSaveFile archivo(destino);
+        archivo.open(QIODevice::WriteOnly);
+        archivo.write(bytes);
+        benchmark::DoNotOptimize(archivo.commit());
+    }
+    Contadores(estado, a);
+}
+
 // Yardstick: QSettings parses the same file and looks one value up. It keeps
 // what it parsed while the file's time stays: each round moves it on.
 void BM_QSettings(benchmark::State& estado) {
@@ -157,6 +174,7 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
+BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
 BENCHMARK(BM_QSettings)->Apply(Tamanos);
 

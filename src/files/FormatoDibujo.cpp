@@ -175,7 +175,7 @@ QString TextoEnUnaLinea(QString texto) {
     return texto;
 }
 
-std::optional<double> DobleDeTexto(const QString& texto) {
+std::optional<double> DobleDeTexto(QStringView texto) {
     bool ok = false;
     const double v = LeerNumero(texto, &ok);
     if (!ok || !std::isfinite(v))
@@ -183,14 +183,14 @@ std::optional<double> DobleDeTexto(const QString& texto) {
     return v;
 }
 
-std::optional<float> SimpleDeTexto(const QString& texto) {
+std::optional<float> SimpleDeTexto(QStringView texto) {
     const auto v = DobleDeTexto(texto);
     if (!v || std::fabs(*v) > double(FLT_MAX))
         return std::nullopt;
     return float(*v);
 }
 
-std::optional<int16_t> EnteroDeTexto(const QString& texto) {
+std::optional<int16_t> EnteroDeTexto(QStringView texto) {
     const auto v = DobleDeTexto(texto);
     if (!v)
         return std::nullopt;

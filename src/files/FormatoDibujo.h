@@ -52,10 +52,10 @@ QString TextoEnUnaLinea(QString texto);
 
 // Numbers from the file, written with a decimal comma or point; nothing when
 // the text is no number or the value does not fit the type.
-std::optional<double> DobleDeTexto(const QString& texto);
-std::optional<float> SimpleDeTexto(const QString& texto);
+std::optional<double> DobleDeTexto(QStringView texto);
+std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
-std::optional<int16_t> EnteroDeTexto(const QString& texto);
+std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
 template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
     struct Visita {
@@ -74,11 +74,11 @@ template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
 
 // Sets the element's value from the text; a text that cannot be converted
 // leaves it as it was.
-template <class T> void LeerCampo(const Campo<T>& c, T& e, const QString& texto) {
+template <class T> void LeerCampo(const Campo<T>& c, T& e, QStringView texto) {
     struct Visita {
         const Campo<T>& c;
         T& e;
-        const QString& texto;
+        QStringView texto;
         void operator()(int16_t T::*m) const {
             if (const auto v = EnteroDeTexto(texto))
                 e.*m = *v;
@@ -94,7 +94,7 @@ template <class T> void LeerCampo(const Campo<T>& c, T& e, const QString& texto)
                 e.*m = *v;
         }
         void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
-        void operator()(QString T::*m) const { e.*m = texto; }
+        void operator()(QString T::*m) const { e.*m = texto.toString(); }
     };
     std::visit(Visita{c, e, texto}, c.Miembro);
 }

@@ -15,6 +15,7 @@
 #include "walls/KernelPared.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QHash>
 
@@ -37,25 +38,25 @@ public:
     explicit Lector(const DocumentoIni& doc) : doc_(doc) {}
 
     // The key's text; nothing when the key is missing or its value is empty.
-    std::optional<QString> Valor(const QString& seccion, const QString& clave) const {
-        auto v = doc_.Valor(seccion, clave);
+    std::optional<QStringView> Valor(QStringView seccion, QStringView clave) const {
+        auto v = doc_.Vista(seccion, clave);
         if (!v || v->isEmpty())
             return std::nullopt;
         return v;
-    }
-    std::optional<QString> Valor(const QString& seccion, const char16_t* clave) const {
-        return Valor(seccion, QString::fromUtf16(clave));
     }
 
     template <class E>
     void Campos(const std::vector<Campo<E>>& campos, const QString& seccion, E& e,
                 double zoom) const {
+        QString defectoZoom;
         for (const Campo<E>& c : campos) {
             auto v = Valor(seccion, c.Clave);
-            if (!v && c.DefectoZoom)
-                v = TextoNumero(zoom);
-            else if (!v && c.PorDefecto)
-                v = QString::fromUtf16(c.PorDefecto);
+            if (!v && c.DefectoZoom) {
+                defectoZoom = TextoNumero(zoom);
+                v = defectoZoom;
+            } else if (!v && c.PorDefecto) {
+                v = QStringView(c.PorDefecto);
+            }
             if (v)
                 LeerCampo(c, e, *v);
         }
@@ -63,7 +64,7 @@ public:
 
     // Whether a wall, window, door or text slot is stored: its probe key holds
     // anything but the number -1000, even a text that is no number.
-    bool Presente(const QString& seccion, const char16_t* clave) const {
+    bool Presente(QStringView seccion, const char16_t* clave) const {
         const auto v = Valor(seccion, clave);
         if (!v)
             return false;
@@ -83,7 +84,7 @@ public:
         const auto v = Valor(kCabecera, clave);
         return v ? DobleDeTexto(*v) : std::nullopt;
     }
-    std::optional<int16_t> Entero(const QString& clave) const {
+    std::optional<int16_t> Entero(QStringView clave) const {
         const auto v = Valor(kCabecera, clave);
         return v ? EnteroDeTexto(*v) : std::nullopt;
     }
@@ -197,16 +198,16 @@ template <class E> bool Cargar(ArregloElementos<E>& arreglo, int i) {
 // The stored face lines replace the ones the kernel computed, keeping a computed
 // end where the file has none.
 void LeerCaras(Dibujo& d, const Lector& l, const QString& seccion, int16_t n) {
+    float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
+                                         &Segmento::Y2};
+    const char16_t* const claves[2][4] = {{u"Linea1X1", u"Linea1Y1", u"Linea1X2", u"Linea1Y2"},
+                                          {u"Linea3X1", u"Linea3Y1", u"Linea3X2", u"Linea3Y2"}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
         Segmento& s = d.LineaPared(n, k);
-        const QString linea = QStringLiteral("Linea%1").arg(k);
-        float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
-                                             &Segmento::Y2};
-        const char* const nombres[] = {"X1", "Y1", "X2", "Y2"};
         for (int j = 0; j < 4; ++j) {
-            const auto v = l.Valor(seccion, linea + QLatin1String(nombres[j]));
+            const auto v = l.Valor(seccion, claves[k / 2][j]);
             if (const auto x = v ? SimpleDeTexto(*v) : std::nullopt)
                 s.*extremos[j] = *x;
         }
@@ -273,21 +274,53 @@ void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
 
 } // namespace
 
+// Whether the file's first line that is not blank opens the header section. It
+// is read no further than it takes to tell, so any file can be refused at once.
+bool EmpiezaPorCabecera(QIODevice& f) {
+    char c = 0;
+    const auto saltarBlancos = [&](bool lineas) {
+        while (f.getChar(&c)) {
+            const bool blanco = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0' ||
+                                (lineas && (c == '\r' || c == '\n'));
+            if (!blanco)
+                return true;
+        }
+        return false;
+    };
+    if (!saltarBlancos(true) || c != '[' || !saltarBlancos(false))
+        return false;
+    // The name, in any letter case, then ']' or the end of the line or file.
+    const char nombre[] = "cabecera";
+    for (int i = 0; nombre[i]; ++i) {
+        if (i > 0 && !f.getChar(&c))
+            return false;
+        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != nombre[i])
+            return false;
+    }
+    return !saltarBlancos(false) || c == ']' || c == '\r' || c == '\n';
+}
+
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
     ArchivoDibujo a;
+    a.Problema = ProblemaArchivo::NoSeLee;
+    // Devices and pipes may never end, or never start: only plain files are read.
+    if (!QFileInfo(ruta).isFile())
+        return a;
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        a.Problema = ProblemaArchivo::NoSeLee;
+    if (!archivo.open(QIODevice::ReadOnly) || archivo.isSequential())
+        return a;
+    if (!EmpiezaPorCabecera(archivo)) {
+        if (archivo.error() == QFileDevice::NoError)
+            a.Problema = ProblemaArchivo::NoEsDibujo;
         return a;
     }
+    if (!archivo.seek(0))
+        return a;
     const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        a.Problema = ProblemaArchivo::NoSeLee;
+    if (archivo.error() != QFileDevice::NoError)
         return a;
-    }
     a.Documento = DocumentoIni::DesdeTexto(DesdeAnsi(bytes));
-    if (!a.Documento.TieneSeccion(kCabecera))
-        a.Problema = ProblemaArchivo::NoEsDibujo;
+    a.Problema = ProblemaArchivo::Ninguno;
     return a;
 }
 

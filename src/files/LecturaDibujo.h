@@ -15,8 +15,9 @@ struct ArchivoDibujo {
     DocumentoIni Documento;
 };
 
-// The parsed file; NoSeLee when it is missing or unreadable, NoEsDibujo when it
-// holds no "Cabecera" section.
+// The parsed file; NoSeLee when it is missing, unreadable or no plain file (a
+// folder, a device, a pipe), NoEsDibujo when its first line that is not blank
+// is not the "Cabecera" section's.
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta);
 
 // Deletes every element, resets the drawing from the settings file at

@@ -15,15 +15,19 @@ constexpr char16_t kAlto[32] = {
 } // namespace
 
 QString DesdeAnsi(const QByteArray& bytes) {
-    QString texto;
-    texto.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && kAlto[b - 0x80] != 0)
-            texto.append(QChar(kAlto[b - 0x80]));
-        else
-            texto.append(QChar(b));
-    }
+    // Latin-1 at a block's speed, then the few bytes where the code page differs.
+    QString texto = QString::fromLatin1(bytes);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool altos = false;
+    for (qsizetype i = 0; i < n; ++i)
+        altos |= (b[i] & 0xE0) == 0x80;
+    if (!altos)
+        return texto;
+    char16_t* t = reinterpret_cast<char16_t*>(texto.data());
+    for (qsizetype i = 0; i < n; ++i)
+        if ((b[i] & 0xE0) == 0x80 && kAlto[b[i] - 0x80] != 0)
+            t[i] = kAlto[b[i] - 0x80];
     return texto;
 }
 
@@ -43,11 +47,22 @@ std::optional<char> Byte(char16_t u) {
 
 } // namespace
 
+void AgregarAnsi(QByteArray& bytes, QStringView texto) {
+    const qsizetype inicio = bytes.size();
+    bytes.resize(inicio + texto.size());
+    char* b = bytes.data() + inicio;
+    const char16_t* t = reinterpret_cast<const char16_t*>(texto.data());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = t[i];
+        // Below 0x80 and from 0xA0 to 0xFF a character is its own byte.
+        b[i] = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? char(u) : Byte(u).value_or('?');
+    }
+}
+
 QByteArray HaciaAnsi(const QString& texto) {
     QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (const QChar c : texto)
-        bytes.append(Byte(c.unicode()).value_or('?'));
+    AgregarAnsi(bytes, texto);
     return bytes;
 }
 

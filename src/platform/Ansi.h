@@ -3,9 +3,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 QString DesdeAnsi(const QByteArray& bytes);
 // A character the code page lacks becomes '?'.
 QByteArray HaciaAnsi(const QString& texto);
+// The same bytes added at the end of bytes.
+void AgregarAnsi(QByteArray& bytes, QStringView texto);
 // Whether the code page holds c, so that it is written and read back as itself.
 bool EnAnsi(QChar c);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 #if defined(Q_OS_LINUX)
@@ -17,14 +18,74 @@
 namespace {
 
 constexpr int kLargoMaximo = 254;
+// Sections up to this many lines are looked into line by line.
+constexpr int kLineasSinTabla = 32;
 
-QString normal(const QString& nombre) {
-    return nombre.trimmed().toLower();
+// The lower case of a Latin-1 character, as QString::toLower gives it.
+constexpr char16_t MinusculaLatin1(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 0x20)
+                                                                             : c;
+}
+
+constexpr quint32 kSemilla = 2166136261u;
+
+constexpr quint32 Mezclar(quint32 hash, char16_t c) {
+    return (hash ^ c) * 16777619u;
+}
+
+// Names compare as their QString::toLower forms. Latin-1 characters lower one by
+// one; a name with any other character (a few lower to other lengths) is lowered
+// whole, which no name the program writes needs.
+quint32 HashNombre(QStringView nombre) {
+    quint32 hash = kSemilla;
+    for (const QChar c : nombre) {
+        if (c.unicode() > 0xFF) {
+            hash = kSemilla;
+            for (const QChar m : nombre.toString().toLower())
+                hash = Mezclar(hash, m.unicode());
+            return hash;
+        }
+        hash = Mezclar(hash, MinusculaLatin1(c.unicode()));
+    }
+    return hash;
+}
+
+bool MismoNombre(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x > 0xFF || y > 0xFF)
+            return a.toString().toLower() == b.toString().toLower();
+        if (MinusculaLatin1(x) != MinusculaLatin1(y))
+            return false;
+    }
+    for (const QChar c : (a.size() > n ? a : b).mid(n))
+        if (c.unicode() > 0xFF)
+            return a.toString().toLower() == b.toString().toLower();
+    return a.size() == b.size();
+}
+
+// Every bit of the result depends on every bit of h: the tables index by the low bits.
+constexpr quint32 Revolver(quint32 h) {
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
+
+quint32 HashSeccion(QStringView nombre) {
+    return Revolver(HashNombre(nombre));
+}
+
+quint32 HashClave(int seccion, quint32 hashNombre) {
+    return Revolver(hashNombre ^ Revolver(quint32(seccion)));
 }
 
 // Name of a section header line, or nothing.
-std::optional<QString> nombreSeccion(const QString& linea) {
-    const QString t = linea.trimmed();
+std::optional<QStringView> nombreSeccion(QStringView linea) {
+    const QStringView t = linea.trimmed();
     if (!t.startsWith(QLatin1Char('[')))
         return std::nullopt;
     const qsizetype fin = t.indexOf(QLatin1Char(']'));
@@ -33,32 +94,147 @@ std::optional<QString> nombreSeccion(const QString& linea) {
 
 } // namespace
 
+void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
+    if ((tabla.usadas + 1) * 2 > qsizetype(tabla.ranuras.size())) {
+        std::vector<Ranura> viejas(std::max<size_t>(16, tabla.ranuras.size() * 2));
+        viejas.swap(tabla.ranuras);
+        const size_t mascara = tabla.ranuras.size() - 1;
+        for (const Ranura& r : viejas) {
+            if (r.indice < 0)
+                continue;
+            size_t i = r.hash & mascara;
+            while (tabla.ranuras[i].indice >= 0)
+                i = (i + 1) & mascara;
+            tabla.ranuras[i] = r;
+        }
+    }
+    const size_t mascara = tabla.ranuras.size() - 1;
+    size_t i = hash & mascara;
+    while (tabla.ranuras[i].indice >= 0)
+        i = (i + 1) & mascara;
+    tabla.ranuras[i] = Ranura{hash, indice};
+    ++tabla.usadas;
+}
+
+int DocumentoIni::buscar(QStringView seccion) const {
+    const auto& ranuras = tablaSecciones_.ranuras;
+    if (ranuras.empty())
+        return -1;
+    const QStringView nombre = seccion.trimmed();
+    // A reader asks for one section's keys in a row.
+    if (ultimaSeccion_ > 0 && MismoNombre(Ver(secciones_[ultimaSeccion_].nombre), nombre))
+        return ultimaSeccion_;
+    const quint32 hash = HashSeccion(nombre);
+    const size_t mascara = ranuras.size() - 1;
+    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+        const Ranura& r = ranuras[i];
+        if (r.hash == hash && MismoNombre(Ver(secciones_[r.indice].nombre), nombre)) {
+            ultimaSeccion_ = r.indice;
+            return r.indice;
+        }
+    }
+    return -1;
+}
+
+int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
+    const QStringView nombre = clave.trimmed();
+    const quint32 hashNombre = HashNombre(nombre);
+    const Seccion& s = secciones_[seccion];
+    // A few lines read in a row beat a table spread over the memory.
+    if (s.fin - s.primera <= kLineasSinTabla) {
+        for (int i = s.primera; i < s.fin; ++i) {
+            const Linea& l = lineas_[i];
+            if (l.clave && l.hash == hashNombre && MismoNombre(Ver(l.nombre), nombre))
+                return i;
+        }
+        return -1;
+    }
+    const auto& ranuras = tablaClaves_.ranuras;
+    if (ranuras.empty())
+        return -1;
+    const quint32 hash = HashClave(seccion, hashNombre);
+    const size_t mascara = ranuras.size() - 1;
+    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+        const Ranura& r = ranuras[i];
+        const Linea& l = lineas_[r.indice];
+        if (r.hash == hash && l.seccion == seccion && MismoNombre(Ver(l.nombre), nombre))
+            return r.indice;
+    }
+    return -1;
+}
+
+void DocumentoIni::IndexarSeccion(int seccion) {
+    const QStringView nombre = Ver(secciones_[seccion].nombre);
+    if (buscar(nombre) < 0)
+        Indexar(tablaSecciones_, HashSeccion(nombre), seccion);
+}
+
+void DocumentoIni::IndexarClaves() {
+    tablaClaves_ = Tabla{};
+    for (int s = 0; s < int(secciones_.size()); ++s) {
+        const Seccion& sec = secciones_[s];
+        if (sec.fin - sec.primera <= kLineasSinTabla)
+            continue;
+        for (int i = sec.primera; i < sec.fin; ++i) {
+            const QStringView nombre = Ver(lineas_[i].nombre);
+            if (lineas_[i].clave && buscarClave(s, nombre) < 0)
+                Indexar(tablaClaves_, HashClave(s, lineas_[i].hash), i);
+        }
+    }
+}
+
+DocumentoIni::Tramo DocumentoIni::Agregar(QStringView texto) {
+    const Tramo t{texto_.size(), texto.size()};
+    texto_.append(texto);
+    return t;
+}
+
+// One line of the text; a section header opens a section.
+void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
+    if (const auto nombre = nombreSeccion(linea)) {
+        const int n = int(secciones_.size());
+        secciones_.push_back(
+            Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
+                    int(lineas_.size()), int(lineas_.size()) + 1});
+        lineas_.push_back(Linea{texto, {}, n, false});
+        IndexarSeccion(n);
+        return;
+    }
+    const int n = int(secciones_.size()) - 1;
+    Linea l{texto, {}, n, false};
+    const qsizetype igual = linea.indexOf(QLatin1Char('='));
+    if (igual >= 0 && !Ver(secciones_[n].nombre).isEmpty()) {
+        const QStringView nombre = linea.left(igual).trimmed();
+        l.nombre = Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()};
+        l.clave = !nombre.isEmpty();
+        l.hash = HashNombre(nombre);
+    }
+    lineas_.push_back(l);
+    ++secciones_[n].fin;
+}
+
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
+    doc.texto_ = texto;
     doc.secciones_.push_back(Seccion{});
-    QStringList lineas = texto.split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast(); // the line end of the last line opens no new line
-    for (QString linea : lineas) {
-        if (linea.endsWith(QLatin1Char('\r')))
-            linea.chop(1);
-        if (const auto nombre = nombreSeccion(linea)) {
-            doc.secciones_.push_back(Seccion{*nombre, {Linea{linea, {}}}, {}});
-            const QString clave = normal(*nombre);
-            if (!doc.indice_.contains(clave))
-                doc.indice_.insert(clave, int(doc.secciones_.size() - 1));
+    doc.lineas_.reserve(size_t(texto.size() / 16)); // about the drawings' line length
+    // CR, LF and CR LF end a line alike; the line end of the last line opens no
+    // new line.
+    const QStringView t(doc.texto_);
+    const char16_t* const datos = reinterpret_cast<const char16_t*>(t.data());
+    const qsizetype n = t.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && datos[i] != u'\r' && datos[i] != u'\n')
             continue;
-        }
-        Seccion& actual = doc.secciones_.back();
-        Linea l{linea, {}};
-        const qsizetype igual = linea.indexOf(QLatin1Char('='));
-        if (igual >= 0 && !actual.nombre.isEmpty()) {
-            l.clave = normal(linea.left(igual));
-            if (!l.clave.isEmpty() && !actual.claves.contains(l.clave))
-                actual.claves.insert(l.clave, int(actual.lineas.size()));
-        }
-        actual.lineas.push_back(l);
+        if (i == n && inicio == n)
+            break;
+        doc.NuevaLinea(Tramo{inicio, i - inicio}, t.mid(inicio, i - inicio));
+        if (i < n && datos[i] == u'\r' && i + 1 < n && datos[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
     }
+    doc.IndexarClaves();
     return doc;
 }
 
@@ -69,68 +245,85 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta) {
     return DesdeTexto(DesdeAnsi(archivo.readAll()));
 }
 
-DocumentoIni::Seccion* DocumentoIni::buscar(const QString& seccion) {
-    const auto it = indice_.constFind(normal(seccion));
-    return it == indice_.constEnd() ? nullptr : &secciones_[*it];
+namespace {
+
+// The value of a key's line: what follows the first '=', blanks left out.
+QStringView ValorDeLinea(QStringView linea) {
+    return linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
-const DocumentoIni::Seccion* DocumentoIni::buscar(const QString& seccion) const {
-    return const_cast<DocumentoIni*>(this)->buscar(seccion);
+} // namespace
+
+std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView clave) const {
+    const int s = buscar(seccion);
+    if (s < 0)
+        return std::nullopt;
+    const int l = buscarClave(s, clave);
+    if (l < 0)
+        return std::nullopt;
+    return ValorDeLinea(Ver(lineas_[l].texto));
 }
 
 QStringList DocumentoIni::Secciones() const {
     QStringList nombres;
-    for (const Seccion& s : secciones_)
-        if (!s.nombre.isEmpty())
-            nombres << s.nombre;
+    for (size_t s = 1; s < secciones_.size(); ++s)
+        if (const QStringView nombre = Ver(secciones_[s].nombre); !nombre.isEmpty())
+            nombres << nombre.toString();
     return nombres;
 }
 
 std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString& clave) const {
-    const Seccion* s = buscar(seccion);
-    if (!s)
-        return std::nullopt;
-    const auto it = s->claves.constFind(normal(clave));
-    if (it == s->claves.constEnd())
-        return std::nullopt;
-    const QString& linea = s->lineas[*it].texto;
-    return linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
+    const auto v = Vista(seccion, clave);
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
 }
 
 void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QString& valor) {
-    const QString texto = clave.trimmed() + QLatin1Char('=') + valor;
-    Seccion* s = buscar(seccion);
-    if (!s) {
+    const QString nombre = clave.trimmed();
+    const Tramo texto = Agregar(nombre + QLatin1Char('=') + valor);
+    const Tramo tramoNombre{texto.inicio, nombre.size()};
+    const quint32 hash = HashNombre(nombre);
+    int s = buscar(seccion);
+    ultimaSeccion_ = 0;
+    if (s < 0) {
+        const QString cabecera = seccion.trimmed();
+        const Tramo linea = Agregar(QLatin1Char('[') + cabecera + QLatin1Char(']'));
+        s = int(secciones_.size());
+        const int primera = int(lineas_.size());
         secciones_.push_back(
-            Seccion{seccion.trimmed(),
-                    {Linea{QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}}},
-                    {}});
-        indice_.insert(normal(seccion), int(secciones_.size() - 1));
-        s = &secciones_.back();
+            Seccion{Tramo{linea.inicio + 1, cabecera.size()}, primera, primera + 1});
+        lineas_.push_back(Linea{linea, {}, s, false});
+        Indexar(tablaSecciones_, HashSeccion(cabecera), s);
     }
-    const QString nombre = normal(clave);
-    if (const auto it = s->claves.constFind(nombre); it != s->claves.constEnd()) {
-        s->lineas[*it].texto = texto;
+    if (const int l = buscarClave(s, nombre); l >= 0) {
+        lineas_[l].texto = texto;
+        lineas_[l].nombre = tramoNombre;
+        lineas_[l].hash = hash;
         return;
     }
     // A new key goes after the section's last non-blank line, before trailing blanks.
-    int pos = int(s->lineas.size());
-    while (pos > 1 && s->lineas[pos - 1].texto.trimmed().isEmpty())
+    Seccion& sec = secciones_[s];
+    int pos = sec.fin;
+    while (pos > sec.primera + 1 && Ver(lineas_[pos - 1].texto).trimmed().isEmpty())
         --pos;
-    s->lineas.insert(s->lineas.begin() + pos, Linea{texto, nombre});
-    if (pos < int(s->lineas.size()) - 1) {
-        for (auto& indiceLinea : s->claves)
-            if (indiceLinea >= pos)
-                ++indiceLinea;
+    lineas_.insert(lineas_.begin() + pos, Linea{texto, tramoNombre, s, true, hash});
+    ++sec.fin;
+    for (size_t k = size_t(s) + 1; k < secciones_.size(); ++k) {
+        ++secciones_[k].primera;
+        ++secciones_[k].fin;
     }
-    s->claves.insert(nombre, pos);
+    IndexarClaves();
 }
 
 QString DocumentoIni::Texto() const {
+    qsizetype largo = 0;
+    for (const Linea& l : lineas_)
+        largo += l.texto.largo + 2;
     QString texto;
-    for (const Seccion& s : secciones_)
-        for (const Linea& l : s.lineas)
-            texto += l.texto + QLatin1String("\r\n");
+    texto.reserve(largo);
+    for (const Linea& l : lineas_) {
+        texto += Ver(l.texto);
+        texto += QLatin1String("\r\n");
+    }
     return texto;
 }
 

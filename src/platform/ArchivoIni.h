@@ -7,9 +7,9 @@
 // without '=') is kept as it stands when the file is rewritten.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -21,7 +21,10 @@ public:
     static DocumentoIni DesdeTexto(const QString& texto);
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
-    bool TieneSeccion(const QString& seccion) const { return buscar(seccion) != nullptr; }
+    // The same value as it stands in the document, copied nowhere: it holds until
+    // the document changes or goes.
+    std::optional<QStringView> Vista(QStringView seccion, QStringView clave) const;
+    bool TieneSeccion(const QString& seccion) const { return buscar(seccion) >= 0; }
     // The section names as the file writes them, blanks trimmed, in file order.
     QStringList Secciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
@@ -33,20 +36,49 @@ public:
     bool Guardar(const QString& ruta) const;
 
 private:
+    // A stretch of texto_.
+    struct Tramo {
+        qsizetype inicio = 0;
+        qsizetype largo = 0;
+    };
     struct Linea {
-        QString texto;
-        QString clave; // empty when the line holds no key
+        Tramo texto;
+        Tramo nombre; // the key's name, blanks around it left out
+        int seccion = 0;
+        bool clave = false;
+        quint32 hash = 0; // of the key's name in lower case
     };
     struct Seccion {
-        QString nombre;             // empty for lines before the first section
-        std::vector<Linea> lineas;  // the header line comes first (except in the lead-in)
-        QHash<QString, int> claves; // lower-case key -> line index, first occurrence
+        Tramo nombre;
+        int primera = 0; // its lines, the header line first (except in the lead-in)
+        int fin = 0;
     };
-    Seccion* buscar(const QString& seccion);
-    const Seccion* buscar(const QString& seccion) const;
+    // Names looked up in open-addressing tables, by a hash of their lower-case
+    // form, without building that form.
+    struct Ranura {
+        quint32 hash = 0;
+        qint32 indice = -1;
+    };
+    struct Tabla {
+        std::vector<Ranura> ranuras;
+        qsizetype usadas = 0;
+    };
 
-    std::vector<Seccion> secciones_;
-    QHash<QString, int> indice_; // lower-case section name -> position in secciones_
+    QStringView Ver(Tramo t) const { return QStringView(texto_).mid(t.inicio, t.largo); }
+    Tramo Agregar(QStringView texto);
+    int buscar(QStringView seccion) const;
+    int buscarClave(int seccion, QStringView clave) const;
+    void Indexar(Tabla& tabla, quint32 hash, int indice);
+    void IndexarSeccion(int seccion);
+    void IndexarClaves();
+    void NuevaLinea(Tramo texto, QStringView linea);
+
+    QString texto_; // every line's text, the file's first, then the ones set later
+    std::vector<Linea> lineas_;
+    std::vector<Seccion> secciones_; // the lead-in before the first section first
+    Tabla tablaSecciones_;           // first of each name only
+    Tabla tablaClaves_;              // the keys of long sections, first of each name only
+    mutable int ultimaSeccion_ = 0;  // the section found last
 };
 
 // Files are read once and kept parsed until they change on disk (size,

@@ -18,7 +18,7 @@ QString conComa(QString texto) {
 // The numbers files are made of, digits with at most one decimal comma or point
 // and a minus, read without the locale machinery: a drawing holds tens of
 // thousands. Nothing for any other text, which the general reading takes.
-std::optional<double> decimalSimple(const QString& texto) {
+std::optional<double> decimalSimple(QStringView texto) {
     constexpr qsizetype kLargo = 64;
     if (texto.isEmpty() || texto.size() > kLargo)
         return std::nullopt;
@@ -106,13 +106,13 @@ QString FormatearNumero(double valor, const QString& formato) {
     return decimales ? entera + QLatin1Char(',') + texto.right(decimales) : entera;
 }
 
-double LeerNumero(const QString& texto, bool* ok) {
+double LeerNumero(QStringView texto, bool* ok) {
     if (const auto v = decimalSimple(texto)) {
         if (ok)
             *ok = true;
         return *v;
     }
-    QString t = texto.trimmed();
+    QString t = texto.trimmed().toString();
     const qsizetype coma = t.lastIndexOf(QLatin1Char(','));
     const qsizetype punto = t.lastIndexOf(QLatin1Char('.'));
     if (coma >= 0 && punto >= 0) {
@@ -155,6 +155,6 @@ QString TextoBooleano(bool valor) {
     return valor ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
 }
 
-bool LeerBooleano(const QString& texto) {
+bool LeerBooleano(QStringView texto) {
     return texto == QLatin1String("Verdadero");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // A double as the program writes it: up to 15 significant digits, decimal comma;
 // every finite value is written so that LeerNumero reads it back.
@@ -22,7 +23,10 @@ QString FormatearNumero(double valor, const QString& formato);
 // appear, the last one is the decimal separator and the other one groups
 // thousands. Blanks around the text are ignored. ok is false for anything else,
 // an infinity or a value beyond the doubles included.
-double LeerNumero(const QString& texto, bool* ok = nullptr);
+double LeerNumero(QStringView texto, bool* ok = nullptr);
+inline double LeerNumero(const QString& texto, bool* ok = nullptr) {
+    return LeerNumero(QStringView(texto), ok);
+}
 
 // A number as a dialog box holds it, the Spanish way whatever the machine's
 // locale: digits, optionally grouped by threes with points, an optional decimal
@@ -31,4 +35,7 @@ bool LeerNumeroEspanol(const QString& texto, double& valor);
 
 // Booleans in files: "Verdadero" and "Falso"; true only for exactly "Verdadero".
 QString TextoBooleano(bool valor);
-bool LeerBooleano(const QString& texto);
+bool LeerBooleano(QStringView texto);
+inline bool LeerBooleano(const QString& texto) {
+    return LeerBooleano(QStringView(texto));
+}

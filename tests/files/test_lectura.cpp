@@ -60,6 +60,29 @@ TEST_F(Lectura, GuardarAbrirGuardarDaLosMismosBytes) {
     EXPECT_EQ(d.Pared.Leer(0).AnchoMuro, 250);
 }
 
+// A file moved between systems may end its lines with CR, LF or CR LF, or a mix.
+TEST_F(Lectura, CualquierFinDeLineaDaElMismoDibujo) {
+    const QByteArray piso = Fixture("piso.plv");
+    QByteArray lf = piso;
+    lf.replace("\r\n", "\n");
+    QByteArray mezcla;
+    const char* const fines[] = {"\r", "\n", "\r\n"};
+    int n = 0;
+    for (const QByteArray& linea : piso.split('\n'))
+        if (!linea.isEmpty())
+            mezcla += linea.chopped(1) + fines[n++ % 3];
+    const std::pair<const char*, QByteArray> casos[] = {
+        {"CR", Fixture("piso_cr.plv")}, {"LF", lf}, {"CR LF", piso}, {"mezcla", mezcla}};
+    for (const auto& [nombre, bytes] : casos) {
+        SCOPED_TRACE(nombre);
+        Dibujo dib;
+        ElementosPrueba elementos;
+        dib.ContImagen() = Visor{7500, 6000};
+        AbrirEn(dib, elementos, bytes);
+        EXPECT_EQ(BytesDibujo(dib), piso);
+    }
+}
+
 TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     Piso();
     d.VerCuadricula = false;

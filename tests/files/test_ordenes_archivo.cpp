@@ -8,7 +8,22 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CON_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CON_ASAN
+#endif
+#endif
 
 namespace {
 
@@ -46,6 +61,43 @@ protected:
         EXPECT_EQ(d.NumPared, 2);
     }
 };
+
+// The file read checked in a child process, where neither a read that never ends
+// nor one that fills the memory can take the suite down: its problem, or nothing
+// when the child did not end by itself within seconds.
+std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta) {
+    constexpr int kSinFin = 255;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        alarm(10);
+#if !defined(CON_ASAN)
+        const rlimit memoria{512u << 20, 512u << 20};
+        setrlimit(RLIMIT_DATA, &memoria);
+#endif
+        int problema = kSinFin;
+        try {
+            problema = int(LeerArchivoDibujo(ruta).Problema);
+        } catch (...) {
+        }
+        _exit(problema); // never back into the suite
+    }
+    int estado = 0;
+    if (hijo < 0 || waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) ||
+        WEXITSTATUS(estado) == kSinFin)
+        return std::nullopt;
+    return ProblemaArchivo(WEXITSTATUS(estado));
+}
+
+// The bytes this process has read from files so far.
+long long BytesLeidos() {
+    std::ifstream io("/proc/self/io");
+    std::string nombre;
+    long long valor = 0;
+    while (io >> nombre >> valor)
+        if (nombre == "rchar:")
+            return valor;
+    return -1;
+}
 
 } // namespace
 
@@ -193,5 +245,69 @@ TEST_F(OrdenesArchivo, UnArchivoQueNoSePuedeAbrirDejaElBocetoComoEstaba) {
         EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
         EsperarAviso(ruta);
         EsperarBoceto();
+    }
+}
+
+// Devices, pipes and folders are no drawings: they are refused before being read,
+// as files that cannot be read, and the program neither waits nor fills up.
+TEST_F(OrdenesArchivo, LoQueNoEsUnArchivoNormalNoSeLee) {
+    const QString tuberia = Ruta(QStringLiteral("tuberia.plv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    const QString rutas[] = {QStringLiteral("/dev/zero"), tuberia, dir.path()};
+    Boceto();
+    for (const QString& ruta : rutas) {
+        SCOPED_TRACE(ruta.toStdString());
+        ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::NoSeLee);
+        servicios.respuestas.push_back(vbOK);
+        EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
+        ASSERT_EQ(servicios.mensajes.size(), 1u);
+        EXPECT_EQ(servicios.mensajes[0].texto,
+                  QStringLiteral("No se ha podido abrir el archivo\r\n") +
+                      QDir::toNativeSeparators(ruta));
+        EsperarAviso(ruta);
+        EsperarBoceto();
+    }
+}
+
+// Only the start of a large file that is no drawing is read to refuse it.
+TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
+    const QString ruta = Ruta(QStringLiteral("grande.plv"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\r\n  \r\nPK\x03\x04 un archivo comprimido\r\n[Cabecera]\r\n");
+        ASSERT_TRUE(f.resize(16 << 20));
+    }
+    const long long antes = BytesLeidos();
+    ASSERT_GE(antes, 0);
+    EXPECT_EQ(LeerArchivoDibujo(ruta).Problema, ProblemaArchivo::NoEsDibujo);
+    EXPECT_LT(BytesLeidos() - antes, 1 << 20);
+    Boceto();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
+    EsperarAviso(ruta);
+    EsperarBoceto();
+}
+
+// A drawing starts with its header, blank lines and blanks aside; any other
+// start is no drawing, even with a header further on.
+TEST_F(OrdenesArchivo, UnDibujoEmpiezaPorSuCabecera) {
+    const std::pair<QByteArray, bool> casos[] = {
+        {"[Cabecera]\r\nNumPared=1\r\n", true},
+        {"\r\n \t\r\n  [ cabecera ] \r\nNumPared=1\r\n", true},
+        {"\n\n[CABECERA", true},
+        {"[Cabecera]", true},
+        {"; comentario\r\n[Cabecera]\r\n", false},
+        {"[Smart]\r\n[Cabecera]\r\n", false},
+        {"[Cabeceras]\r\n", false},
+        {"Cabecera\r\n", false},
+        {"\r\n\r\n", false},
+    };
+    for (const auto& [bytes, dibujo] : casos) {
+        SCOPED_TRACE(bytes.toStdString());
+        const QString ruta = Ruta(QStringLiteral("caso.plv"));
+        EscribirArchivo(ruta, bytes);
+        EXPECT_EQ(LeerArchivoDibujo(ruta).Problema,
+                  dibujo ? ProblemaArchivo::Ninguno : ProblemaArchivo::NoEsDibujo);
     }
 }

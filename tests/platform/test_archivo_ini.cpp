@@ -140,3 +140,42 @@ TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {
     doc.Fijar("A", "Z", "9");
     EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\nZ=9\r\n[a]\r\nX=2\r\nY=3\r\n");
 }
+
+TEST_F(ArchivoIni, FinesDeLineaCRLFOAmbos) {
+    for (const char* fin : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(fin).toHex().toStdString());
+        escribir(QByteArray("[Smart]") + fin + "Grid=12,5" + fin + "[PaperSize]" + fin +
+                 "AreaHight=300" + fin);
+        OlvidarArchivoIni(ruta);
+        EXPECT_EQ(LeerIni(ruta, "Smart", "Grid"), "12,5");
+        EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight"), "300");
+    }
+}
+
+TEST(DocumentoIni, CadaFinDeLineaCierraUnaLinea) {
+    const DocumentoIni doc = DocumentoIni::DesdeTexto("[A]\rX=1\r\n\rY=2\n\nZ=3\r");
+    EXPECT_EQ(doc.Valor("A", "Y"), "2");
+    EXPECT_EQ(doc.Valor("A", "Z"), "3");
+    EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\n\r\nY=2\r\n\r\nZ=3\r\n");
+}
+
+// Names match exactly when their QString::toLower forms do, whatever the letters.
+TEST(DocumentoIni, LasLetrasDeCualquierCajaComoToLower) {
+    QString nombres;
+    for (char16_t c = 0x20; c < 0x180; ++c)
+        if (c != u'=' && c != u']' && !QChar(c).isSpace())
+            nombres += QChar(c);
+    nombres += QStringLiteral("\u212A\u0130\u0160\u0178");
+    const QStringView todos(nombres);
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        const QString a = QStringLiteral("k") + todos[i];
+        const QString mayor = a.toUpper();
+        DocumentoIni doc = DocumentoIni::DesdeTexto(QStringLiteral("[S") + todos[i] + "]\r\n" + a +
+                                                    QStringLiteral("=1\r\n"));
+        const bool igual = a.toLower() == mayor.toLower();
+        EXPECT_EQ(doc.Valor(QStringLiteral("s") + mayor.mid(1), mayor).has_value(), igual) << i;
+        EXPECT_EQ(doc.Valor(QStringLiteral("S") + todos[i], a.toLower()).has_value(),
+                  a.toLower() == a.toLower().toLower())
+            << i;
+    }
+}
