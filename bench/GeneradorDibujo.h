@@ -4,7 +4,7 @@
 
 #include "HuecosPrueba.h"
 #include "ParedesPrueba.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,16 +5,16 @@
 // QSettings parsing the same file.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
+#include "commands/Reset.h"
+#include "commands/Seleccion.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
-#include "ordenes/Reset.h"
-#include "ordenes/Seleccion.h"
 #include "walls/KernelPared.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -181,5 +181,5 @@ BENCHMARK(BM_QSettings)->Apply(Tamanos);
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<QGuiApplication>(argc, argv);
 }

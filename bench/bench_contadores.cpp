@@ -3,10 +3,10 @@
 // copy of its template. The yardsticks, in the same run: QSettings parsing the
 // same file, and Qt building one section name for each of those slots.
 #include "Medicion.h"
+#include "commands/Configuracion.h"
+#include "commands/Reset.h"
+#include "commands/Seleccion.h"
 #include "files/LecturaDibujo.h"
-#include "ordenes/Configuracion.h"
-#include "ordenes/Reset.h"
-#include "ordenes/Seleccion.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
 

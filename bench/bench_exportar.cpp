@@ -5,14 +5,14 @@
 // Qt's own threshold. Peak memory is reported as a counter.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
+#include "canvas/LienzoGrabador.h"
+#include "canvas/LienzoQt.h"
 #include "export/Exportacion.h"
-#include "export/LienzoGrabador.h"
-#include "export/LienzoQt.h"
 #include "export/MapaBits.h"
 #include "walls/KernelPared.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -196,5 +196,5 @@ BENCHMARK(BM_UnBitQt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,7 +3,7 @@
 // segments and one handle, over a 20 m sheet at zoom 1.0.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
-#include "hoja/PintarHoja.h"
+#include "sheet/PintarHoja.h"
 
 #include <QGuiApplication>
 #include <QImage>

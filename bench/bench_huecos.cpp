@@ -5,16 +5,16 @@
 // yardstick of the same size measured in the same run.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
-#include "hoja/PintarHoja.h"
+#include "commands/Reset.h"
+#include "commands/Seleccion.h"
+#include "commands/Zoom.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
-#include "ordenes/Reset.h"
-#include "ordenes/Seleccion.h"
-#include "ordenes/Zoom.h"
+#include "sheet/PintarHoja.h"
 #include "walls/KernelPared.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -229,5 +229,5 @@ BENCHMARK(BM_QHashQt)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -2,7 +2,7 @@
 // longer than it holds, in the main window: each key resizes the label to its
 // text. The yardstick is a plain line edit holding the same text.
 #include "Medicion.h"
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"

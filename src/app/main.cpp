@@ -1,4 +1,4 @@
-#include "platform/Aplicacion.h"
+#include "platform/ui/Aplicacion.h"
 #include "shell/Planzor.h"
 
 int main(int argc, char** argv) {

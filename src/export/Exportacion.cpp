@@ -1,6 +1,6 @@
 #include "export/Exportacion.h"
 
-#include "export/SimbolosMueble.h"
+#include "canvas/SimbolosMueble.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Redondeo.h"
 

@@ -2,8 +2,8 @@
 // of the drawing, templates aside, drawn again onto a canvas in the fixed kind order.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "export/Lienzo.h"
+#include "canvas/Lienzo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // memory as Windows-1252 text with CRLF line ends and put in place at once.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QByteArray>
 #include <QString>

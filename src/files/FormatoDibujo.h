@@ -3,7 +3,7 @@
 // a value.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "platform/Numeros.h"
 
 #include <QString>

@@ -1,17 +1,17 @@
 #include "files/LecturaDibujo.h"
 
+#include "commands/Reset.h"
+#include "commands/Seleccion.h"
 #include "files/FormatoDibujo.h"
-#include "hoja/Cuadricula.h"
-#include "hoja/Desplazamiento.h"
-#include "hoja/LimitesHoja.h"
-#include "hoja/TextoLibre.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
-#include "ordenes/Reset.h"
-#include "ordenes/Seleccion.h"
 #include "platform/Ansi.h"
 #include "platform/Paso.h"
+#include "sheet/Cuadricula.h"
+#include "sheet/Desplazamiento.h"
+#include "sheet/LimitesHoja.h"
+#include "sheet/TextoLibre.h"
 #include "walls/KernelPared.h"
 
 #include <QFile>

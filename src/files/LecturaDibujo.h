@@ -2,9 +2,9 @@
 // sketch is cleared, reset and rebuilt from it, element by element.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "hoja/EntornoElementos.h"
+#include "drawing/Dibujo.h"
 #include "platform/ArchivoIni.h"
+#include "sheet/EntornoElementos.h"
 
 #include <QString>
 

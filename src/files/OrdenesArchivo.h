@@ -2,9 +2,9 @@
 // written or read, and the window title that names the drawing's file.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "hoja/EntornoElementos.h"
+#include "drawing/Dibujo.h"
 #include "platform/Servicios.h"
+#include "sheet/EntornoElementos.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "furniture/EventosMueble.h"
 
-#include "export/SimboloMueble.h"
-#include "hoja/ElementosHoja.h"
+#include "canvas/SimboloMueble.h"
 #include "platform/Paso.h"
+#include "sheet/ElementosHoja.h"
 
 #include <cmath>
 

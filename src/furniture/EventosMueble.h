@@ -3,9 +3,9 @@
 // size a symbol's control gives itself.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "dibujo/ElementoMueble.h"
-#include "hoja/EntornoElementos.h"
+#include "drawing/Dibujo.h"
+#include "drawing/ElementoMueble.h"
+#include "sheet/EntornoElementos.h"
 
 #include <cstdint>
 

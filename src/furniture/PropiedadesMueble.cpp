@@ -1,11 +1,11 @@
 #include "furniture/PropiedadesMueble.h"
 
-#include "dibujo/MedidasAdmitidas.h"
-#include "export/LienzoGrabador.h"
-#include "export/SimbolosMueble.h"
+#include "canvas/LienzoGrabador.h"
+#include "canvas/SimbolosMueble.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "furniture/TablasDialogosMueble.h"
-#include "hoja/LimitesHoja.h"
 #include "platform/Numeros.h"
+#include "sheet/LimitesHoja.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // into the kind's template ("Guardar como modelo").
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // loading presses the button of the stored code.
 #pragma once
 
-#include "dibujo/ElementoMueble.h"
+#include "drawing/ElementoMueble.h"
 
 #include <QString>
 

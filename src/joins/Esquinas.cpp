@@ -1,6 +1,6 @@
 #include "joins/Esquinas.h"
 
-#include "dibujo/Coordenadas.h"
+#include "drawing/Coordenadas.h"
 #include "joins/Grupos.h"
 #include "joins/Interseccion.h"
 #include "joins/MensajesUnion.h"

@@ -2,7 +2,7 @@
 // common corner, the caps at the joined ends hidden, the walls grouped.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 // Joins ParedPrimera and ParedSegunda into a corner. Parallel walls, and walls at
 // angles outside -90 to 90, get a message and nothing changes. No error leaves it.

@@ -2,7 +2,7 @@
 // wall's model length recomputed from the face coordinates stored in it.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 // Gives ParedPrimera and ParedSegunda one group: a new number TotalGrupos + 1 when
 // both are ungrouped, the other's number when one is, and on a merge the smaller

@@ -1,6 +1,6 @@
 #include "joins/Interseccion.h"
 
-#include "dibujo/Coordenadas.h"
+#include "drawing/Coordenadas.h"
 #include "joins/Aritmetica.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // of a face onto it, and the two ways of pairing the faces of two walls.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "platform/Graficos.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The joins' message boxes, shown with the sheet's default pointer.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

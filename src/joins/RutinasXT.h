@@ -3,7 +3,7 @@
 // the caps at the junction are hidden.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "joins/UnionParedes.h"
 
-#include "dibujo/Coordenadas.h"
+#include "drawing/Coordenadas.h"
 #include "joins/Esquinas.h"
 #include "joins/Grupos.h"
 #include "joins/Interseccion.h"

@@ -3,7 +3,7 @@
 // meeting point of their first faces call for.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "joins/RutinasXT.h"
 #include "platform/Graficos.h"
 

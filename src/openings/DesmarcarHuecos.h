@@ -2,7 +2,7 @@
 // items of the sheet. A slot without a handle is passed over.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // host wall's group kept in step with the openings that gave it.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

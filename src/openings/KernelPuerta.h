@@ -3,7 +3,7 @@
 // the host wall, at the zoom in force.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "openings/KernelVentana.h"
 
-#include "dibujo/DesmarcarPared.h"
+#include "drawing/DesmarcarPared.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/TrazoHueco.h"
 #include "platform/Paso.h"

@@ -2,7 +2,7 @@
 // segments and its handle inside the host wall, at the zoom in force.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

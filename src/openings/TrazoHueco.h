@@ -2,9 +2,9 @@
 // in the zoom in force, 16-bit angle sums and the reuse of loaded items.
 #pragma once
 
-#include "dibujo/Coordenadas.h"
-#include "dibujo/Dibujo.h"
-#include "dibujo/MedidasAdmitidas.h"
+#include "drawing/Coordenadas.h"
+#include "drawing/Dibujo.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Graficos.h"
 

@@ -1,9 +1,9 @@
 #include "shell/ControlTextoLibre.h"
 
 #include "platform/EventosVB.h"
-#include "platform/FiltroAnsi.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
+#include "platform/ui/FiltroAnsi.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

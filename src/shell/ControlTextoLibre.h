@@ -3,8 +3,8 @@
 // twips inside itself.
 #pragma once
 
-#include "dibujo/ControlMovible.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/ControlMovible.h"
+#include "drawing/Dibujo.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "shell/EnlaceParedes.h"
 
-#include "hoja/PunteroHoja.h"
 #include "openings/DesmarcarHuecos.h"
 #include "platform/LimiteEventos.h"
+#include "sheet/PunteroHoja.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "walls/EliminarPared.h"

@@ -3,9 +3,9 @@
 // focus and pointer, and the window and door routines.
 #pragma once
 
-#include "hoja/Movimiento.h"
 #include "openings/ui/EntornoHuecos.h"
 #include "openings/ui/InteraccionHuecos.h"
+#include "sheet/Movimiento.h"
 #include "walls/EntornoParedes.h"
 #include "walls/InteraccionParedes.h"
 

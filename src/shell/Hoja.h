@@ -3,8 +3,8 @@
 // of the sheet and of the pick handles, in sheet twips.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "hoja/PintarHoja.h"
+#include "drawing/Dibujo.h"
+#include "sheet/PintarHoja.h"
 
 #include <QWidget>
 

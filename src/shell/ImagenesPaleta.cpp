@@ -1,6 +1,6 @@
 #include "shell/ImagenesPaleta.h"
 
-#include "export/SimboloMueble.h"
+#include "canvas/SimboloMueble.h"
 
 #include <QPainter>
 #include <QPainterPath>

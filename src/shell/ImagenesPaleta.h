@@ -2,7 +2,7 @@
 // and drawings in code for the tabs, the divisions and the wall operations.
 #pragma once
 
-#include "dibujo/ElementoMueble.h"
+#include "drawing/ElementoMueble.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "shell/Opciones.h"
 
-#include "ordenes/ValoresOpciones.h"
-#include "platform/DisenoDialogo.h"
-#include "platform/FiltrosTecla.h"
+#include "commands/ValoresOpciones.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 // settings file. Its controls carry their program names.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "shell/PanelPaletas.h"
 
-#include "ordenes/Paletas.h"
-#include "platform/BotonImagen.h"
+#include "commands/Paletas.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ImagenesPaleta.h"
 
 #include <QFrame>

@@ -3,8 +3,8 @@
 // operation buttons. Its buttons run the palette procedures on the drawing.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "hoja/EntornoElementos.h"
+#include "drawing/Dibujo.h"
+#include "sheet/EntornoElementos.h"
 
 #include <QWidget>
 

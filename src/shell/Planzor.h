@@ -3,9 +3,9 @@
 // turns their events into the program's event procedures.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "files/OrdenesArchivo.h"
-#include "hoja/Disposicion.h"
+#include "sheet/Disposicion.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // title that names the file afterwards.
 #include "shell/Planzor.h"
 
-#include "ordenes/Configuracion.h"
+#include "commands/Configuracion.h"
 #include "shell/VistaElementos.h"
 
 void Planzor::AbrirDibujo() {

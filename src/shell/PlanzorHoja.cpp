@@ -1,13 +1,13 @@
 // The event procedures of the sheet Picture1 and of the ruler Regla.
 #include "shell/Planzor.h"
 
-#include "hoja/Desplazamiento.h"
-#include "hoja/EventosRegla.h"
-#include "hoja/PunteroHoja.h"
 #include "openings/DesmarcarHuecos.h"
 #include "platform/EventosVB.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
+#include "sheet/Desplazamiento.h"
+#include "sheet/EventosRegla.h"
+#include "sheet/PunteroHoja.h"
 #include "walls/KernelPared.h"
 #include "walls/ui/ParedProp.h"
 

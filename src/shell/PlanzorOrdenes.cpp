@@ -1,11 +1,11 @@
 // The main toolbar's commands, its hover border, the Delete key and Timer1.
 #include "shell/Planzor.h"
 
-#include "ordenes/Reset.h"
-#include "platform/BotonImagen.h"
+#include "commands/Reset.h"
 #include "platform/EventosVB.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
+#include "platform/ui/BotonImagen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,12 +2,12 @@
 // of the drawing, and the tick of Timer2.
 #include "shell/Planzor.h"
 
-#include "furniture/AbrirDialogoMueble.h"
+#include "commands/Configuracion.h"
+#include "commands/Seleccion.h"
+#include "commands/Zoom.h"
+#include "furniture/ui/AbrirDialogoMueble.h"
 #include "openings/ui/PuertaProp.h"
 #include "openings/ui/VentanaProp.h"
-#include "ordenes/Configuracion.h"
-#include "ordenes/Seleccion.h"
-#include "ordenes/Zoom.h"
 #include "platform/Servicios.h"
 #include "shell/Opciones.h"
 #include "shell/VistaElementos.h"

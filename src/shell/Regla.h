@@ -3,7 +3,7 @@
 // events in twips inside itself.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QWidget>
 

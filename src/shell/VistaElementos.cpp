@@ -1,11 +1,11 @@
 #include "shell/VistaElementos.h"
 
-#include "furniture/ControlMueble.h"
 #include "furniture/EventosMueble.h"
-#include "hoja/TextoLibre.h"
+#include "furniture/ui/ControlMueble.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
+#include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 

@@ -4,8 +4,8 @@
 // event procedures, for which this is the environment.
 #pragma once
 
-#include "dibujo/Dibujo.h"
-#include "hoja/EntornoElementos.h"
+#include "drawing/Dibujo.h"
+#include "sheet/EntornoElementos.h"
 
 #include <QFont>
 #include <QObject>

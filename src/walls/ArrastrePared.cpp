@@ -1,7 +1,7 @@
 #include "walls/ArrastrePared.h"
 
-#include "dibujo/Coordenadas.h"
-#include "dibujo/Modos.h"
+#include "drawing/Coordenadas.h"
+#include "drawing/Modos.h"
 #include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "walls/KernelPared.h"

@@ -2,7 +2,7 @@
 // twelve offsets of the outline from the start handle, recorded at a press.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/EntornoParedes.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // its four segments.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

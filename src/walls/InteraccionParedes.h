@@ -3,7 +3,7 @@
 // release over a handle runs, and the opening of the wall dialog.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/ArrastrePared.h"
 #include "walls/EntornoParedes.h"
 

@@ -1,7 +1,7 @@
 #include "walls/KernelPared.h"
 
-#include "dibujo/Coordenadas.h"
-#include "dibujo/MedidasAdmitidas.h"
+#include "drawing/Coordenadas.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/Paso.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // and three pick handles on the sheet, and the two kept in step.
 #pragma once
 
-#include "dibujo/DesmarcarPared.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/DesmarcarPared.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

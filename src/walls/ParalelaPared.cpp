@@ -1,7 +1,7 @@
 #include "walls/ParalelaPared.h"
 
-#include "dibujo/Coordenadas.h"
-#include "dibujo/MedidasAdmitidas.h"
+#include "drawing/Coordenadas.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/Numeros.h"
 #include "walls/KernelPared.h"
 

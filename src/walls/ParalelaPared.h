@@ -2,7 +2,7 @@
 // of the wall's direction and side buttons, and the new wall it loads and draws.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/EntornoParedes.h"
 
 #include <QString>

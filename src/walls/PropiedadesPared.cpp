@@ -1,6 +1,6 @@
 #include "walls/PropiedadesPared.h"
 
-#include "dibujo/MedidasAdmitidas.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"

@@ -2,7 +2,7 @@
 // the wall and its template: the dialog's logic on texts, free of widgets.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

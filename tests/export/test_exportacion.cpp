@@ -1,8 +1,8 @@
 // The export walk and the outline and text drawers, on the recording canvas:
 // what is skipped, what is drawn, in which order, and the swing lines' dashes.
 #include "DibujoExportacion.h"
-#include "export/LienzoQt.h"
-#include "export/SimbolosMueble.h"
+#include "canvas/LienzoQt.h"
+#include "canvas/SimbolosMueble.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "ArchivosPrueba.h"
 #include "DibujoExportacion.h"
 #include "DiscoPequeno.h"
-#include "export/LienzoQt.h"
+#include "canvas/LienzoQt.h"
 #include "export/MapaBits.h"
 
 #include <QDir>

@@ -7,10 +7,10 @@
 #include "DibujoOrdenes.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
-#include "hoja/LimitesHoja.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "platform/Ansi.h"
+#include "sheet/LimitesHoja.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // was; a drawing it accepts saves, and reopens to the same bytes.
 #include "Comprobar.h"
 #include "SinControles.h"
+#include "commands/Reset.h"
 #include "files/EscrituraDibujo.h"
 #include "files/OrdenesArchivo.h"
-#include "ordenes/Reset.h"
 #include "platform/Servicios.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // window, every message box and dialog answered at random: no event may end
 // the program, and the drawing state stays consistent.
 #include "VentanaPrueba.h"
-#include "platform/BotonImagen.h"
 #include "platform/Servicios.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 

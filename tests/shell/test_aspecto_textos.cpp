@@ -2,7 +2,7 @@
 // border, and dragging a text leaves none of its characters highlighted.
 // PLANZOR_CAPTURAS, when set, names a folder that receives a picture of each.
 #include "VentanaPrueba.h"
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/PanelPaletas.h"
 #include "shell/VistaElementos.h"

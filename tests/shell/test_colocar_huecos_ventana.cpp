@@ -4,7 +4,7 @@
 #include "VentanaPrueba.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
 #include "shell/Planzor.h"

@@ -1,9 +1,9 @@
 #include "ControlPrueba.h"
 #include "VentanaPrueba.h"
 
-#include "hoja/Desplazamiento.h"
 #include "platform/Cursores.h"
 #include "platform/EventosVB.h"
+#include "sheet/Desplazamiento.h"
 #include "shell/Regla.h"
 #include "walls/ui/ParedProp.h"
 

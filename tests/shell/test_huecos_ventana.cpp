@@ -7,7 +7,7 @@
 #include "openings/KernelVentana.h"
 #include "openings/ui/PuertaProp.h"
 #include "openings/ui/VentanaProp.h"
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "walls/KernelPared.h"

@@ -5,9 +5,9 @@
 #include "ControlesDialogo.h"
 #include "VentanaPrueba.h"
 
-#include "platform/Aplicacion.h"
-#include "platform/BotonImagen.h"
 #include "platform/ErrorEjecucion.h"
+#include "platform/ui/Aplicacion.h"
+#include "platform/ui/BotonImagen.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -5,10 +5,10 @@
 #include "ControlesDialogo.h"
 #include "DiscoPequeno.h"
 #include "ServiciosPrueba.h"
-#include "hoja/Cuadricula.h"
-#include "hoja/Desplazamiento.h"
-#include "hoja/LimitesHoja.h"
-#include "ordenes/Reset.h"
+#include "commands/Reset.h"
+#include "sheet/Cuadricula.h"
+#include "sheet/Desplazamiento.h"
+#include "sheet/LimitesHoja.h"
 #include "shell/Opciones.h"
 
 #include <QApplication>

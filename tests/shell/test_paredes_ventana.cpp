@@ -2,7 +2,7 @@
 // handlers, so a wall is dragged and aligned by the mouse on its handles.
 #include "VentanaPrueba.h"
 
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 
 #include <QDialog>
 #include <QLineEdit>

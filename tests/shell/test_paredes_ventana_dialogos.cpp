@@ -2,7 +2,7 @@
 // on a wall handle, and "Paralela" followed by a click on a wall.
 #include "VentanaPrueba.h"
 
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/EnlaceParedes.h"
 
 #include <QApplication>

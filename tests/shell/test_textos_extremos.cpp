@@ -3,7 +3,7 @@
 // The label keeps what the drawing file can hold, refusing the rest with a beep,
 // and saving and opening the drawing gives the same label back.
 #include "VentanaPrueba.h"
-#include "platform/BotonImagen.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"

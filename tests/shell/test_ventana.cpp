@@ -1,7 +1,7 @@
 #include "VentanaPrueba.h"
 
-#include "platform/BotonImagen.h"
-#include "platform/SSPanel.h"
+#include "platform/ui/BotonImagen.h"
+#include "platform/ui/SSPanel.h"
 #include "shell/Regla.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // sketch, the sketch rebuilt with its controls, and the title naming the file.
 #include "VentanaPrueba.h"
 #include "files/EscrituraDibujo.h"
-#include "furniture/ControlMueble.h"
-#include "platform/BotonImagen.h"
+#include "furniture/ui/ControlMueble.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"

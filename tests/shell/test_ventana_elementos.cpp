@@ -3,10 +3,10 @@
 // one symbol of every kind and a few texts (saved as a picture when the variable
 // PLANZOR_CAPTURA names a file).
 #include "VentanaPrueba.h"
-#include "furniture/ControlMueble.h"
-#include "ordenes/Paletas.h"
-#include "platform/BotonImagen.h"
-#include "platform/SSPanel.h"
+#include "commands/Paletas.h"
+#include "furniture/ui/ControlMueble.h"
+#include "platform/ui/BotonImagen.h"
+#include "platform/ui/SSPanel.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/PanelPaletas.h"
 #include "shell/VistaElementos.h"

@@ -2,10 +2,10 @@
 // symbol (the table, chair and seating through Timer2), "Definir" in either drag
 // setting; each opens exactly once, and its buttons redraw the symbol at once.
 #include "VentanaPrueba.h"
-#include "furniture/ControlMueble.h"
-#include "furniture/DialogoMueble.h"
-#include "platform/BotonImagen.h"
-#include "platform/SSRibbon.h"
+#include "furniture/ui/ControlMueble.h"
+#include "furniture/ui/DialogoMueble.h"
+#include "platform/ui/BotonImagen.h"
+#include "platform/ui/SSRibbon.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
 

@@ -1,9 +1,9 @@
 // Zoom, "Definir", "Eliminar", the Delete key, "Opciones", "Nuevo", "Bitmap" and Timer2 in
 // the real main window, driven by clicks and keys on its controls.
 #include "VentanaPrueba.h"
-#include "export/ImageCrop.h"
-#include "furniture/ControlMueble.h"
-#include "platform/BotonImagen.h"
+#include "export/ui/ImageCrop.h"
+#include "furniture/ui/ControlMueble.h"
+#include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"

@@ -1,7 +1,7 @@
 // A movable control for tests: its place kept in twips, and its moves counted.
 #pragma once
 
-#include "dibujo/ControlMovible.h"
+#include "drawing/ControlMovible.h"
 
 struct ControlPrueba : ControlMovible {
     float left = 0, top = 0;

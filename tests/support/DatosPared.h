@@ -2,7 +2,7 @@
 // slot; the defaults are a new record's, at (1000, 1000).
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

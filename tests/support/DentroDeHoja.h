@@ -2,7 +2,7 @@
 // coordinate finite and within the largest sheet's side either way.
 #pragma once
 
-#include "dibujo/MedidasAdmitidas.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/Graficos.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ParedPrueba.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "platform/Redondeo.h"
 #include "walls/EntornoParedes.h"
 #include "walls/KernelPared.h"

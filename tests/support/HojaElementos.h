@@ -4,11 +4,11 @@
 #pragma once
 
 #include "ServiciosPrueba.h"
-#include "dibujo/Dibujo.h"
-#include "furniture/ControlMueble.h"
-#include "hoja/Desplazamiento.h"
-#include "hoja/TextoLibre.h"
+#include "drawing/Dibujo.h"
+#include "furniture/ui/ControlMueble.h"
 #include "platform/Twips.h"
+#include "sheet/Desplazamiento.h"
+#include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DatosPared.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

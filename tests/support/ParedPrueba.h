@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DatosPared.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/KernelPared.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // runtime error a routine passes on.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <functional>
 

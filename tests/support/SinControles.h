@@ -3,8 +3,8 @@
 // per 6 points.
 #pragma once
 
-#include "hoja/EntornoElementos.h"
 #include "platform/ErrorEjecucion.h"
+#include "sheet/EntornoElementos.h"
 
 class SinControles : public EntornoElementos {
 public:

@@ -1,6 +1,6 @@
 // Test entry: the offscreen platform unless told otherwise, and the program's
 // own application object, so events pass the same boundary as in the program.
-#include "platform/Aplicacion.h"
+#include "platform/ui/Aplicacion.h"
 
 #include <gtest/gtest.h>
 

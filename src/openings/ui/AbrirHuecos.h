@@ -1,7 +1,7 @@
 // The main window's operations that open the window and door dialogs.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "openings/ui/DialogoHueco.h"
 
 #include "openings/ui/PropiedadesHueco.h"
-#include "platform/DisenoDialogo.h"
 #include "platform/LimiteEventos.h"
-#include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/SSRibbon.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -4,11 +4,11 @@
 // when first shown, docking, and closing without writing.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "openings/ui/PropiedadesHueco.h"
 #include "openings/ui/PuntosMuestra.h"
-#include "platform/DisenoDialogo.h"
 #include "platform/Graficos.h"
+#include "platform/ui/DisenoDialogo.h"
 
 #include <QDialog>
 #include <QGroupBox>

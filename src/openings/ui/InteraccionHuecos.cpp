@@ -1,7 +1,7 @@
 #include "openings/ui/InteraccionHuecos.h"
 
-#include "dibujo/DesmarcarPared.h"
-#include "dibujo/Modos.h"
+#include "drawing/DesmarcarPared.h"
+#include "drawing/Modos.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/ui/AbrirHuecos.h"
 #include "platform/Paso.h"

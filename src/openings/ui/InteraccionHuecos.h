@@ -3,7 +3,7 @@
 // double-click in "Flecha" opens its dialog. The handles are never dragged.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "openings/ui/EntornoHuecos.h"
 
 #include <cstdint>

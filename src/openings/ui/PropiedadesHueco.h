@@ -2,7 +2,7 @@
 // opening's values, the opening drawn, the template copied. Free of widgets.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QString>
 

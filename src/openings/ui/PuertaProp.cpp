@@ -1,12 +1,12 @@
 #include "openings/ui/PuertaProp.h"
 
 #include "openings/ui/PropiedadesHueco.h"
-#include "platform/DisenoDialogo.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
-#include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/SSRibbon.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "openings/ui/PuntosMuestra.h"
 
-#include "dibujo/Coordenadas.h"
+#include "drawing/Coordenadas.h"
 #include "platform/ErrorEjecucion.h"
 
 #include <limits>

@@ -1,8 +1,8 @@
 // The handle events of a wall and the opening of its dialog.
 #include "walls/InteraccionParedes.h"
 
-#include "dibujo/Coordenadas.h"
-#include "dibujo/Modos.h"
+#include "drawing/Coordenadas.h"
+#include "drawing/Modos.h"
 #include "platform/Paso.h"
 #include "platform/Redondeo.h"
 #include "platform/Servicios.h"

@@ -1,13 +1,13 @@
 #include "walls/ui/Paralelas.h"
 
-#include "dibujo/QuedaHueco.h"
-#include "platform/DisenoDialogo.h"
-#include "platform/FiltrosTecla.h"
+#include "drawing/QuedaHueco.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
-#include "platform/SSRibbon.h"
 #include "platform/Servicios.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/FiltrosTecla.h"
+#include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
 #include "walls/ParalelaPared.h"
 

@@ -2,7 +2,7 @@
 // which a copy of wall VarPared is drawn. Its controls carry their program names.
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/EntornoParedes.h"
 
 #include <QDialog>

@@ -1,10 +1,10 @@
 #include "walls/ui/ParedProp.h"
 
-#include "platform/DisenoDialogo.h"
-#include "platform/FiltrosTecla.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 // arrays as "Name(Index)".
 #pragma once
 
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 #include "walls/PropiedadesPared.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 #include "HuecosPrueba.h"
 #include "ParedPrueba.h"
 #include "ServiciosPrueba.h"
-#include "dibujo/Dibujo.h"
+#include "drawing/Dibujo.h"
 
 #include <QAbstractButton>
 #include <QDialog>

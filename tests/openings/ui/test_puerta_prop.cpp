@@ -5,8 +5,8 @@
 
 #include "FixtureHuecos.h"
 #include "openings/KernelPuerta.h"
-#include "platform/DisenoDialogo.h"
-#include "platform/SSRibbon.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/SSRibbon.h"
 
 #include <QCheckBox>
 #include <QLabel>

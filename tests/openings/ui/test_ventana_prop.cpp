@@ -4,10 +4,10 @@
 #include "openings/ui/VentanaProp.h"
 
 #include "FixtureHuecos.h"
+#include "commands/Reset.h"
 #include "openings/KernelVentana.h"
-#include "ordenes/Reset.h"
-#include "platform/DisenoDialogo.h"
-#include "platform/SSRibbon.h"
+#include "platform/ui/DisenoDialogo.h"
+#include "platform/ui/SSRibbon.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "DentroDeHoja.h"
 #include "EntornoPrueba.h"
 #include "ServiciosPrueba.h"
-#include "platform/SSRibbon.h"
+#include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
 
 #include <QCheckBox>

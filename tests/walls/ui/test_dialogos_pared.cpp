@@ -7,7 +7,7 @@
 #include "ControlesDialogo.h"
 #include "EntornoPrueba.h"
 #include "ServiciosPrueba.h"
-#include "platform/SSRibbon.h"
+#include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
 
 #include <QCheckBox>

@@ -1,0 +1,35 @@
+// A furniture symbol as its control on the sheet shows it: painted at the control's
+// own top-left corner, and the control's size taken from what the drawer draws.
+#pragma once
+
+#include "drawing/ElementoMueble.h"
+
+#include <QRegion>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+struct Primitiva;
+
+// Width and height in twips from the element's corner to the far edge of its
+// symbol, the pen's last pixel included; 0 by 0 when the symbol draws nothing.
+struct MedidaSimbolo {
+    int32_t Ancho = 0, Alto = 0;
+};
+MedidaSimbolo MedirSimbolo(const ElementoMueble& m);
+
+// Paints the symbol with the element's corner at the painter's origin, at the
+// element's own FactorZOOM, 15 twips to a pixel. The ground is left as it is.
+void PintarSimbolo(QPainter& pintor, const ElementoMueble& m);
+
+// The primitives the symbol draws with the element's corner at the origin: two
+// elements that draw the same primitives look the same in their controls.
+std::vector<Primitiva> TrazosSimbolo(const ElementoMueble& m);
+
+// The pixels of a control of the given size that PintarSimbolo paints, widened
+// by margen pixels each way so that a thin line is easy to point at: where the
+// control answers the pointer. Empty when nothing is painted there, and the
+// whole control when it is too large to be worth the picture.
+QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen);

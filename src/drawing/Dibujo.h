@@ -1,0 +1,123 @@
+// The drawing state: every element array, every graphical item of the sheet and
+// the shared drawing variables, under their program names. The main window owns
+// one; kernels of every subsystem work on it and never touch a widget.
+#pragma once
+
+#include "drawing/ControlMovible.h"
+#include "drawing/ElementoMueble.h"
+#include "drawing/ElementoPared.h"
+#include "drawing/ElementoTextoLibre.h"
+#include "drawing/ElementosHueco.h"
+#include "drawing/HuecosPorPared.h"
+#include "drawing/IndiceAsas.h"
+#include "drawing/TiposElemento.h"
+#include "drawing/Vista.h"
+#include "platform/ArregloElementos.h"
+#include "platform/Graficos.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// A single graphical item that tells the sheet when it is written.
+template <class T> class GraficoUnico {
+public:
+    explicit GraficoUnico(Avisador* avisador) : avisador_(avisador) {}
+    T& operator()() {
+        avisador_->Tocar();
+        return valor_;
+    }
+    const T& Leer() const { return valor_; }
+
+private:
+    T valor_;
+    Avisador* avisador_;
+};
+
+struct Dibujo {
+    Dibujo();
+    Dibujo(const Dibujo&) = delete;
+    Dibujo& operator=(const Dibujo&) = delete;
+
+    // The sheet repaints when any graphical item changed.
+    Avisador AvisoHoja;
+    OrdenZ Orden;
+
+    // Element arrays, slot 0 the template of each kind.
+    std::array<ArregloElementos<ElementoMueble>, kTiposMueble> Muebles;
+    ArregloElementos<ElementoPared> Pared;
+    ArregloElementos<ElementoVentana> Ventana;
+    ArregloElementos<ElementoPuerta> Puerta;
+    ArregloElementos<ElementoTextoLibre> TextoLibre;
+    // The windows and doors of each wall, for deleting a wall's openings.
+    HuecosPorPared<ElementoVentana> VentanasPorPared{Ventana};
+    HuecosPorPared<ElementoPuerta> PuertasPorPared{Puerta};
+
+    ArregloElementos<ElementoMueble>& Mueble(TipoMueble tipo) { return Muebles[int(tipo)]; }
+
+    // Graphical items, keyed by element slot and position in the element.
+    ArregloGrafico<Segmento, 4> LineaPared{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPick{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPickBIS{&AvisoHoja};
+    ArregloGrafico<Asa, 1> ParedPickCentro{&AvisoHoja};
+    ArregloGrafico<Segmento, 8> LineaVentana{&AvisoHoja};
+    ArregloGrafico<Asa, 1> VentanaPick{&AvisoHoja};
+    ArregloGrafico<Segmento, 12> LineaPuerta{&AvisoHoja};
+    ArregloGrafico<Asa, 1> PuertaPick{&AvisoHoja};
+    // Where the handles are, for the hit test at every pointer move; a cache that
+    // a question brings up to date.
+    mutable IndiceAsas IndiceDeAsas;
+    GraficoUnico<Marco> RectSel{&AvisoHoja};
+    GraficoUnico<Banda> Vector{&AvisoHoja};
+
+    // The sheet in its viewport, the scroll bars and the ruler: the main window's
+    // widgets follow them when AvisoVista rings.
+    Avisador AvisoVista;
+    GraficoUnico<Lamina> Picture1{&AvisoVista};
+    GraficoUnico<Visor> ContImagen{&AvisoVista};
+    GraficoUnico<BarraDesplazamiento> HScroll1{&AvisoVista};
+    GraficoUnico<BarraDesplazamiento> VScroll1{&AvisoVista};
+    GraficoUnico<EstadoRegla> Regla{&AvisoVista};
+
+    // Next free slot of each kind, in the kind order.
+    std::array<int16_t, kTiposElemento> Contadores;
+    int16_t& Num(TipoElemento tipo) { return Contadores[int(tipo)]; }
+    int16_t& NumPared = Contadores[int(TipoElemento::Pared)];
+    int16_t& NumVentana = Contadores[int(TipoElemento::Ventana)];
+    int16_t& NumPuerta = Contadores[int(TipoElemento::Puerta)];
+    int16_t& NumTexto = Contadores[int(TipoElemento::TextoLibre)];
+
+    QString ModoActual = QStringLiteral("Aspa");
+    QString ElementoActivo;
+    int16_t IndiceActivo = 0;
+    int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
+    int16_t ParedPrimera = 0, ParedSegunda = 0;
+    int32_t AgarreX = 0, AgarreY = 0;
+    ControlMovible* ObjetoMovido = nullptr;   // what the next drag step moves
+    int32_t IncrementoX = 0, IncrementoY = 0; // the last pan step, whole twips
+    QString Respuesta;
+    int16_t Contador = 0;
+    double FactorZoomActual = 0.5;
+    double NivelZoom1 = 0.5, NivelZoom2 = 1.0, NivelZoom3 = 1.5;
+    double RelacionZoom = 0;
+    int32_t AnchoArea = 20000, AltoArea = 20000;
+    double Cuadricula = 100;
+    bool NoDrag = true;
+    bool Iman = false;
+    bool VerCuadricula = false;
+    int16_t TotalGrupos = 0;
+    double DistParalela = 1;
+    QString FormatoNumero = QStringLiteral("###,##0.00");
+
+    // Wall joins: the last crossing of two face lines, the lines' end points it was
+    // computed from, and the four junction points of an X or T join.
+    double PuntoUnionX = 0, PuntoUnionY = 0;
+    double Recta1X1 = 0, Recta1Y1 = 0, Recta1X2 = 0, Recta1Y2 = 0;
+    double Recta2X1 = 0, Recta2Y1 = 0, Recta2X2 = 0, Recta2Y2 = 0;
+    float CruceX1 = 0, CruceY1 = 0, CruceX2 = 0, CruceY2 = 0;
+    float CruceX3 = 0, CruceY3 = 0, CruceX4 = 0, CruceY4 = 0;
+};
+
+// Whether slot n of kind tipo holds an element.
+bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n);

@@ -1,0 +1,114 @@
+#include "drawing/IndiceAsas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A handle is 90 to 300 twips square at the program's zooms: it falls in one to
+// sixteen cells of this side, and a cell holds few handles even in a dense drawing.
+constexpr double kLadoCelda = 128;
+// Beyond this many cells a handle is kept apart and tested at every question.
+constexpr int64_t kCeldasMaximas = 64;
+
+uint32_t Clave(int tipo, int slot) {
+    return (uint32_t(tipo) << 16) | uint32_t(slot);
+}
+
+void Quitar(std::vector<uint32_t>& lista, uint32_t clave) {
+    const auto i = std::find(lista.begin(), lista.end(), clave);
+    if (i != lista.end()) {
+        *i = lista.back();
+        lista.pop_back();
+    }
+}
+
+} // namespace
+
+int32_t IndiceAsas::Columna(double v) {
+    const double c = std::floor(v / kLadoCelda);
+    if (std::isnan(c))
+        return 0;
+    // Points and squares far off the sheet share the outermost cells.
+    return int32_t(std::clamp(c, -1e9, 1e9));
+}
+
+void IndiceAsas::Seguir(TipoAsa tipo, ArregloGrafico<Asa, 1>& asas) {
+    const int t = int(tipo);
+    arreglos_[t] = &asas;
+    asas.alTocar = [this, t](int slot) { Tocada(t, slot); };
+    asas.ParaCada([&](int slot, int, const Asa&) { Tocada(t, slot); });
+}
+
+IndiceAsas::Registro& IndiceAsas::RegistroDe(int tipo, int slot) {
+    auto& registros = registros_[tipo];
+    if (slot >= int(registros.size()))
+        registros.resize(slot + 1);
+    return registros[slot];
+}
+
+void IndiceAsas::Tocada(int tipo, int slot) {
+    if (slot == ArregloGrafico<Asa, 1>::kTodos) {
+        for (int s = 0; s < int(registros_[tipo].size()); ++s)
+            Tocada(tipo, s);
+        return;
+    }
+    Registro& r = RegistroDe(tipo, slot);
+    if (r.pendiente)
+        return;
+    r.pendiente = true;
+    pendientes_.push_back(Clave(tipo, slot));
+}
+
+void IndiceAsas::Actualizar() {
+    for (uint32_t clave : pendientes_) {
+        const int tipo = int(clave >> 16), slot = int(clave & 0xFFFF);
+        Registro& r = registros_[tipo][slot];
+        r.pendiente = false;
+        Retirar(clave, r);
+        const ArregloGrafico<Asa, 1>& asas = *arreglos_[tipo];
+        if (asas.Existe(slot) && asas.Leer(slot).Visible)
+            Archivar(clave, r, asas.Leer(slot));
+    }
+    pendientes_.clear();
+}
+
+void IndiceAsas::Retirar(uint32_t clave, Registro& r) {
+    if (!r.archivada)
+        return;
+    r.archivada = false;
+    if (r.grande) {
+        Quitar(grandes_, clave);
+        return;
+    }
+    for (int32_t cx = r.x0; cx <= r.x1; ++cx)
+        for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            const auto cubo = cubos_.find(Celda(cx, cy));
+            if (cubo == cubos_.end())
+                continue;
+            Quitar(cubo->second, clave);
+            if (cubo->second.empty())
+                cubos_.erase(cubo);
+        }
+}
+
+void IndiceAsas::Archivar(uint32_t clave, Registro& r, const Asa& a) {
+    const double izquierda = a.Left, arriba = a.Top;
+    const double derecha = izquierda + a.Width, abajo = arriba + a.Height;
+    // A square of no size, or not a number, is hit nowhere.
+    if (!(derecha > izquierda) || !(abajo > arriba))
+        return;
+    r.archivada = true;
+    r.x0 = Columna(izquierda);
+    r.y0 = Columna(arriba);
+    r.x1 = Columna(derecha);
+    r.y1 = Columna(abajo);
+    r.grande = (int64_t(r.x1) - r.x0 + 1) * (int64_t(r.y1) - r.y0 + 1) > kCeldasMaximas;
+    if (r.grande) {
+        grandes_.push_back(clave);
+        return;
+    }
+    for (int32_t cx = r.x0; cx <= r.x1; ++cx)
+        for (int32_t cy = r.y0; cy <= r.y1; ++cy)
+            cubos_[Celda(cx, cy)].push_back(clave);
+}

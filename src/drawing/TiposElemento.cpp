@@ -1,0 +1,26 @@
+#include "drawing/TiposElemento.h"
+
+const std::array<DescripcionTipo, kTiposElemento> kTipos = {{
+    {TipoElemento::MblMesa, u"MblMesa", u"Mesa"},
+    {TipoElemento::MblSilla, u"MblSilla", u"Silla"},
+    {TipoElemento::MblCama90, u"MblCama90", u"Cama90"},
+    {TipoElemento::MblCama130, u"MblCama130", u"Cama130"},
+    {TipoElemento::MblArmario, u"MblArmario", u"Armario"},
+    {TipoElemento::MblAsiento, u"MblAsiento", u"Asiento"},
+    {TipoElemento::MblInodoro, u"MblInodoro", u"Inodoro"},
+    {TipoElemento::MblLavabo, u"MblLavabo", u"Lavabo"},
+    {TipoElemento::MblBidet, u"MblBidet", u"Bidet"},
+    {TipoElemento::MblBanera, u"MblBañera", u"Bañera"},
+    {TipoElemento::MblDucha, u"MblDucha", u"Ducha"},
+    {TipoElemento::MblUrinario, u"MblUrinario", u"Urinario"},
+    {TipoElemento::MblCocina, u"MblCocina", u"Cocina"},
+    {TipoElemento::MblNevera, u"MblNevera", u"Nevera"},
+    {TipoElemento::MblFregadero, u"MblFregadero", u"Fregadero"},
+    {TipoElemento::MblLavadora, u"MblLavadora", u"Lavadora"},
+    {TipoElemento::MblLavadero, u"MblLavadero", u"Lavadero"},
+    {TipoElemento::MblVertedero, u"MblVertedero", u"Vertedero"},
+    {TipoElemento::Pared, u"Pared", u"Pared"},
+    {TipoElemento::Ventana, u"Ventana", u"Ventana"},
+    {TipoElemento::Puerta, u"Puerta", u"Puerta"},
+    {TipoElemento::TextoLibre, u"TextoLibre", u"TextoLibre"},
+}};

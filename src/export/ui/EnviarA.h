@@ -1,0 +1,16 @@
+// One bitmap export, as the toolbar's "Bitmap" runs it: the drawing drawn again
+// into a white picture the size of the sheet, then the crop dialog, modally.
+#pragma once
+
+#include "drawing/Dibujo.h"
+
+#include <QImage>
+
+// The export picture for a sheet of W by H twips, white; a null picture when it
+// is too large to allocate.
+QImage ImagenExportacion(double W, double H);
+
+// Draws every visible element other than the templates and shows the crop
+// dialog; returns when it has closed. A sheet too large for one picture is
+// refused with an "Aviso" before anything is drawn. Changes nothing in d.
+void EnviarA(const Dibujo& d);

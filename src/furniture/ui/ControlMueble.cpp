@@ -1,0 +1,125 @@
+#include "furniture/ui/ControlMueble.h"
+
+#include "canvas/LienzoGrabador.h"
+#include "canvas/SimboloMueble.h"
+#include "furniture/EventosMueble.h"
+#include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ControlMueble::ControlMueble(Dibujo& d, TipoMueble tipo, int16_t Index, QWidget* hoja)
+    : QWidget(hoja), d_(d), tipo_(tipo), index_(Index) {
+    setObjectName(QStringLiteral("%1(%2)").arg(NombreArreglo(TipoElemento(int(tipo)))).arg(Index));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    hide();
+    Sincronizar();
+}
+
+ControlMueble::~ControlMueble() {
+    if (d_.ObjetoMovido == this)
+        d_.ObjetoMovido = nullptr;
+}
+
+const ElementoMueble& ControlMueble::Elemento() const {
+    return d_.Mueble(tipo_).Leer(index_);
+}
+
+float ControlMueble::Left() const {
+    return Elemento().Left;
+}
+
+float ControlMueble::Top() const {
+    return Elemento().Top;
+}
+
+void ControlMueble::Move(float Left, float Top) {
+    ElementoMueble& m = d_.Mueble(tipo_)(index_);
+    m.Left = Left;
+    m.Top = Top;
+    Sincronizar();
+}
+
+float ControlMueble::Width() const {
+    return Twips(width());
+}
+
+float ControlMueble::Height() const {
+    return Twips(height());
+}
+
+void ControlMueble::Sincronizar() {
+    if (!d_.Mueble(tipo_).Existe(index_))
+        return;
+    const ElementoMueble& m = Elemento();
+    const TamanoMueble tamano = TamanoControlMueble(m);
+    const QRect r(int(std::lround(m.Left / kTwipsPorPixel)),
+                  int(std::lround(m.Top / kTwipsPorPixel)),
+                  int(std::lround(tamano.Width / kTwipsPorPixel)),
+                  int(std::lround(tamano.Height / kTwipsPorPixel)));
+    if (geometry() != r)
+        setGeometry(r);
+    AjustarZona();
+    if (isVisibleTo(parentWidget()) != m.Visible)
+        setVisible(m.Visible);
+    update();
+}
+
+void ControlMueble::AjustarZona() {
+    // Pixels either side of a drawn line that still count as on it.
+    constexpr int kTolerancia = 2;
+    std::vector<Primitiva> trazos = TrazosSimbolo(Elemento());
+    if (size() == tamanoZona_ && trazos == trazosZona_)
+        return;
+    tamanoZona_ = size();
+    trazosZona_ = std::move(trazos);
+    const QRegion zona = ZonaSimbolo(Elemento(), size(), kTolerancia);
+    // A symbol that draws nothing keeps its small square, so that it can be picked.
+    if (zona.isEmpty())
+        clearMask();
+    else
+        setMask(zona);
+}
+
+void ControlMueble::paintEvent(QPaintEvent*) {
+    if (!d_.Mueble(tipo_).Existe(index_))
+        return;
+    QPainter g(this);
+    ProtegerEvento([&] { PintarSimbolo(g, Elemento()); });
+}
+
+void ControlMueble::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    emit GotFocus(index_);
+}
+
+void ControlMueble::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    emit LostFocus(index_);
+}
+
+void ControlMueble::mousePressEvent(QMouseEvent* e) {
+    emit MouseDown(index_, BotonVB(e->button()), ShiftVB(e->modifiers()), Twips(e->position().x()),
+                   Twips(e->position().y()));
+}
+
+void ControlMueble::mouseMoveEvent(QMouseEvent* e) {
+    emit MouseMove(index_, BotonVB(e->buttons()), ShiftVB(e->modifiers()), Twips(e->position().x()),
+                   Twips(e->position().y()));
+}
+
+void ControlMueble::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
+
+void ControlMueble::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A double-click comes instead of the second press of the left button.
+    if (e->button() != Qt::LeftButton) {
+        mousePressEvent(e);
+        return;
+    }
+    emit DblClick(index_);
+}

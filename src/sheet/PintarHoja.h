@@ -1,0 +1,27 @@
+// The sheet's picture in one pass: its image (the grid), the outline segments, the
+// pick handles in their stacking order, the selection frame and the pan band;
+// and the search for the topmost handle under a point.
+#pragma once
+
+#include "drawing/Dibujo.h"
+#include "drawing/IndiceAsas.h"
+
+#include <QColor>
+#include <QRectF>
+
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+// Paints what meets Zona (sheet twips) into a painter whose device has one
+// pixel per 15 twips, the sheet's top-left corner at the device's origin.
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona);
+
+// The handle under (X, Y) in sheet twips that stands in front of the others, if any.
+std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);
+
+// The handle, or nothing when it is not loaded.
+const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa);
+
+QColor ColorDe(ColorVB color);

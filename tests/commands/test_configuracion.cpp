@@ -1,0 +1,122 @@
+#include "ArchivosPrueba.h"
+#include "commands/Configuracion.h"
+#include "platform/ArchivoIni.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArchivoConfiguracion : public ::testing::Test, protected PlvTemporal {};
+
+} // namespace
+
+TEST_F(ArchivoConfiguracion, SinArchivoValoresOriginales) {
+    const Configuracion c = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(c.AltoArea, 20000);
+    EXPECT_EQ(c.AnchoArea, 20000);
+    EXPECT_TRUE(c.NoDrag);
+    EXPECT_EQ(c.Cuadricula, 100);
+    EXPECT_FALSE(c.Iman);
+    EXPECT_FALSE(c.VerCuadricula);
+}
+
+TEST_F(ArchivoConfiguracion, ValoresDelArchivo) {
+    escribir("[PaperSize]\r\nAreaHight=15000,5\r\nAreaWidth=30000\r\n"
+             "[Smart]\r\nNoDrag=Falso\r\nGrid=12,5\r\nSnap=Verdadero\r\nGridView=Verdadero\r\n");
+    const Configuracion c = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(c.AltoArea, 15000); // halfway goes to the even neighbour
+    EXPECT_EQ(c.AnchoArea, 30000);
+    EXPECT_FALSE(c.NoDrag);
+    EXPECT_EQ(c.Cuadricula, 12.5);
+    EXPECT_TRUE(c.Iman);
+    EXPECT_TRUE(c.VerCuadricula);
+}
+
+TEST_F(ArchivoConfiguracion, ValoresInservibles) {
+    // Lower-case booleans are false; sizes and grid that no sheet could use fall
+    // back to their defaults.
+    escribir("[PaperSize]\r\nAreaHight=abc\r\nAreaWidth=-5\r\n"
+             "[Smart]\r\nNoDrag=verdadero\r\nGrid=\r\nSnap=VERDADERO\r\n");
+    Configuracion c = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(c.AltoArea, 20000);
+    EXPECT_EQ(c.AnchoArea, 20000);
+    EXPECT_FALSE(c.NoDrag);
+    EXPECT_EQ(c.Cuadricula, 100);
+    EXPECT_FALSE(c.Iman);
+
+    escribir("[PaperSize]\r\nAreaHight=99999999999\r\nAreaWidth=0,2\r\n[Smart]\r\nGrid=0\r\n");
+    c = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(c.AltoArea, 20000);
+    EXPECT_EQ(c.AnchoArea, 20000);
+    EXPECT_EQ(c.Cuadricula, 100);
+}
+
+TEST_F(ArchivoConfiguracion, FueraDeLosLimitesDelDialogoValePorDefecto) {
+    // Each value alone in the file: what the options dialog could not show or take
+    // back reads as the default; its limits themselves are taken.
+    struct Caso {
+        const char *seccion, *clave, *valor;
+        double leido;
+    } const casos[] = {
+        {"Smart", "Grid", "inf", 100},
+        {"Smart", "Grid", "nan", 100},
+        {"Smart", "Grid", "1E+400", 100},
+        {"Smart", "Grid", "1", 100},             // shown as 0,00
+        {"Smart", "Grid", "4,9", 100},           // shown as 0,00
+        {"Smart", "Grid", "5", 5},               // shown as 0,01
+        {"Smart", "Grid", "16777214", 16777214}, // shown as 16.777,21
+        {"Smart", "Grid", "16777216", 100},      // shown as 16.777,22
+        {"Smart", "Grid", "1,79769313486232E+308", 100},
+        {"PaperSize", "AreaWidth", "2000000000", 20000},
+        {"PaperSize", "AreaWidth", "33554432", 33554432}, // the largest sheet at 0.5
+        {"PaperSize", "AreaWidth", "33554433", 20000},
+        {"PaperSize", "AreaWidth", "49", 20000}, // shown as 0
+        {"PaperSize", "AreaWidth", "49,6", 50},  // rounds to 50, shown as 1
+        {"PaperSize", "AreaHight", "inf", 20000},
+        {"PaperSize", "AreaHight", "-20000", 20000},
+    };
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.clave) + "=" + c.valor);
+        ruta = dir.filePath(QStringLiteral("Plv%1.ini").arg(++i)); // a file of its own each
+        escribir(QByteArray("[") + c.seccion + "]\r\n" + c.clave + "=" + c.valor + "\r\n");
+        const Configuracion leida = LeerConfiguracion(ruta, 0.5);
+        const QString clave = QString::fromUtf8(c.clave);
+        const double valor = clave == "Grid"        ? leida.Cuadricula
+                             : clave == "AreaWidth" ? leida.AnchoArea
+                                                    : leida.AltoArea;
+        EXPECT_EQ(valor, c.leido);
+    }
+    // The limit of a side follows the zoom the sheet is shown at.
+    ruta = dir.filePath(QStringLiteral("Plv.ini"));
+    escribir("[PaperSize]\r\nAreaWidth=20000000\r\n");
+    EXPECT_EQ(LeerConfiguracion(ruta, 0.5).AnchoArea, 20000000);
+    EXPECT_EQ(LeerConfiguracion(ruta, 1.5).AnchoArea, 20000);
+}
+
+TEST_F(ArchivoConfiguracion, EscribirYReleer) {
+    escribir("; mis ajustes\r\n[Smart]\r\nOtra=1\r\n");
+    Configuracion c;
+    c.AltoArea = 12000;
+    c.Cuadricula = 12.5;
+    c.Iman = true;
+    EscribirConfiguracion(ruta, c);
+    EXPECT_EQ(leer(), "; mis ajustes\r\n[Smart]\r\nOtra=1\r\nNoDrag=Verdadero\r\nGrid=12,5\r\n"
+                      "Snap=Verdadero\r\nGridView=Falso\r\n[PaperSize]\r\nAreaHight=12000\r\n"
+                      "AreaWidth=20000\r\n");
+    const Configuracion r = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(r.AltoArea, 12000);
+    EXPECT_EQ(r.Cuadricula, 12.5);
+    EXPECT_TRUE(r.Iman);
+    EXPECT_TRUE(r.NoDrag);
+
+    // The limits themselves come back as they were written.
+    c.AnchoArea = 33554432;
+    c.AltoArea = 50;
+    c.Cuadricula = 16777214;
+    EscribirConfiguracion(ruta, c);
+    const Configuracion limites = LeerConfiguracion(ruta, 0.5);
+    EXPECT_EQ(limites.AnchoArea, c.AnchoArea);
+    EXPECT_EQ(limites.AltoArea, c.AltoArea);
+    EXPECT_EQ(limites.Cuadricula, c.Cuadricula);
+}
