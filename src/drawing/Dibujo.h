@@ -19,16 +19,33 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
-// A single graphical item that tells the sheet when it is written.
-template <class T> class GraficoUnico {
+template <class T, class = void> struct ConLimites : std::false_type {};
+template <class T>
+struct ConLimites<T, std::void_t<decltype(Limites(std::declval<const T&>()))>> : std::true_type {};
+
+// A single graphical item that tells its view when it is written: where it was,
+// for an item the sheet paints, or only that it changed.
+template <class T> class GraficoUnico : public FuenteLimites {
 public:
     explicit GraficoUnico(Avisador* avisador) : avisador_(avisador) {}
     T& operator()() {
-        avisador_->Tocar();
+        if constexpr (ConLimites<T>::value)
+            avisador_->Tocar(Limites(valor_), this, 0);
+        else
+            avisador_->Tocar();
         return valor_;
     }
     const T& Leer() const { return valor_; }
+    std::optional<QRectF> LimitesDe(int, int) const override {
+        if constexpr (ConLimites<T>::value)
+            return Limites(valor_);
+        else
+            return std::nullopt;
+    }
 
 private:
     T valor_;
@@ -40,7 +57,7 @@ struct Dibujo {
     Dibujo(const Dibujo&) = delete;
     Dibujo& operator=(const Dibujo&) = delete;
 
-    // The sheet repaints when any graphical item changed.
+    // The sheet repaints where any graphical item changed.
     Avisador AvisoHoja;
     OrdenZ Orden;
 

@@ -6,6 +6,9 @@
 #include "platform/Avisador.h"
 #include "platform/ErrorEjecucion.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -46,10 +49,32 @@ struct Banda {
     bool Visible = false;
 };
 
+// Where an item paints, in twips, before the pen's own width; nothing when hidden.
+inline QRectF LimitesEntre(float x1, float y1, float x2, float y2) {
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                  QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+inline std::optional<QRectF> Limites(const Segmento& s) {
+    return s.Visible ? std::optional(LimitesEntre(s.X1, s.Y1, s.X2, s.Y2)) : std::nullopt;
+}
+inline std::optional<QRectF> Limites(const Asa& a) {
+    return a.Visible
+               ? std::optional(LimitesEntre(a.Left, a.Top, a.Left + a.Width, a.Top + a.Height))
+               : std::nullopt;
+}
+inline std::optional<QRectF> Limites(const Marco& m) {
+    return m.Visible
+               ? std::optional(LimitesEntre(m.Left, m.Top, m.Left + m.Width, m.Top + m.Height))
+               : std::nullopt;
+}
+inline std::optional<QRectF> Limites(const Banda& b) {
+    return b.Visible ? std::optional(LimitesEntre(b.X1, b.Y1, b.X2, b.Y2)) : std::nullopt;
+}
+
 // Items of one element kind, keyed by element slot and position in the element
 // (1..Posiciones). Loading an item that is loaded, or reading one that is not, is
 // a runtime error, as the drawing kernels expect when they reuse items.
-template <class T, int Posiciones> class ArregloGrafico {
+template <class T, int Posiciones> class ArregloGrafico : public FuenteLimites {
 public:
     explicit ArregloGrafico(Avisador* avisador = nullptr) : avisador_(avisador) {}
 
@@ -58,7 +83,7 @@ public:
     }
     T& operator()(int slot, int pos = 1) {
         comprobar(slot, pos);
-        tocar(slot);
+        tocar(slot, pos, Limites(*slots_[slot][pos - 1]));
         return *slots_[slot][pos - 1];
     }
     const T& operator()(int slot, int pos = 1) const {
@@ -74,12 +99,12 @@ public:
             throw ErrorEjecucion(ErrElementoYaCargado);
         if (slot >= int(slots_.size()))
             slots_.resize(slot + 1);
-        tocar(slot);
+        tocar(slot, pos, std::nullopt);
         return slots_[slot][pos - 1].emplace();
     }
     void Descargar(int slot, int pos = 1) {
         comprobar(slot, pos);
-        tocar(slot);
+        tocar(slot, pos, Limites(*slots_[slot][pos - 1]));
         slots_[slot][pos - 1].reset();
     }
     // Every loaded item, in slot then position order.
@@ -91,7 +116,13 @@ public:
     }
     void Vaciar() {
         slots_.clear();
-        tocar(kTodos);
+        if (avisador_)
+            avisador_->Tocar();
+        if (alTocar)
+            alTocar(kTodos);
+    }
+    std::optional<QRectF> LimitesDe(int slot, int pos) const override {
+        return Existe(slot, pos) ? Limites(*slots_[slot][pos - 1]) : std::nullopt;
     }
 
     // An index over the items follows the array here: told the slot at every
@@ -107,9 +138,10 @@ private:
         if (!Existe(slot, pos))
             throw ErrorEjecucion(ErrElementoNoExiste);
     }
-    void tocar(int slot) {
+    // The sheet learns the item's bounds before the write, and asks for them after.
+    void tocar(int slot, int pos, const std::optional<QRectF>& antes) {
         if (avisador_)
-            avisador_->Tocar();
+            avisador_->Tocar(antes, this, slot, pos);
         if (alTocar)
             alTocar(slot);
     }

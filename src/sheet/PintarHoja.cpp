@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "sheet/Cuadricula.h"
+#include "sheet/PintarCuadricula.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -67,31 +68,6 @@ QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
     return p;
 }
 
-void PintarCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
-    g.setPen(Pluma(kColorCuadricula, Qt::SolidLine));
-    const auto visibles = [&](const LineasCuadricula& l, double desde, double hasta) {
-        const int64_t primera = std::max<int64_t>(0, int64_t(std::ceil(desde / l.Paso)));
-        const int64_t ultima = std::min<int64_t>(l.Ultima, int64_t(std::floor(hasta / l.Paso)));
-        return std::make_pair(primera, ultima);
-    };
-    const LineasCuadricula h = LineasHorizontales(imagen);
-    if (h.Cantidad() > 0) {
-        const auto [primera, ultima] = visibles(h, zona.top(), zona.bottom());
-        const double fin = std::min<double>(h.Largo, zona.right()) * kPx;
-        const double inicio = std::max(0.0, zona.left()) * kPx;
-        for (int64_t k = primera; k <= ultima; ++k)
-            g.drawLine(QLineF(inicio, k * h.Paso * kPx, fin, k * h.Paso * kPx));
-    }
-    const LineasCuadricula v = LineasVerticales(imagen);
-    if (v.Cantidad() > 0) {
-        const auto [primera, ultima] = visibles(v, zona.left(), zona.right());
-        const double fin = std::min<double>(v.Largo, zona.bottom()) * kPx;
-        const double inicio = std::max(0.0, zona.top()) * kPx;
-        for (int64_t k = primera; k <= ultima; ++k)
-            g.drawLine(QLineF(k * v.Paso * kPx, inicio, k * v.Paso * kPx, fin));
-    }
-}
-
 QRect Pixeles(float left, float top, float width, float height) {
     return PixelesDe(left, top, width, height);
 }
@@ -126,14 +102,17 @@ QColor ColorDe(ColorVB color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona) {
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPintada* cuadricula) {
     g.save();
     g.setRenderHint(QPainter::Antialiasing, false);
     // One pixel of slack: a line on the zone's edge still paints its pixel.
     const QRectF zona =
         Zona.adjusted(-kTwipsPorPixel, -kTwipsPorPixel, kTwipsPorPixel, kTwipsPorPixel);
 
-    PintarCuadricula(g, d.Picture1.Leer().Imagen, zona);
+    if (cuadricula)
+        cuadricula->Pintar(g, d.Picture1.Leer().Imagen, zona);
+    else
+        PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
 
     std::vector<Trazos> grupos;
     Juntar(d.LineaPared, zona, grupos);

@@ -12,11 +12,14 @@
 #include <cstdint>
 #include <optional>
 
+class CuadriculaPintada;
 class QPainter;
 
 // Paints what meets Zona (sheet twips) into a painter whose device has one
-// pixel per 15 twips, the sheet's top-left corner at the device's origin.
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona);
+// pixel per 15 twips, the sheet's top-left corner at the device's origin; the
+// grid from cuadricula's tile when one is given, else line by line.
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona,
+                CuadriculaPintada* cuadricula = nullptr);
 
 // The handle under (X, Y) in sheet twips that stands in front of the others, if any.
 std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);

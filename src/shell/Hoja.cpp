@@ -11,6 +11,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
 
 const QString Hoja::kFormatoArrastre = QStringLiteral("application/x-planzor-control");
 
@@ -28,15 +32,60 @@ Hoja::Hoja(Dibujo& d, QWidget* padre) : QWidget(padre), d_(d) {
     setAcceptDrops(true);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    d_.AvisoHoja.Conectar([this] { update(); });
+    // Every change of the running event is gathered; the sheet repaints once,
+    // where they were and where they are.
+    d_.AvisoHoja.Conectar([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ProtegerEvento([this] { RepintarCambios(); }); }, Qt::QueuedConnection);
+    });
+}
+
+void Hoja::RepintarCambios() {
+    const Avisador::Cambios cambios = d_.AvisoHoja.Atender();
+    if (cambios.Todo) {
+        update();
+        return;
+    }
+    QRegion region;
+    for (const QRectF& z : cambios.Zonas) {
+        if (!std::isfinite(z.left()) || !std::isfinite(z.top()) || !std::isfinite(z.right()) ||
+            !std::isfinite(z.bottom())) {
+            update();
+            return;
+        }
+        // A cosmetic pen's pixel and the rounding of the ends on either side.
+        const auto px = [](double twips, bool alto) {
+            const double p = (alto ? std::ceil(twips / kTwipsPorPixel) + kMargenCambio
+                                   : std::floor(twips / kTwipsPorPixel) - kMargenCambio);
+            return int(std::clamp(p, -1e9, 1e9));
+        };
+        region += QRect(QPoint(px(z.left(), false), px(z.top(), false)),
+                        QPoint(px(z.right(), true), px(z.bottom(), true))) &
+                  rect();
+    }
+    if (!region.isEmpty())
+        update(region);
 }
 
 void Hoja::paintEvent(QPaintEvent* e) {
-    d_.AvisoHoja.Atendido();
     QPainter g(this);
-    const QRect r = e->rect();
+    const auto pintar = [&](const QRect& r) {
+        PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())),
+                   &cuadricula_);
+    };
     ProtegerEvento([&] {
-        PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())));
+        // A few separate spots each on their own: the items between them stay untouched.
+        const QRegion& region = e->region();
+        if (region.rectCount() > kZonasSueltas) {
+            pintar(e->rect());
+            return;
+        }
+        for (const QRect& r : region) {
+            g.save();
+            g.setClipRect(r);
+            pintar(r);
+            g.restore();
+        }
     });
 }
 

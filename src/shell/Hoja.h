@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/Dibujo.h"
+#include "sheet/PintarCuadricula.h"
 #include "sheet/PintarHoja.h"
 
 #include <QWidget>
@@ -53,6 +54,13 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Pixels around a changed item's bounds that its painting may reach.
+    static constexpr int kMargenCambio = 2;
+    // Up to this many rectangles a repaint goes rectangle by rectangle.
+    static constexpr int kZonasSueltas = 16;
+    // Invalidates where the sheet's items changed since the last time.
+    void RepintarCambios();
+
     // Who receives the mouse: the sheet itself, or a handle.
     struct Destino {
         std::optional<AsaEnPunto> asa;
@@ -65,6 +73,7 @@ private:
     bool MovimientoDeArrastre(QMouseEvent* e);
 
     Dibujo& d_;
+    CuadriculaPintada cuadricula_;
     std::optional<Destino> captura_;
     std::function<void()> arrastrePendiente_;
     QPoint puntoPulsado_;

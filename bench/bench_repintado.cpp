@@ -1,0 +1,261 @@
+// The sheet's repaints as the user meets them, in the main window at 1920×1080
+// with the grid on: the pointer onto a wall's handle, a wall dragged, a scroll
+// step and a zoom step, on the largest drawing (3,276 walls, symbols and texts
+// over a 60 m sheet) and on a plan of 200 walls. Each round is timed beside a
+// plain window doing the same repaint in the same run, a small rectangle for
+// hover and drag, the whole window for scroll and zoom; "veces" is the ratio.
+#include "GeneradorDibujo.h"
+#include "Medicion.h"
+#include "commands/Configuracion.h"
+#include "commands/ValoresOpciones.h"
+#include "sheet/TextoLibre.h"
+#include "shell/Hoja.h"
+#include "shell/Planzor.h"
+#include "shell/VistaElementos.h"
+#include "walls/KernelPared.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kAncho = 1920;
+constexpr int kAlto = 1080;
+constexpr double kLado = 60000; // mm
+constexpr int16_t kMayor = 3276;
+constexpr int16_t kPlano = 200;
+
+// Paints what is pending, as the event loop would before the next input.
+void Asentar() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The main window at the benchmark's size with the grid on and a drawing of
+// paredes walls and, for the largest drawing, as many symbols and texts.
+std::unique_ptr<Planzor> Ventana(int16_t paredes, bool completo) {
+    auto w = std::make_unique<Planzor>();
+    w->resize(kAncho, kAlto);
+    w->show();
+    Asentar();
+    Dibujo& d = w->dibujo();
+    Configuracion c;
+    c.AnchoArea = c.AltoArea = int32_t(kLado);
+    c.Cuadricula = 100;
+    c.VerCuadricula = true;
+    c.NoDrag = true;
+    AplicarValores(d, c);
+    GenerarParedes(d, paredes, kLado);
+    for (int16_t n = 1; n <= paredes; ++n)
+        PintarPared(d, n, false);
+    if (completo) {
+        GenerarMuebles(d, kMayor, kLado);
+        GenerarTextos(d, kMayor, kLado);
+        for (int16_t n = 1; n <= kMayor; ++n)
+            TextoLibre_Change(d, *w->Elementos(), n);
+    }
+    w->AplicarVista();
+    Asentar();
+    return w;
+}
+
+// The plain window: nothing but its background.
+struct VentanaSola {
+    QWidget w;
+    VentanaSola() {
+        w.setAutoFillBackground(true);
+        w.resize(kAncho, kAlto);
+        w.show();
+        Asentar();
+    }
+};
+
+// The processor time of this thread in seconds: other programs sharing the
+// machine do not count.
+double Procesador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Times hacer() and patron() alternately; the benchmark's time is hacer's, and
+// "veces" how many times the yardstick's it took.
+template <class Hacer, class Patron>
+void Comparar(benchmark::State& estado, Hacer hacer, Patron patron) {
+    double propio = 0, ajeno = 0;
+    for (auto _ : estado) {
+        const double t0 = Procesador();
+        hacer();
+        const double t1 = Procesador();
+        patron();
+        const double t2 = Procesador();
+        propio += t1 - t0;
+        ajeno += t2 - t1;
+        estado.SetIterationTime(t1 - t0);
+    }
+    estado.counters["patron_ms"] = 1000 * ajeno / double(estado.iterations());
+    estado.counters["veces"] = ajeno > 0 ? propio / ajeno : 0;
+}
+
+// The pixel at the middle of a handle.
+QPoint Centro(const Asa& a) {
+    return QPoint(int(std::floor((a.Left + a.Width / 2) / 15)),
+                  int(std::floor((a.Top + a.Height / 2) / 15)));
+}
+
+// Two walls whose start handles are shown in the viewport, apart from each other.
+std::pair<int16_t, int16_t> DosParedesVisibles(const Planzor& w) {
+    const Dibujo& d = const_cast<Planzor&>(w).dibujo();
+    const QRect visor(QPoint(0, 0), w.ContImagen()->size());
+    std::pair<int16_t, int16_t> par{0, 0};
+    d.ParedPick.ParaCada([&](int n, int, const Asa& a) {
+        const QPoint p = Centro(a);
+        if (!visor.adjusted(40, 60, -40, -40).contains(p) || w.Picture1()->childAt(p))
+            return;
+        if (par.first == 0)
+            par.first = int16_t(n);
+        else if (par.second == 0 &&
+                 (Centro(d.ParedPick.Leer(par.first)) - p).manhattanLength() > 100)
+            par.second = int16_t(n);
+    });
+    if (par.second == 0)
+        throw std::runtime_error("no two walls shown apart");
+    return par;
+}
+
+void Raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
+    const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, botones, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The pointer from one wall's start handle onto the other's, and back.
+void Pasar(benchmark::State& estado, int16_t paredes, bool completo) {
+    auto w = Ventana(paredes, completo);
+    VentanaSola sola;
+    const auto [a, b] = DosParedesVisibles(*w);
+    Dibujo& d = w->dibujo();
+    const QPoint pa = Centro(d.ParedPick.Leer(a)), pb = Centro(d.ParedPick.Leer(b));
+    bool enA = false;
+    Comparar(
+        estado,
+        [&] {
+            enA = !enA;
+            Raton(w->Picture1(), QEvent::MouseMove, enA ? pa : pb, Qt::NoButton);
+            Asentar();
+        },
+        [&] {
+            sola.w.update(QRect(enA ? 100 : 300, 100, 40, 40));
+            Asentar();
+        });
+}
+
+// A wall dragged by its centre handle to and fro.
+void Arrastrar(benchmark::State& estado, int16_t paredes, bool completo) {
+    auto w = Ventana(paredes, completo);
+    VentanaSola sola;
+    const int16_t a = DosParedesVisibles(*w).first;
+    const QPoint p = Centro(w->dibujo().ParedPickCentro.Leer(a));
+    Raton(w->Picture1(), QEvent::MouseMove, p, Qt::NoButton);
+    Raton(w->Picture1(), QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Asentar();
+    bool ida = false;
+    Comparar(
+        estado,
+        [&] {
+            ida = !ida;
+            Raton(w->Picture1(), QEvent::MouseMove, p + (ida ? QPoint(7, 5) : QPoint(0, 0)),
+                  Qt::LeftButton);
+            Asentar();
+        },
+        [&] {
+            sola.w.update(QRect(ida ? 100 : 107, 100, 40, 40));
+            Asentar();
+        });
+    Raton(w->Picture1(), QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+
+// The horizontal scroll bar a large step to the right and back.
+void Desplazar(benchmark::State& estado, int16_t paredes, bool completo) {
+    auto w = Ventana(paredes, completo);
+    VentanaSola sola;
+    QScrollBar* barra = w->HScroll1();
+    const int inicio = barra->value();
+    bool ida = false;
+    Comparar(
+        estado,
+        [&] {
+            ida = !ida;
+            barra->setValue(ida ? inicio + barra->pageStep() : inicio);
+            Asentar();
+        },
+        [&] {
+            sola.w.update();
+            Asentar();
+        });
+}
+
+// The "Zoom" command, each step to the next level.
+void Ampliar(benchmark::State& estado, int16_t paredes, bool completo) {
+    auto w = Ventana(paredes, completo);
+    VentanaSola sola;
+    Comparar(
+        estado,
+        [&] {
+            w->BttPrincipal_Accion(4);
+            Asentar();
+        },
+        [&] {
+            sola.w.update();
+            Asentar();
+        });
+}
+
+void BM_PasarSobreAsa_Mayor(benchmark::State& e) {
+    Pasar(e, kMayor, true);
+}
+void BM_PasarSobreAsa_200Paredes(benchmark::State& e) {
+    Pasar(e, kPlano, false);
+}
+void BM_ArrastrarPared_Mayor(benchmark::State& e) {
+    Arrastrar(e, kMayor, true);
+}
+void BM_ArrastrarPared_200Paredes(benchmark::State& e) {
+    Arrastrar(e, kPlano, false);
+}
+void BM_Desplazar_Mayor(benchmark::State& e) {
+    Desplazar(e, kMayor, true);
+}
+void BM_Desplazar_200Paredes(benchmark::State& e) {
+    Desplazar(e, kPlano, false);
+}
+void BM_PasoZoom_Mayor(benchmark::State& e) {
+    Ampliar(e, kMayor, true);
+}
+void BM_PasoZoom_200Paredes(benchmark::State& e) {
+    Ampliar(e, kPlano, false);
+}
+
+#define REPINTADO(f) BENCHMARK(f)->UseManualTime()->Unit(benchmark::kMillisecond)
+REPINTADO(BM_PasarSobreAsa_Mayor);
+REPINTADO(BM_PasarSobreAsa_200Paredes);
+REPINTADO(BM_ArrastrarPared_Mayor);
+REPINTADO(BM_ArrastrarPared_200Paredes);
+REPINTADO(BM_Desplazar_Mayor);
+REPINTADO(BM_Desplazar_200Paredes);
+REPINTADO(BM_PasoZoom_Mayor)->Iterations(30);
+REPINTADO(BM_PasoZoom_200Paredes);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return CorrerBenchmarks<QApplication>(argc, argv);
+}

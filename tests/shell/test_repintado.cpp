@@ -1,0 +1,136 @@
+// The sheet repaints only where its items changed, and what it shows then is
+// what a whole repaint shows: nothing left behind where a handle or a wall was.
+#include "VentanaPrueba.h"
+#include "commands/Configuracion.h"
+#include "commands/ValoresOpciones.h"
+#include "sheet/Cuadricula.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+
+namespace {
+
+// Records the parts of the sheet that its paint events asked for.
+class Pintadas : public QObject {
+public:
+    QRegion region;
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(e)->region();
+            ++veces;
+        }
+        return false;
+    }
+};
+
+class Repintado : public Ventana {
+protected:
+    Pintadas pintadas;
+    int16_t a = 0, b = 0;
+
+    void SetUp() override {
+        Ventana::SetUp();
+        Configuracion c;
+        c.VerCuadricula = true;
+        AplicarValores(d, c);
+        a = NuevaPared(1500, 1500, 0, "Muro");
+        b = NuevaPared(1500, 4500, 0, "Tabique");
+        w.Picture1()->update();
+        Asentar();
+        w.Picture1()->installEventFilter(&pintadas);
+    }
+    void TearDown() override { w.Picture1()->removeEventFilter(&pintadas); }
+
+    static void Asentar() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // The viewport as the window shows it: what the backing store holds.
+    QImage Pantalla() {
+        const QRect visor(w.ContImagen()->mapTo(&w, QPoint(0, 0)), w.ContImagen()->size());
+        return w.screen()->grabWindow(w.winId()).toImage().copy(visor);
+    }
+    // What the window shows now, then after the whole sheet was repainted.
+    std::pair<QImage, QImage> AhoraYRepintada() {
+        Asentar();
+        const QImage ahora = Pantalla();
+        w.Picture1()->update();
+        Asentar();
+        return {ahora, Pantalla()};
+    }
+    void Apuntar(QPoint p) {
+        QTest::mouseMove(w.Picture1(), QPoint(1, 1));
+        QTest::mouseMove(w.Picture1(), p);
+    }
+};
+
+TEST_F(Repintado, PasarSobreUnAsaRepintaSoloAlrededorDeLasAsas) {
+    Apuntar(Centro(d.ParedPick(a)));
+    Asentar();
+    ASSERT_EQ(d.ParedPick.Leer(a).BackColor, kResaltado);
+    ASSERT_GT(pintadas.veces, 0);
+    // The wall's three handles and their margins: far less than the sheet shown.
+    const QRect visible = w.Picture1()->visibleRegion().boundingRect();
+    const QRect pintada = pintadas.region.boundingRect();
+    EXPECT_LT(pintada.width() * pintada.height(), visible.width() * visible.height() / 20)
+        << "pintado " << pintada.width() << "x" << pintada.height();
+}
+
+TEST_F(Repintado, TrasPasarDeUnaParedAOtraSeVeComoRepintadaEntera) {
+    const QImage antes = Pantalla();
+    Apuntar(Centro(d.ParedPick(a)));
+    Asentar();
+    QTest::mouseMove(w.Picture1(), Centro(d.ParedPickBIS(b)));
+    const auto [ahora, entera] = AhoraYRepintada();
+    EXPECT_NE(ahora, antes);
+    EXPECT_EQ(ahora, entera);
+}
+
+TEST_F(Repintado, ArrastrarUnaParedNoDejaRastro) {
+    const QPoint p = Centro(d.ParedPickCentro(a));
+    Apuntar(p);
+    QTest::mousePress(w.Picture1(), Qt::LeftButton, {}, p);
+    for (const QPoint paso : {QPoint(9, 4), QPoint(23, 17), QPoint(41, 60), QPoint(40, 61)}) {
+        QTest::mouseMove(w.Picture1(), p + paso);
+        Asentar();
+    }
+    const auto [arrastrada, entera] = AhoraYRepintada();
+    EXPECT_EQ(arrastrada, entera);
+    QTest::mouseRelease(w.Picture1(), Qt::LeftButton, {}, p + QPoint(40, 61));
+    const auto [soltada, enteraTrasSoltar] = AhoraYRepintada();
+    EXPECT_EQ(soltada, enteraTrasSoltar);
+}
+
+TEST_F(Repintado, SeleccionarUnaParedSeVeComoRepintadaEntera) {
+    const QPoint p = Centro(d.ParedPick(b));
+    Apuntar(p);
+    QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, p);
+    Asentar();
+    ASSERT_EQ(d.ParedPick.Leer(b).BackColor, kRojo);
+    const auto [seleccionada, entera] = AhoraYRepintada();
+    EXPECT_EQ(seleccionada, entera);
+}
+
+// One write moves a handle: the sheet learns where it is now when it repaints.
+TEST_F(Repintado, UnAsaMovidaSeVeDondeEstaYNoDondeEstaba) {
+    Asa& asa = d.ParedPickCentro(a);
+    asa.Left += 900;
+    asa.Top += 700;
+    const auto [movida, entera] = AhoraYRepintada();
+    EXPECT_EQ(movida, entera);
+}
+
+// A handle hidden and its wall's outline gone leave the grid as it was.
+TEST_F(Repintado, UnaParedQueSeOcultaNoDejaRastro) {
+    d.ParedPick(a).Visible = false;
+    d.ParedPickBIS(a).Visible = false;
+    d.ParedPickCentro(a).Visible = false;
+    for (int k = 1; k <= 4; ++k)
+        if (d.LineaPared.Existe(a, k))
+            d.LineaPared(a, k).Visible = false;
+    const auto [oculta, entera] = AhoraYRepintada();
+    EXPECT_EQ(oculta, entera);
+}
+
+} // namespace
