@@ -1,12 +1,15 @@
-# Thin wrapper over CMake. `make run` starts the program, `make test` runs the tests;
-# both first install the Debian packages they need when some are missing.
+# Thin wrapper over CMake. `make run` builds the program alone and starts it; `make test`
+# builds everything and runs the tests. Each first installs the Debian packages it
+# needs when some are missing.
 # `make sanitize` builds and runs the tests with clang under ASan and UBSan in
 # $(BUILD)-san, `make fuzz` runs its fuzz targets for FUZZ_SECONDS each.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev \
-           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth \
-           clang libclang-rt-14-dev
+# What building and running the program needs.
+RUN_PACKAGES = cmake make g++ ccache qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev \
+               fonts-dejavu-core fonts-liberation
+# What the tests, the benchmarks, the sanitizer build and the fuzzers add.
+TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SAN_BUILD ?= $(BUILD)-san
 FUZZ_SECONDS ?= 60
@@ -17,24 +20,35 @@ SAN_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build run test clang bench clean sanitize-build sanitize fuzz
+.PHONY: run-deps deps configure build run test clang bench clean sanitize-build sanitize fuzz
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# install(packages): installs those of the packages that are missing.
+define install
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+run-deps:
+	$(call install,$(RUN_PACKAGES))
+
+deps:
+	$(call install,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+# The program alone: no tests or benchmarks are configured or built.
+run: run-deps
+	cmake -S . -B $(BUILD) -DPLANZOR_TESTS=OFF -DPLANZOR_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target planzor
+	./$(BUILD)/src/app/planzor
 
 configure: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DPLANZOR_TESTS=ON -DPLANZOR_BENCH=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
-	./$(BUILD)/src/app/planzor
 
 # The ordinary suite, then the sanitizer suite and a bounded fuzz run (FUZZ_SECONDS).
 test: build
