@@ -3,6 +3,8 @@
 #include "platform/ErrorEjecucion.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,4 +31,12 @@ void FijarServiciosPredeterminados(Servicios* qt) {
 
 QString CarpetaPrograma() {
     return QCoreApplication::applicationDirPath();
+}
+
+QString CarpetaOHogar(const QString& carpeta) {
+    return QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
+}
+
+QString CarpetaDibujos() {
+    return CarpetaOHogar(CarpetaPrograma() + QStringLiteral("/Planzor"));
 }

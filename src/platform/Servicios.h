@@ -58,6 +58,9 @@ void FijarServiciosPredeterminados(Servicios* qt);
 // The program's folder: the executable's folder.
 QString CarpetaPrograma();
 
+// The folder itself when it exists, else the user's home folder: Qt's file dialog
+// would offer a missing folder's last name as the file name.
+QString CarpetaOHogar(const QString& carpeta);
 // Where the drawing and bitmap dialogs open: the "Planzor" folder beside the
 // program, or the user's home folder while there is none.
 QString CarpetaDibujos();

@@ -9,9 +9,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
@@ -47,10 +45,6 @@ QString filtroQt(const QString& filtro) {
         filtros << descripcion;
     }
     return filtros.join(QLatin1String(";;"));
-}
-
-QString CarpetaOHogar(const QString& carpeta) {
-    return QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
 }
 
 class ServiciosQt : public Servicios {
@@ -141,8 +135,4 @@ public:
 Servicios& ServiciosDeQt() {
     static ServiciosQt qt;
     return qt;
-}
-
-QString CarpetaDibujos() {
-    return CarpetaOHogar(CarpetaPrograma() + QStringLiteral("/Planzor"));
 }
