@@ -9,6 +9,9 @@ Dibujo::Dibujo() {
     IndiceDeAsas.Seguir(TipoAsa::ParedPickCentro, ParedPickCentro);
     IndiceDeAsas.Seguir(TipoAsa::VentanaPick, VentanaPick);
     IndiceDeAsas.Seguir(TipoAsa::PuertaPick, PuertaPick);
+    IndiceDeSegmentos.Seguir(TipoSegmento::Pared, LineaPared);
+    IndiceDeSegmentos.Seguir(TipoSegmento::Ventana, LineaVentana);
+    IndiceDeSegmentos.Seguir(TipoSegmento::Puerta, LineaPuerta);
 }
 
 bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n) {

@@ -10,6 +10,7 @@
 #include "drawing/ElementosHueco.h"
 #include "drawing/HuecosPorPared.h"
 #include "drawing/IndiceAsas.h"
+#include "drawing/IndiceSegmentos.h"
 #include "drawing/TiposElemento.h"
 #include "drawing/Vista.h"
 #include "platform/ArregloElementos.h"
@@ -85,6 +86,8 @@ struct Dibujo {
     // Where the handles are, for the hit test at every pointer move; a cache that
     // a question brings up to date.
     mutable IndiceAsas IndiceDeAsas;
+    // Where the outline segments are, for a repaint of part of the sheet.
+    mutable IndiceSegmentos IndiceDeSegmentos;
     GraficoUnico<Marco> RectSel{&AvisoHoja};
     GraficoUnico<Banda> Vector{&AvisoHoja};
 

@@ -10,6 +10,8 @@ namespace {
 constexpr double kLadoCelda = 128;
 // Beyond this many cells a handle is kept apart and tested at every question.
 constexpr int64_t kCeldasMaximas = 64;
+// A zone of more cells than this is cheaper to answer by walking the arrays.
+constexpr int64_t kCeldasConsulta = 1024;
 
 uint32_t Clave(int tipo, int slot) {
     return (uint32_t(tipo) << 16) | uint32_t(slot);
@@ -77,6 +79,11 @@ void IndiceAsas::Retirar(uint32_t clave, Registro& r) {
     if (!r.archivada)
         return;
     r.archivada = false;
+    if (r.rara) {
+        r.rara = false;
+        Quitar(raras_, clave);
+        return;
+    }
     if (r.grande) {
         Quitar(grandes_, clave);
         return;
@@ -95,10 +102,13 @@ void IndiceAsas::Retirar(uint32_t clave, Registro& r) {
 void IndiceAsas::Archivar(uint32_t clave, Registro& r, const Asa& a) {
     const double izquierda = a.Left, arriba = a.Top;
     const double derecha = izquierda + a.Width, abajo = arriba + a.Height;
-    // A square of no size, or not a number, is hit nowhere.
-    if (!(derecha > izquierda) || !(abajo > arriba))
-        return;
     r.archivada = true;
+    // A square of no size, or not a number, is hit nowhere.
+    if (!(derecha > izquierda) || !(abajo > arriba)) {
+        r.rara = true;
+        raras_.push_back(clave);
+        return;
+    }
     r.x0 = Columna(izquierda);
     r.y0 = Columna(arriba);
     r.x1 = Columna(derecha);
@@ -111,4 +121,27 @@ void IndiceAsas::Archivar(uint32_t clave, Registro& r, const Asa& a) {
     for (int32_t cx = r.x0; cx <= r.x1; ++cx)
         for (int32_t cy = r.y0; cy <= r.y1; ++cy)
             cubos_[Celda(cx, cy)].push_back(clave);
+}
+
+bool IndiceAsas::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) {
+    claves.clear();
+    if (!std::isfinite(zona.left()) || !std::isfinite(zona.top()) || !std::isfinite(zona.right()) ||
+        !std::isfinite(zona.bottom()))
+        return false;
+    const int32_t x0 = Columna(zona.left()), y0 = Columna(zona.top());
+    const int32_t x1 = Columna(zona.right()), y1 = Columna(zona.bottom());
+    if ((int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1) > kCeldasConsulta)
+        return false;
+    Actualizar();
+    claves = grandes_;
+    claves.insert(claves.end(), raras_.begin(), raras_.end());
+    for (int32_t cx = x0; cx <= x1; ++cx)
+        for (int32_t cy = y0; cy <= y1; ++cy) {
+            const auto cubo = cubos_.find(Celda(cx, cy));
+            if (cubo != cubos_.end())
+                claves.insert(claves.end(), cubo->second.begin(), cubo->second.end());
+        }
+    std::sort(claves.begin(), claves.end());
+    claves.erase(std::unique(claves.begin(), claves.end()), claves.end());
+    return true;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/Graficos.h"
 
+#include <QRectF>
+
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -45,11 +47,17 @@ public:
                 visitar(clave);
     }
 
+    // The shown handles that may meet zona (twips), as kind << 16 | slot, each once
+    // and in that order; false when zona spans so many buckets that walking the
+    // arrays costs less, and then claves is left empty.
+    bool EnZona(const QRectF& zona, std::vector<uint32_t>& claves);
+
 private:
     // The cells a handle was filed under, by kind and slot.
     struct Registro {
         int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
         bool grande = false;
+        bool rara = false;
         bool archivada = false;
         bool pendiente = false;
     };
@@ -71,4 +79,6 @@ private:
     std::vector<uint32_t> pendientes_;
     std::unordered_map<int64_t, std::vector<uint32_t>> cubos_;
     std::vector<uint32_t> grandes_; // handles too large to file cell by cell
+    // Shown handles of no size or not numbers: never hit, but painted as they are.
+    std::vector<uint32_t> raras_;
 };

@@ -49,17 +49,51 @@ bool Corta(const Segmento& s, const QRectF& zona) {
            std::max(s.Y1, s.Y2) >= zona.top() && std::min(s.Y1, s.Y2) <= zona.bottom();
 }
 
+void Agrupar(const Segmento& s, std::vector<Trazos>& grupos) {
+    auto g = std::find_if(grupos.begin(), grupos.end(), [&](const Trazos& t) {
+        return t.color == s.Color && t.estilo == s.Estilo;
+    });
+    if (g == grupos.end())
+        g = grupos.insert(grupos.end(), Trazos{s.Color, s.Estilo, {}});
+    g->lineas.append(QLineF(s.X1 * kPx, s.Y1 * kPx, s.X2 * kPx, s.Y2 * kPx));
+}
+
 template <class A> void Juntar(const A& arreglo, const QRectF& zona, std::vector<Trazos>& grupos) {
     arreglo.ParaCada([&](int, int, const Segmento& s) {
-        if (!s.Visible || !Corta(s, zona))
-            return;
-        auto g = std::find_if(grupos.begin(), grupos.end(), [&](const Trazos& t) {
-            return t.color == s.Color && t.estilo == s.Estilo;
-        });
-        if (g == grupos.end())
-            g = grupos.insert(grupos.end(), Trazos{s.Color, s.Estilo, {}});
-        g->lineas.append(QLineF(s.X1 * kPx, s.Y1 * kPx, s.X2 * kPx, s.Y2 * kPx));
+        if (s.Visible && Corta(s, zona))
+            Agrupar(s, grupos);
     });
+}
+
+// The shown segments that meet zona, grouped by pen in the order the arrays are
+// walked: from the index for a small zone, else from the arrays.
+std::vector<Trazos> SegmentosEn(const Dibujo& d, const QRectF& zona) {
+    std::vector<Trazos> grupos;
+    std::vector<uint32_t> claves;
+    if (!d.IndiceDeSegmentos.EnZona(zona, claves)) {
+        Juntar(d.LineaPared, zona, grupos);
+        Juntar(d.LineaVentana, zona, grupos);
+        Juntar(d.LineaPuerta, zona, grupos);
+        return grupos;
+    }
+    for (uint32_t clave : claves) {
+        const int slot = IndiceSegmentos::SlotDe(clave), pos = IndiceSegmentos::PosicionDe(clave);
+        const Segmento* s = nullptr;
+        switch (IndiceSegmentos::TipoDe(clave)) {
+        case TipoSegmento::Pared:
+            s = &d.LineaPared.Leer(slot, pos);
+            break;
+        case TipoSegmento::Ventana:
+            s = &d.LineaVentana.Leer(slot, pos);
+            break;
+        case TipoSegmento::Puerta:
+            s = &d.LineaPuerta.Leer(slot, pos);
+            break;
+        }
+        if (s->Visible && Corta(*s, zona))
+            Agrupar(*s, grupos);
+    }
+    return grupos;
 }
 
 QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
@@ -79,12 +113,20 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
         const Asa* asa;
     };
     std::vector<Pintada> asas;
-    ParaCadaArregloDeAsas(d, [&](TipoAsa, const ArregloGrafico<Asa, 1>& arreglo) {
-        arreglo.ParaCada([&](int, int, const Asa& a) {
-            if (a.Visible && QRectF(a.Left, a.Top, a.Width, a.Height).intersects(zona))
-                asas.push_back({a.OrdenZ, int(asas.size()), &a});
+    const auto tomar = [&](const Asa& a) {
+        if (a.Visible && QRectF(a.Left, a.Top, a.Width, a.Height).intersects(zona))
+            asas.push_back({a.OrdenZ, int(asas.size()), &a});
+    };
+    std::vector<uint32_t> claves;
+    if (d.IndiceDeAsas.EnZona(zona, claves)) {
+        // The keys come in kind then slot order, as the arrays are walked.
+        for (uint32_t clave : claves)
+            tomar(*BuscarAsa(d, AsaEnPunto{TipoAsa(clave >> 16), int16_t(clave & 0xFFFF)}));
+    } else {
+        ParaCadaArregloDeAsas(d, [&](TipoAsa, const ArregloGrafico<Asa, 1>& arreglo) {
+            arreglo.ParaCada([&](int, int, const Asa& a) { tomar(a); });
         });
-    });
+    }
     std::sort(asas.begin(), asas.end(), [](const Pintada& a, const Pintada& b) {
         return a.orden != b.orden ? a.orden < b.orden : a.secuencia < b.secuencia;
     });
@@ -114,11 +156,7 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
     else
         PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
 
-    std::vector<Trazos> grupos;
-    Juntar(d.LineaPared, zona, grupos);
-    Juntar(d.LineaVentana, zona, grupos);
-    Juntar(d.LineaPuerta, zona, grupos);
-    for (const Trazos& t : grupos) {
+    for (const Trazos& t : SegmentosEn(d, zona)) {
         g.setPen(Pluma(t.color, Estilo(t.estilo)));
         g.drawLines(t.lineas);
     }

@@ -134,3 +134,27 @@ TEST_F(Repintado, UnaParedQueSeOcultaNoDejaRastro) {
 }
 
 } // namespace
+
+namespace {
+
+// Dotted lines keep their dots where a repaint of part of the sheet meets them:
+// the selection frame and the pan band, each shown, then grown past where it was.
+TEST_F(Repintado, LasLineasPunteadasSeVenComoRepintadasEnteras) {
+    Marco& sel = d.RectSel();
+    sel = Marco{607, 413, 3001, 2213, true};
+    Asentar();
+    d.RectSel().Width += 1517;
+    d.RectSel().Height += 931;
+    const auto [marco, enteraConMarco] = AhoraYRepintada();
+    EXPECT_EQ(marco, enteraConMarco);
+
+    d.RectSel().Visible = false;
+    d.Vector() = Banda{911, 733, 4111, 2917, true};
+    Asentar();
+    d.Vector().X2 += 1483;
+    d.Vector().Y2 += 377;
+    const auto [banda, enteraConBanda] = AhoraYRepintada();
+    EXPECT_EQ(banda, enteraConBanda);
+}
+
+} // namespace
