@@ -1,7 +1,10 @@
 #include "files/FormatoDibujo.h"
 
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Redondeo.h"
+
+#include <QHash>
 
 #include <cfloat>
 #include <cmath>
@@ -13,6 +16,37 @@ using P = ElementoPared;
 using V = ElementoVentana;
 using Q = ElementoPuerta;
 using T = ElementoTextoLibre;
+
+// Each key's limit, the same for every kind that has the key.
+Limite LimiteDe(QStringView clave) {
+    static const QHash<QString, Limite> limites = {
+        {QStringLiteral("Left"), Limite::Posicion},
+        {QStringLiteral("Top"), Limite::Posicion},
+        {QStringLiteral("InicialX"), Limite::Posicion},
+        {QStringLiteral("InicialY"), Limite::Posicion},
+        {QStringLiteral("FactorZOOM"), Limite::Zoom},
+        {QStringLiteral("AnchoMuro"), Limite::Grueso},
+        {QStringLiteral("AnchoTabique"), Limite::Grueso},
+        {QStringLiteral("Angulo"), Limite::Angulo},
+        {QStringLiteral("Longitud"), Limite::Medida},
+        {QStringLiteral("Distancia"), Limite::Medida},
+        {QStringLiteral("AltoSilla"), Limite::Medida},
+        {QStringLiteral("AnchoSilla"), Limite::Medida},
+        {QStringLiteral("MesaDimX"), Limite::Medida},
+        {QStringLiteral("MesaDimY"), Limite::Medida},
+        {QStringLiteral("DimX"), Limite::Medida},
+        {QStringLiteral("DimY"), Limite::Medida},
+        {QStringLiteral("AnchoAsiento"), Limite::Medida},
+        {QStringLiteral("FondoAsiento"), Limite::Medida},
+    };
+    return limites.value(clave.toString(), Limite::Ninguno);
+}
+
+template <class E> std::vector<Campo<E>> Limitados(std::vector<Campo<E>> campos) {
+    for (Campo<E>& c : campos)
+        c.Admite = LimiteDe(QStringView(c.Clave));
+    return campos;
+}
 
 std::vector<Campo<M>> Basicos() {
     return {{u"Left", &M::Left},
@@ -64,23 +98,25 @@ std::vector<std::vector<Campo<M>>> TablasMuebles() {
                                      {u"Escurridor", &M::Escurridor, u"Verdadero", true},
                                      {u"NumeroSenos", &M::NumeroSenos},
                                      {u"Visible", &M::Visible}};
+    for (auto& campos : t)
+        campos = Limitados(std::move(campos));
     return t;
 }
 
 // The window and door keys, the last one apart.
 template <class H> std::vector<Campo<H>> CamposHueco(Campo<H> ultimo) {
     using E = ElementoHueco;
-    return {{u"Alineacion", static_cast<QString H::*>(&E::Alineacion)},
-            {u"AnchoMuro", static_cast<double H::*>(&E::AnchoMuro)},
-            {u"AnchoTabique", static_cast<double H::*>(&E::AnchoTabique)},
-            {u"Angulo", static_cast<int16_t H::*>(&E::Angulo)},
-            {u"Distancia", static_cast<double H::*>(&E::Distancia)},
-            {u"Estado", static_cast<QString H::*>(&E::Estado)},
-            {u"GrupoInicialPared", static_cast<int16_t H::*>(&E::GrupoInicialPared)},
-            {u"Longitud", static_cast<double H::*>(&E::Longitud)},
-            {u"NumeroPared", static_cast<int16_t H::*>(&E::NumeroPared)},
-            {u"Orientacion", static_cast<QString H::*>(&E::Orientacion)},
-            ultimo};
+    return Limitados<H>({{u"Alineacion", static_cast<QString H::*>(&E::Alineacion)},
+                         {u"AnchoMuro", static_cast<double H::*>(&E::AnchoMuro)},
+                         {u"AnchoTabique", static_cast<double H::*>(&E::AnchoTabique)},
+                         {u"Angulo", static_cast<int16_t H::*>(&E::Angulo)},
+                         {u"Distancia", static_cast<double H::*>(&E::Distancia)},
+                         {u"Estado", static_cast<QString H::*>(&E::Estado)},
+                         {u"GrupoInicialPared", static_cast<int16_t H::*>(&E::GrupoInicialPared)},
+                         {u"Longitud", static_cast<double H::*>(&E::Longitud)},
+                         {u"NumeroPared", static_cast<int16_t H::*>(&E::NumeroPared)},
+                         {u"Orientacion", static_cast<QString H::*>(&E::Orientacion)},
+                         ultimo});
 }
 
 } // namespace
@@ -113,15 +149,15 @@ bool MismosValores(TipoMueble tipo, const ElementoMueble& a, const ElementoMuebl
 }
 
 const std::vector<Campo<ElementoPared>>& CamposPared() {
-    static const std::vector<Campo<P>> campos = {{u"AnchoMuro", &P::AnchoMuro},
-                                                 {u"AnchoTabique", &P::AnchoTabique},
-                                                 {u"Angulo", &P::Angulo},
-                                                 {u"InicialX", &P::InicialX},
-                                                 {u"InicialY", &P::InicialY},
-                                                 {u"Longitud", &P::Longitud},
-                                                 {u"NumeroGrupo", &P::NumeroGrupo},
-                                                 {u"Tipo", &P::Tipo},
-                                                 {u"Estado", &P::Estado}};
+    static const std::vector<Campo<P>> campos = Limitados<P>({{u"AnchoMuro", &P::AnchoMuro},
+                                                              {u"AnchoTabique", &P::AnchoTabique},
+                                                              {u"Angulo", &P::Angulo},
+                                                              {u"InicialX", &P::InicialX},
+                                                              {u"InicialY", &P::InicialY},
+                                                              {u"Longitud", &P::Longitud},
+                                                              {u"NumeroGrupo", &P::NumeroGrupo},
+                                                              {u"Tipo", &P::Tipo},
+                                                              {u"Estado", &P::Estado}});
     return campos;
 }
 
@@ -143,9 +179,28 @@ const std::vector<Campo<ElementoPuerta>>& CamposPuerta() {
 }
 
 const std::vector<Campo<ElementoTextoLibre>>& CamposTextoLibre() {
-    static const std::vector<Campo<T>> campos = {
-        {u"Left", &T::Left}, {u"Top", &T::Top}, {u"Text", &T::Text}};
+    static const std::vector<Campo<T>> campos =
+        Limitados<T>({{u"Left", &T::Left}, {u"Top", &T::Top}, {u"Text", &T::Text}});
     return campos;
+}
+
+bool ValorAdmitido(Limite limite, const Dibujo& d, double v) {
+    // Magnitudes only: a join can leave a wall's length negative.
+    switch (limite) {
+    case Limite::Ninguno:
+        return true;
+    case Limite::Posicion:
+        return std::fabs(v) <= kLadoMaximoHoja;
+    case Limite::Medida:
+        return MedidaAdmitida(d, std::fabs(v));
+    case Limite::Grueso:
+        return GruesoAdmitido(d, std::fabs(v));
+    case Limite::Angulo:
+        return AnguloAdmitido(int(v));
+    case Limite::Zoom:
+        return v > 0 && v <= ZoomMayor(d);
+    }
+    return true;
 }
 
 const std::vector<TipoElemento>& OrdenContadores() {

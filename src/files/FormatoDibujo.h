@@ -13,6 +13,20 @@
 #include <variant>
 #include <vector>
 
+// What a number read into an element must be for the kernels and drawers to draw
+// it within the largest sheet; a drawing the program wrote always holds such values.
+enum class Limite {
+    Ninguno,
+    Posicion, // twips on the sheet, within its largest side either way
+    Medida,   // millimetres, within the largest sheet at the largest zoom either way
+    Grueso,   // a wall thickness: a measure whose double fits a door's 16-bit frame
+    Angulo,   // whole degrees the kernels can turn
+    Zoom,     // a symbol's own zoom factor: above 0, not above the largest zoom
+};
+
+// Whether v keeps within the limit for the drawing d (its zoom levels).
+bool ValorAdmitido(Limite limite, const Dibujo& d, double v);
+
 // One key of an element's section and the element's value it holds.
 template <class T> struct Campo {
     const char16_t* Clave;
@@ -23,6 +37,8 @@ template <class T> struct Campo {
     bool UnoCero = false;
     // The default is the drawing's zoom factor.
     bool DefectoZoom = false;
+    // A number beyond it cannot be used, as if it were no number.
+    Limite Admite = Limite::Ninguno;
 };
 
 const std::vector<Campo<ElementoMueble>>& CamposMueble(TipoMueble tipo);
@@ -72,29 +88,32 @@ template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
     return std::visit(Visita{c, e}, c.Miembro);
 }
 
-// Sets the element's value from the text; a text that cannot be converted
-// leaves it as it was.
-template <class T> void LeerCampo(const Campo<T>& c, T& e, QStringView texto) {
+// Sets the element's value from the text; a text that cannot be converted, or
+// with a drawing given a number beyond the key's limit for it, leaves it as it was.
+template <class T>
+void LeerCampo(const Campo<T>& c, T& e, QStringView texto, const Dibujo* d = nullptr) {
     struct Visita {
         const Campo<T>& c;
         T& e;
         QStringView texto;
+        const Dibujo* d;
+        bool Admitido(double v) const { return !d || ValorAdmitido(c.Admite, *d, v); }
         void operator()(int16_t T::*m) const {
-            if (const auto v = EnteroDeTexto(texto))
+            if (const auto v = EnteroDeTexto(texto); v && Admitido(*v))
                 e.*m = *v;
         }
         void operator()(float T::*m) const {
-            if (const auto v = SimpleDeTexto(texto))
+            if (const auto v = SimpleDeTexto(texto); v && Admitido(*v))
                 e.*m = *v;
         }
         void operator()(double T::*m) const {
             if (c.UnoCero)
                 e.*m = LeerBooleano(texto) ? 1 : 0;
-            else if (const auto v = DobleDeTexto(texto))
+            else if (const auto v = DobleDeTexto(texto); v && Admitido(*v))
                 e.*m = *v;
         }
         void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
         void operator()(QString T::*m) const { e.*m = texto.toString(); }
     };
-    std::visit(Visita{c, e, texto}, c.Miembro);
+    std::visit(Visita{c, e, texto, d}, c.Miembro);
 }

@@ -45,20 +45,21 @@ public:
         return v;
     }
 
+    // A number that the drawing cannot draw leaves the value as it was.
     template <class E>
     void Campos(const std::vector<Campo<E>>& campos, const QString& seccion, E& e,
-                double zoom) const {
+                const Dibujo& d) const {
         QString defectoZoom;
         for (const Campo<E>& c : campos) {
             auto v = Valor(seccion, c.Clave);
             if (!v && c.DefectoZoom) {
-                defectoZoom = TextoNumero(zoom);
+                defectoZoom = TextoNumero(d.FactorZoomActual);
                 v = defectoZoom;
             } else if (!v && c.PorDefecto) {
                 v = QStringView(c.PorDefecto);
             }
             if (v)
-                LeerCampo(c, e, *v);
+                LeerCampo(c, e, *v, &d);
         }
     }
 
@@ -174,7 +175,7 @@ void LeerMuebles(Dibujo& d, const Lector& l, const DocumentoIni& doc) {
                 continue;
             }
             ElementoMueble& m = arreglo(i);
-            l.Campos(CamposMueble(tipo), seccion, m, d.FactorZoomActual);
+            l.Campos(CamposMueble(tipo), seccion, m, d);
             if (i == 0)
                 m.Visible = false; // a template is never shown
         }
@@ -208,10 +209,29 @@ void LeerCaras(Dibujo& d, const Lector& l, const QString& seccion, int16_t n) {
         Segmento& s = d.LineaPared(n, k);
         for (int j = 0; j < 4; ++j) {
             const auto v = l.Valor(seccion, claves[k / 2][j]);
-            if (const auto x = v ? SimpleDeTexto(*v) : std::nullopt)
+            const auto x = v ? SimpleDeTexto(*v) : std::nullopt;
+            if (x && ValorAdmitido(Limite::Posicion, d, *x))
                 s.*extremos[j] = *x;
         }
     }
+}
+
+// A wall that the kernel could not draw within the largest sheet takes the
+// template's start, and if that is not enough its measures too, as it would
+// for keys the file lacks.
+void AjustarALaHoja(Dibujo& d, int16_t n) {
+    ElementoPared& p = d.Pared(n);
+    if (ParedAdmitida(d, p) || !d.Pared.Existe(0))
+        return;
+    const ElementoPared& plantilla = d.Pared.Leer(0);
+    p.InicialX = plantilla.InicialX;
+    p.InicialY = plantilla.InicialY;
+    if (ParedAdmitida(d, p))
+        return;
+    p.AnchoMuro = plantilla.AnchoMuro;
+    p.AnchoTabique = plantilla.AnchoTabique;
+    p.Angulo = plantilla.Angulo;
+    p.Longitud = plantilla.Longitud;
 }
 
 int16_t LeerParedes(Dibujo& d, const Lector& l) {
@@ -222,36 +242,54 @@ int16_t LeerParedes(Dibujo& d, const Lector& l) {
         if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
             !Cargar(d.Pared, i))
             continue;
-        l.Campos(CamposPared(), seccion, d.Pared(n), d.FactorZoomActual);
+        l.Campos(CamposPared(), seccion, d.Pared(n), d);
         grupoMaximo = std::max(grupoMaximo, d.Pared.Leer(n).NumeroGrupo);
         if (i == 0)
             continue; // the template is never drawn
         Colocado(d.Pared(n));
+        AjustarALaHoja(d, n);
         PintarPared(d, n, true);
         DesmarcarPared(d, n);
         LeerCaras(d, l, seccion, n);
-        l.Campos(CamposExtremosPared(), seccion, d.Pared(n), d.FactorZoomActual);
+        l.Campos(CamposExtremosPared(), seccion, d.Pared(n), d);
         Paso([&] { RehacerExtremosPared(d, n); });
     }
     return grupoMaximo;
 }
 
 // Windows and doors are drawn in their host walls, so after every wall.
+// An opening that would reach beyond the largest sheet from its wall takes the
+// template's measures; one that still would is left undrawn, like one without
+// its wall.
+template <class E>
+bool AjustarALaHoja(const Dibujo& d, E& e, const E& plantilla,
+                    bool (*admitido)(const Dibujo&, const E&)) {
+    if (admitido(d, e))
+        return true;
+    e.AnchoMuro = plantilla.AnchoMuro;
+    e.AnchoTabique = plantilla.AnchoTabique;
+    e.Distancia = plantilla.Distancia;
+    e.Longitud = plantilla.Longitud;
+    return admitido(d, e);
+}
+
 template <class E>
 int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, TipoElemento tipo,
-                   const std::vector<Campo<E>>& campos, void (*pintar)(Dibujo&, int16_t),
-                   void (*desmarcar)(Dibujo&, int16_t)) {
+                   const std::vector<Campo<E>>& campos, bool (*admitido)(const Dibujo&, const E&),
+                   void (*pintar)(Dibujo&, int16_t), void (*desmarcar)(Dibujo&, int16_t)) {
     int16_t grupoMaximo = 0;
     for (int i = 0; i < d.Num(tipo); ++i) {
         const QString seccion = NombreSeccion(tipo, i);
         if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
             !Cargar(arreglo, i))
             continue;
-        l.Campos(campos, seccion, arreglo(i), d.FactorZoomActual);
+        l.Campos(campos, seccion, arreglo(i), d);
         grupoMaximo = std::max(grupoMaximo, arreglo.Leer(i).GrupoInicialPared);
         if (i == 0)
             continue;
         Colocado(arreglo(i));
+        if (!arreglo.Existe(0) || !AjustarALaHoja(d, arreglo(i), arreglo.Leer(0), admitido))
+            continue;
         Paso([&] { pintar(d, int16_t(i)); });
         Paso([&] { desmarcar(d, int16_t(i)); });
     }
@@ -266,7 +304,7 @@ void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
             continue;
         ElementoTextoLibre& t = d.TextoLibre(n);
         t.FontSize = 12 * d.FactorZoomActual;
-        l.Campos(CamposTextoLibre(), seccion, t, d.FactorZoomActual);
+        l.Campos(CamposTextoLibre(), seccion, t, d);
         t.Visible = i != 0;
         Paso([&] { TextoLibre_Change(d, e, n); });
     }
@@ -339,9 +377,10 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
     int16_t grupoMaximo = LeerParedes(d, l);
     grupoMaximo =
         std::max(grupoMaximo, LeerHuecos(d, l, d.Ventana, TipoElemento::Ventana, CamposVentana(),
-                                         PintarVentana, DesmarcarVentana));
-    grupoMaximo = std::max(grupoMaximo, LeerHuecos(d, l, d.Puerta, TipoElemento::Puerta,
-                                                   CamposPuerta(), PintarPuerta, DesmarcarPuerta));
+                                         VentanaAdmitida, PintarVentana, DesmarcarVentana));
+    grupoMaximo =
+        std::max(grupoMaximo, LeerHuecos(d, l, d.Puerta, TipoElemento::Puerta, CamposPuerta(),
+                                         PuertaAdmitida, PintarPuerta, DesmarcarPuerta));
     LeerTextos(d, e, l);
     // A new group must never merge with a stored one.
     d.TotalGrupos = std::max(d.TotalGrupos, grupoMaximo);

@@ -2,7 +2,12 @@
 // the program cannot hold, and the state the sketch is left in.
 #include "DibujoArchivos.h"
 
+#include "DentroDeHoja.h"
+
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -292,6 +297,260 @@ TEST_F(Lectura, ValoresQueElProgramaNoPuedeTenerSeLeenComoSuValorPorDefecto) {
          [](Dibujo& d) { EXPECT_FALSE(d.Mueble(TipoMueble::Armario).Leer(0).Visible); }},
     };
     Comprobar(casos);
+}
+
+namespace {
+
+// Whether every outline segment and handle of the walls, windows and doors lies
+// within the largest sheet.
+bool TodoDentroDeHoja(const Dibujo& d) {
+    bool dentro = true;
+    const auto segmentos = [&](int, int, const Segmento& s) { dentro = dentro && DentroDeHoja(s); };
+    const auto asas = [&](int, int, const Asa& a) { dentro = dentro && DentroDeHoja(a); };
+    d.LineaPared.ParaCada(segmentos);
+    d.LineaVentana.ParaCada(segmentos);
+    d.LineaPuerta.ParaCada(segmentos);
+    for (const auto* a :
+         {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick})
+        a->ParaCada(asas);
+    return dentro;
+}
+
+} // namespace
+
+// One element of every kind with its template, each case changing one value of the
+// file: a position or measure beyond what the program draws reads as the template's,
+// the element stays, drawn within the sheet, and the drawing saves and reopens the same.
+TEST_F(Lectura, PosicionesYMedidasQueNoSePuedenDibujarSeLeenComoLasDeLaPlantilla) {
+    const std::vector<std::string> base = {"[Cabecera]",
+                                           "FactorZoomActual=0,5",
+                                           "NumMesa=2",
+                                           "NumSilla=2",
+                                           "NumCama90=2",
+                                           "NumArmario=2",
+                                           "NumBañera=2",
+                                           "NumPared=2",
+                                           "NumVentana=2",
+                                           "NumPuerta=2",
+                                           "NumTexto=2",
+                                           "[Mesa(0)]",
+                                           "Left=30",
+                                           "Top=40",
+                                           "[Mesa(1)]",
+                                           "Left=300",
+                                           "Top=400",
+                                           "MesaDimX=1200",
+                                           "Visible=Verdadero",
+                                           "[Silla(0)]",
+                                           "Left=30",
+                                           "Top=40",
+                                           "[Silla(1)]",
+                                           "Left=300",
+                                           "Top=1000",
+                                           "Visible=Verdadero",
+                                           "[Cama90(0)]",
+                                           "FactorZOOM=0,5",
+                                           "[Cama90(1)]",
+                                           "Left=1500",
+                                           "Top=400",
+                                           "FactorZOOM=0,5",
+                                           "Visible=Verdadero",
+                                           "[Armario(0)]",
+                                           "DimX=1000",
+                                           "[Armario(1)]",
+                                           "Left=800",
+                                           "Top=400",
+                                           "DimX=1200",
+                                           "DimY=600",
+                                           "Visible=Verdadero",
+                                           "[Bañera(0)]",
+                                           "Longitud=1600",
+                                           "[Bañera(1)]",
+                                           "Left=2000",
+                                           "Top=400",
+                                           "Longitud=1800",
+                                           "Visible=Verdadero",
+                                           "[Pared(0)]",
+                                           "AnchoMuro=250",
+                                           "AnchoTabique=100",
+                                           "Angulo=90",
+                                           "InicialX=300",
+                                           "InicialY=600",
+                                           "Longitud=4000",
+                                           "Tipo=Tabique",
+                                           "[Pared(1)]",
+                                           "AnchoMuro=200",
+                                           "AnchoTabique=100",
+                                           "Angulo=0",
+                                           "InicialX=3000",
+                                           "InicialY=2000",
+                                           "Longitud=5000",
+                                           "Tipo=Muro",
+                                           "Estado=Edicion",
+                                           "Linea1X1=3000",
+                                           "Linea1Y1=2000",
+                                           "Linea1X2=5500",
+                                           "Linea1Y2=2000",
+                                           "Linea3X1=3000",
+                                           "Linea3Y1=2100",
+                                           "Linea3X2=5500",
+                                           "Linea3Y2=2100",
+                                           "[Ventana(1)]",
+                                           "Alineacion=Izquierda",
+                                           "AnchoMuro=200",
+                                           "AnchoTabique=100",
+                                           "Distancia=500",
+                                           "Estado=Edicion",
+                                           "Longitud=1000",
+                                           "NumeroPared=1",
+                                           "Tipo=Muro",
+                                           "[Puerta(1)]",
+                                           "Alineacion=Izquierda",
+                                           "AnchoMuro=200",
+                                           "AnchoTabique=100",
+                                           "Distancia=2500",
+                                           "Estado=Edicion",
+                                           "Longitud=720",
+                                           "NumeroPared=1",
+                                           "OrientacionLateral=Izquierda",
+                                           "[TextoLibre(0)]",
+                                           "Left=30",
+                                           "Top=40",
+                                           "Text=",
+                                           "[TextoLibre(1)]",
+                                           "Left=1000",
+                                           "Top=3000",
+                                           "Text=Cocina"};
+    // The base file with each "key=value" given put in its section's place.
+    const auto con = [&](std::initializer_list<std::pair<const char*, const char*>> cambios) {
+        std::vector<std::string> lineas = base;
+        for (const auto& [seccion, valor] : cambios) {
+            const std::string clave =
+                std::string(valor).substr(0, std::string(valor).find('=') + 1);
+            auto l = std::find(lineas.begin(), lineas.end(), std::string("[") + seccion + "]");
+            EXPECT_NE(l, lineas.end()) << seccion;
+            while (l != lineas.end() && l->rfind(clave, 0) != 0)
+                ++l;
+            EXPECT_NE(l, lineas.end()) << seccion << " " << valor;
+            if (l != lineas.end())
+                *l = valor;
+        }
+        QString t;
+        for (const std::string& l : lineas)
+            t += QString::fromStdString(l) + QStringLiteral("\r\n");
+        return t.toLatin1();
+    };
+    const auto mueble = [](TipoMueble t) {
+        return [t](Dibujo& d) -> const ElementoMueble& { return d.Mueble(t).Leer(1); };
+    };
+    const std::vector<Caso> casos = {
+        {"intacto", con({}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Pared.Leer(1).InicialX, 3000);
+             EXPECT_EQ(d.Ventana.Leer(1).Distancia, 500);
+             EXPECT_EQ(d.Puerta.Leer(1).Distancia, 2500);
+         }},
+        {"pared lejos", con({{"Pared(1)", "InicialX=1E+30"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Pared.Leer(1).InicialX, 300);
+             EXPECT_EQ(d.Pared.Leer(1).InicialY, 2000);
+             EXPECT_EQ(d.Pared.Leer(1).Longitud, 5000);
+         }},
+        {"pared lejos hacia arriba", con({{"Pared(1)", "InicialY=-3,4E+38"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).InicialY, 600); }},
+        {"cara lejos", con({{"Pared(1)", "Linea1X2=-1E+20"}, {"Pared(1)", "Linea3X1=2900"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.LineaPared.Leer(1, 1).X2, 5500); // as the kernel drew it
+             EXPECT_EQ(d.LineaPared.Leer(1, 3).X1, 2900); // as stored
+         }},
+        {"pared larguisima", con({{"Pared(1)", "Longitud=1E+30"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).Longitud, 4000); }},
+        {"muro gruesisimo", con({{"Pared(1)", "AnchoMuro=1E+10"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).AnchoMuro, 250); }},
+        {"tabique cuyo doble no cabe en 16 bits", con({{"Pared(1)", "AnchoTabique=16384"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).AnchoTabique, 100); }},
+        {"angulo que no se puede girar", con({{"Pared(1)", "Angulo=32767"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).Angulo, 90); }},
+        // Each value within the sheet, the wall together beyond it: it keeps its length.
+        {"pared que sale de la hoja",
+         con({{"Pared(1)", "InicialX=16000000"}, {"Pared(1)", "Longitud=3000000"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Pared.Leer(1).InicialX, 300);
+             EXPECT_EQ(d.Pared.Leer(1).Longitud, 3000000);
+         }},
+        {"pared al borde de la hoja mayor",
+         con({{"Pared(1)", "InicialX=-16000000"},
+              {"Pared(1)", "Linea1X1=-16000000"},
+              {"Pared(1)", "Linea3X1=-16000000"}}),
+         [](Dibujo& d) { EXPECT_EQ(d.Pared.Leer(1).InicialX, -16000000); }},
+        {"ventana lejos", con({{"Ventana(1)", "Distancia=1E+30"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Ventana.Leer(1).Distancia, d.Ventana.Leer(0).Distancia);
+             EXPECT_TRUE(d.VentanaPick.Existe(1));
+         }},
+        {"ventana larguisima", con({{"Ventana(1)", "Longitud=-1E+30"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Ventana.Leer(1).Longitud, d.Ventana.Leer(0).Longitud);
+             EXPECT_TRUE(d.VentanaPick.Existe(1));
+         }},
+        {"puerta larguisima", con({{"Puerta(1)", "Longitud=1E+30"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Puerta.Leer(1).Longitud, d.Puerta.Leer(0).Longitud);
+             EXPECT_TRUE(d.PuertaPick.Existe(1));
+         }},
+        // At zoom 1.5 the distance fits the largest sheet, the door past it does not.
+        {"puerta que sale de la hoja",
+         con({{"Cabecera", "FactorZoomActual=1,5"}, {"Puerta(1)", "Distancia=11184000"}}),
+         [](Dibujo& d) {
+             EXPECT_EQ(d.Puerta.Leer(1).Distancia, d.Puerta.Leer(0).Distancia);
+             EXPECT_EQ(d.Puerta.Leer(1).Longitud, 720);
+             EXPECT_TRUE(d.PuertaPick.Existe(1));
+         }},
+        {"mesa lejos", con({{"Mesa(1)", "Left=1E+30"}}),
+         [=](Dibujo& d) {
+             EXPECT_EQ(mueble(TipoMueble::Mesa)(d).Left, 30);
+             EXPECT_EQ(mueble(TipoMueble::Mesa)(d).MesaDimX, 1200);
+             EXPECT_TRUE(mueble(TipoMueble::Mesa)(d).Visible);
+         }},
+        {"silla lejos", con({{"Silla(1)", "Top=-1E+30"}}),
+         [=](Dibujo& d) { EXPECT_EQ(mueble(TipoMueble::Silla)(d).Top, 40); }},
+        {"armario enorme", con({{"Armario(1)", "DimX=1E+30"}}),
+         [=](Dibujo& d) {
+             EXPECT_EQ(mueble(TipoMueble::Armario)(d).DimX, 1000);
+             EXPECT_EQ(mueble(TipoMueble::Armario)(d).DimY, 600);
+         }},
+        {"banera enorme", con({{"Bañera(1)", "Longitud=1E+30"}}),
+         [=](Dibujo& d) { EXPECT_EQ(mueble(TipoMueble::Banera)(d).Longitud, 1600); }},
+        {"cama con zoom enorme", con({{"Cama90(1)", "FactorZOOM=1E+30"}}),
+         [=](Dibujo& d) { EXPECT_EQ(mueble(TipoMueble::Cama90)(d).FactorZOOM, 0.5); }},
+        {"cama con zoom 0", con({{"Cama90(1)", "FactorZOOM=0"}}),
+         [=](Dibujo& d) { EXPECT_EQ(mueble(TipoMueble::Cama90)(d).FactorZOOM, 0.5); }},
+        {"texto lejos", con({{"TextoLibre(1)", "Left=1E+30"}, {"TextoLibre(1)", "Top=-1E+30"}}),
+         [](Dibujo& d) {
+             ASSERT_TRUE(d.TextoLibre.Existe(1));
+             EXPECT_EQ(d.TextoLibre.Leer(1).Left, 30);
+             EXPECT_EQ(d.TextoLibre.Leer(1).Top, 40);
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Cocina"));
+         }},
+    };
+    std::vector<Caso> conTodo;
+    for (const Caso& c : casos)
+        conTodo.push_back({c.nombre, c.archivo, [this, c](Dibujo& d) {
+                               ASSERT_TRUE(d.Pared.Existe(1));
+                               ASSERT_TRUE(d.Ventana.Existe(1));
+                               ASSERT_TRUE(d.Puerta.Existe(1));
+                               c.comprobar(d);
+                               EXPECT_TRUE(TodoDentroDeHoja(d));
+                               const QByteArray guardado = BytesDibujo(d);
+                               Dibujo otro;
+                               ElementosPrueba elementos;
+                               otro.ContImagen() = Visor{7500, 6000};
+                               CargarDibujo(otro, elementos,
+                                            DocumentoIni::DesdeTexto(DesdeAnsi(guardado)),
+                                            RutaConfiguracion());
+                               EXPECT_EQ(BytesDibujo(otro), guardado);
+                           }});
+    Comprobar(conTodo);
 }
 
 TEST_F(Lectura, LoQueNuncaSeColocoNoSeCargaNiSeDibuja) {

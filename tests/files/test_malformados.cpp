@@ -176,12 +176,21 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
              EXPECT_FALSE(d.PuertaPick.Existe(1));
              pared(1, 5000)(d);
          }},
-        // The walls around one stored beyond the largest sheet are drawn as stored.
+        // A wall stored beyond the largest sheet starts where the template does, its
+        // far face ends where the kernel drew them; the walls around it as stored.
         {"pared_fuera_de_la_hoja", true,
          [&](Dibujo& d) {
+             pared(1, 5000)(d);
+             EXPECT_EQ(d.Pared.Leer(1).InicialX, d.Pared.Leer(0).InicialX);
+             EXPECT_EQ(d.Pared.Leer(1).InicialY, 2000);
+             EXPECT_EQ(d.LineaPared.Leer(1, 1).X2, 3100); // stored ends within the sheet stay
+             EXPECT_EQ(d.LineaPared.Leer(1, 3).X1, 500);
+             EXPECT_TRUE(d.VentanaPick.Existe(1));
+             EXPECT_TRUE(DentroDeHoja(d.VentanaPick.Leer(1)));
+             EXPECT_TRUE(DentroDeHoja(d.ParedPickCentro.Leer(1)));
              pared(2, 3000)(d);
              pared(4, 4000)(d);
-             for (int16_t n : {2, 4})
+             for (int16_t n : {1, 2, 4})
                  for (int k = 1; k <= 4; ++k)
                      if (d.LineaPared.Existe(n, k)) {
                          EXPECT_TRUE(DentroDeHoja(d.LineaPared.Leer(n, k))) << n << " " << k;
