@@ -14,11 +14,16 @@
 #include "walls/KernelPared.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,130 @@ void BM_RepintarVentana(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_RepintarVentana)->Unit(benchmark::kMillisecond);
+
+// The processor time of this thread in seconds: other programs sharing the
+// machine do not count.
+double Procesador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Where a zoom level leaves the sheet and each of its controls, in the sheet's
+// order of children; a font size of 0 for a symbol.
+struct Nivel {
+    QRect hoja;
+    std::vector<QRect> lugar;
+    std::vector<double> puntos;
+};
+
+Nivel Captar(const Planzor& w) {
+    Nivel n;
+    n.hoja = w.Picture1()->geometry();
+    for (QObject* o : w.Picture1()->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !c->isVisibleTo(w.Picture1()))
+            continue;
+        n.lugar.push_back(c->geometry());
+        auto* texto = qobject_cast<QLineEdit*>(c);
+        n.puntos.push_back(texto ? texto->font().pointSizeF() : 0);
+    }
+    return n;
+}
+
+// A plain widget drawing an outline where a symbol's control draws its symbol.
+class Recuadro : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// The yardstick: a plain window holding as many plain widgets and line edits as
+// the sheet holds controls, with the same texts, taken through the same places
+// and font sizes as the zoom levels give them.
+struct VentanaConControles {
+    QWidget ventana;
+    QWidget* hoja = new QWidget(&ventana);
+    std::vector<QWidget*> controles;
+
+    VentanaConControles(const Planzor& w, const Nivel& inicio) {
+        ventana.resize(w.size());
+        hoja->setGeometry(inicio.hoja);
+        std::size_t i = 0;
+        for (QObject* o : w.Picture1()->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || !c->isVisibleTo(w.Picture1()))
+                continue;
+            QWidget* propio = nullptr;
+            if (auto* texto = qobject_cast<QLineEdit*>(c)) {
+                auto* caja = new QLineEdit(texto->text(), hoja);
+                caja->setFrame(false);
+                caja->setFont(texto->font());
+                propio = caja;
+            } else {
+                propio = new Recuadro(hoja);
+            }
+            propio->setGeometry(inicio.lugar[i++]);
+            controles.push_back(propio);
+        }
+        ventana.show();
+        QCoreApplication::processEvents();
+    }
+
+    void Aplicar(const Nivel& n) {
+        hoja->setGeometry(n.hoja);
+        for (std::size_t i = 0; i < controles.size(); ++i) {
+            QWidget* c = controles[i];
+            if (n.puntos[i] > 0 && c->font().pointSizeF() != n.puntos[i]) {
+                QFont letra = c->font();
+                letra.setPointSizeF(n.puntos[i]);
+                c->setFont(letra);
+            }
+            c->setGeometry(n.lugar[i]);
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+// The "Zoom" command in the main window with its 6,552 symbols and texts, timed
+// beside the yardstick window taken to the same level in the same round; "veces"
+// is how many times the yardstick's time the step took.
+void BM_PasoZoomFrenteAControlesSolos(benchmark::State& estado) {
+    auto w = Ventana();
+    // The three levels the command goes round, each as the window shows it.
+    std::array<Nivel, 3> niveles;
+    for (Nivel& n : niveles) {
+        w->BttPrincipal_Accion(4);
+        QCoreApplication::processEvents();
+        n = Captar(*w);
+    }
+    VentanaConControles sola(*w, niveles[2]);
+    double propio = 0, ajeno = 0;
+    std::size_t paso = 0;
+    for (auto _ : estado) {
+        const double t0 = Procesador();
+        w->BttPrincipal_Accion(4);
+        QCoreApplication::processEvents();
+        const double t1 = Procesador();
+        sola.Aplicar(niveles[paso++ % niveles.size()]);
+        const double t2 = Procesador();
+        propio += t1 - t0;
+        ajeno += t2 - t1;
+        estado.SetIterationTime(t1 - t0);
+    }
+    estado.counters["controles"] = double(sola.controles.size());
+    estado.counters["patron_ms"] = 1000 * ajeno / double(estado.iterations());
+    estado.counters["veces"] = ajeno > 0 ? propio / ajeno : 0;
+}
+BENCHMARK(BM_PasoZoomFrenteAControlesSolos)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12);
 
 void BM_EliminarTodosVentana(benchmark::State& estado) {
     CadaRondaNuevo(estado, Ventana, [](Planzor& w) {

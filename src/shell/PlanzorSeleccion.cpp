@@ -35,6 +35,7 @@ DialogosSeleccion DialogosDe(Planzor& w, bool conDueno) {
 
 void Planzor::EjecutarZOOM() {
     ::EjecutarZOOM(d_, *elementos_);
+    elementos_->SincronizarEnBloque();
     AplicarVista();
 }
 

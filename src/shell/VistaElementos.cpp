@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 
+#include <optional>
 #include <set>
 
 void ArrastrarControl(QWidget& control) {
@@ -173,7 +174,44 @@ void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
         this, [this] { ProtegerEvento([this] { Sincronizar(); }); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Keeps a control's own repaint requests from reaching Qt while it is brought in
+// step. Each one is weighed at paint time against every sibling above it, and the
+// sheet holds thousands of siblings; the sheet is repainted whole instead. Set on
+// the control alone: turning updates back on through Qt would ask for the very
+// repaint being avoided.
+class SinRepintar {
+public:
+    explicit SinRepintar(QWidget* w) : w_(w), antes_(w->testAttribute(Qt::WA_UpdatesDisabled)) {
+        w_->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    ~SinRepintar() { w_->setAttribute(Qt::WA_UpdatesDisabled, antes_); }
+    SinRepintar(const SinRepintar&) = delete;
+    SinRepintar& operator=(const SinRepintar&) = delete;
+
+private:
+    QWidget* w_;
+    bool antes_;
+};
+
+} // namespace
+
 void VistaElementos::Sincronizar() {
+    Alcanzar(false);
+}
+
+void VistaElementos::SincronizarEnBloque() {
+    {
+        // The sheet too: each control's move would add its old and new place to
+        // the window's region to repaint, one rectangle at a time.
+        const SinRepintar callada(hoja_);
+        Alcanzar(true);
+    }
+    hoja_->update();
+}
+
+void VistaElementos::Alcanzar(bool enBloque) {
     alcancePendiente_ = false;
     const auto tocados = std::exchange(tocados_, {});
     // Each control once; a new control takes its place and look from its element.
@@ -186,6 +224,9 @@ void VistaElementos::Sincronizar() {
         }
         if (!hechos.insert(w).second)
             continue;
+        std::optional<SinRepintar> callado;
+        if (enBloque)
+            callado.emplace(w);
         if (tipo == TipoElemento::TextoLibre)
             static_cast<ControlTextoLibre*>(w)->Sincronizar();
         else
@@ -248,12 +289,22 @@ bool VistaElementos::TieneFoco(TipoElemento tipo, int16_t n) const {
 }
 
 MedidaTexto VistaElementos::TamanoTexto(const QString& texto, double puntos) {
+    const QPair<QString, double> clave(texto, puntos);
+    if (const auto i = medidas_.constFind(clave); i != medidas_.constEnd())
+        return *i;
+    // Each text is kept under its sizes of the zoom levels; a bound keeps typing
+    // and many texts from growing it without end.
+    constexpr qsizetype kMedidasGuardadas = 50000;
+    if (medidas_.size() >= kMedidasGuardadas)
+        medidas_.clear();
     QFont letra = letra_;
     if (puntos > 0)
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
-    return {Twips(medida.horizontalAdvance(texto)),
-            Twips(ControlTextoLibre::AltoCaja(letra, texto))};
+    const MedidaTexto m{Twips(medida.horizontalAdvance(texto)),
+                        Twips(ControlTextoLibre::AltoCaja(letra, texto))};
+    medidas_.insert(clave, m);
+    return m;
 }
 
 void VistaElementos::ActivarTimer2() {

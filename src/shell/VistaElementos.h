@@ -8,7 +8,9 @@
 #include "sheet/EntornoElementos.h"
 
 #include <QFont>
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 
 #include <array>
@@ -33,6 +35,9 @@ public:
 
     // Brings every control whose element was written in step with it.
     void Sincronizar();
+    // The same for a change of many controls at once (a zoom step): the sheet is
+    // repainted whole, once, instead of each control asking for its own repaint.
+    void SincronizarEnBloque();
 
     // Starts the platform's drag-and-drop of a control; the sheet takes the drop.
     std::function<void(QWidget& control)> IniciarArrastre;
@@ -62,6 +67,7 @@ private:
     void CrearTexto(int16_t n);
     void Quitar(TipoElemento tipo, int16_t n);
     void Tocado(TipoElemento tipo, int16_t n);
+    void Alcanzar(bool enBloque);
     // Runs an event procedure, then the drag it asked for and the catching up.
     void Atender(const std::function<void()>& procedimiento);
 
@@ -74,6 +80,8 @@ private:
     std::vector<std::pair<TipoElemento, int16_t>> tocados_;
     bool alcancePendiente_ = false;
     QPointer<QWidget> arrastre_;
+    // A text's measure by text and font size: each costs a layout of its glyphs.
+    QHash<QPair<QString, double>, MedidaTexto> medidas_;
     int profundidad_ = 0;
 };
 

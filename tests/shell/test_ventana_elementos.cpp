@@ -4,6 +4,7 @@
 // PLANZOR_CAPTURA names a file).
 #include "VentanaPrueba.h"
 #include "commands/Paletas.h"
+#include "furniture/EventosMueble.h"
 #include "furniture/ui/ControlMueble.h"
 #include "platform/ui/BotonImagen.h"
 #include "platform/ui/SSPanel.h"
@@ -12,7 +13,9 @@
 #include "shell/VistaElementos.h"
 
 #include <QApplication>
+#include <QScreen>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -30,6 +33,35 @@ protected:
         w.Elementos()->IniciarArrastre = [this](QWidget& c) { arrastres.push_back(&c); };
     }
     void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // One symbol of every kind in rows of six, each in a cell of 1500 × 1900 twips,
+    // and three texts below them, in a window of 1000 × 760.
+    void PonerCadaSimboloYTextos() {
+        w.resize(1000, 760);
+        QCoreApplication::processEvents();
+        PanelPaletas* p = w.Paletas();
+        const std::array<TipoMueble, 6>* paletas[] = {&kPaletaMuebles, &kPaletaBano,
+                                                      &kPaletaCocina};
+        BotonImagen* (PanelPaletas::*botones[])(int)
+            const = {&PanelPaletas::BttMueble, &PanelPaletas::BttBano, &PanelPaletas::BttCocina};
+        for (int fila = 0; fila < 3; ++fila) {
+            Pulsar(p->BttTipo(fila));
+            for (int i = 0; i < 6; ++i) {
+                Pulsar((p->*botones[fila])(i));
+                ControlMueble* c = w.Elementos()->Mueble((*paletas[fila])[i], 1);
+                ASSERT_NE(c, nullptr);
+                c->Move(float(150 + 1500 * i), float(150 + 1900 * fila));
+                EXPECT_TRUE(c->isVisible());
+            }
+        }
+        Pulsar(p->BttTipo(3));
+        const char* const textos[] = {"Salón comedor", "Dormitorio 1", "Cocina"};
+        for (int i = 0; i < 3; ++i) {
+            Pulsar(p->BttUsuario(3));
+            ControlTextoLibre* t = w.Elementos()->Texto(int16_t(i + 1));
+            t->setText(QString::fromUtf8(textos[i]));
+            t->Move(float(150 + 3600 * i), 5900);
+        }
+    }
 };
 
 TEST_F(VentanaElementos, LasPaletasEstanEnSuPanelYCreanEnLaHoja) {
@@ -145,31 +177,7 @@ TEST_F(VentanaElementos, TrasUnaPanoramicaLosSimbolosNoMuevenLaHoja) {
 }
 
 TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
-    w.resize(1000, 760);
-    QCoreApplication::processEvents();
-    PanelPaletas* p = w.Paletas();
-    const std::array<TipoMueble, 6>* paletas[] = {&kPaletaMuebles, &kPaletaBano, &kPaletaCocina};
-    BotonImagen* (PanelPaletas::*botones[])(int)
-        const = {&PanelPaletas::BttMueble, &PanelPaletas::BttBano, &PanelPaletas::BttCocina};
-    // Laid out in rows of six, each symbol in a cell of 1500 × 1900 twips.
-    for (int fila = 0; fila < 3; ++fila) {
-        Pulsar(p->BttTipo(fila));
-        for (int i = 0; i < 6; ++i) {
-            Pulsar((p->*botones[fila])(i));
-            ControlMueble* c = w.Elementos()->Mueble((*paletas[fila])[i], 1);
-            ASSERT_NE(c, nullptr);
-            c->Move(float(150 + 1500 * i), float(150 + 1900 * fila));
-            EXPECT_TRUE(c->isVisible());
-        }
-    }
-    Pulsar(p->BttTipo(3));
-    const char* const textos[] = {"Salón comedor", "Dormitorio 1", "Cocina"};
-    for (int i = 0; i < 3; ++i) {
-        Pulsar(p->BttUsuario(3));
-        ControlTextoLibre* t = w.Elementos()->Texto(int16_t(i + 1));
-        t->setText(QString::fromUtf8(textos[i]));
-        t->Move(float(150 + 3600 * i), 5900);
-    }
+    PonerCadaSimboloYTextos();
     ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
     QTest::mouseClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
     QCoreApplication::processEvents();
@@ -180,6 +188,45 @@ TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón comedor"));
     if (const char* ruta = std::getenv("PLANZOR_CAPTURA"))
         w.grab().save(QString::fromLocal8Bit(ruta));
+}
+
+TEST_F(VentanaElementos, TrasUnPasoDeZoomCadaSimboloYTextoSeVeEnSuSitioYTamanoNuevos) {
+    PonerCadaSimboloYTextos();
+    // Put one over another, so that the order of painting shows.
+    w.Elementos()->Mueble(TipoMueble::Mesa, 1)->Move(1000, 1000);
+    QCoreApplication::processEvents();
+    const auto pantalla = [this] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return w.screen()->grabWindow(w.winId()).toImage();
+    };
+    const QImage antes = pantalla();
+    for (int paso = 0; paso < 3; ++paso) {
+        w.Planzor::EjecutarZOOM(); // the real command, not the recording stand-in
+        const QImage tras = pantalla();
+        EXPECT_NE(tras, antes) << paso;
+        for (QObject* o : w.Picture1()->children()) {
+            if (auto* c = qobject_cast<ControlMueble*>(o)) {
+                const ElementoMueble& m = d.Mueble(c->Tipo()).Leer(c->Index());
+                const TamanoMueble t = TamanoControlMueble(m);
+                EXPECT_EQ(c->geometry(),
+                          QRect(int(std::lround(m.Left / 15)), int(std::lround(m.Top / 15)),
+                                int(std::lround(t.Width / 15)), int(std::lround(t.Height / 15))))
+                    << paso << c->objectName().toStdString();
+                EXPECT_EQ(m.FactorZOOM, d.FactorZoomActual);
+            } else if (auto* t = qobject_cast<ControlTextoLibre*>(o)) {
+                const ElementoTextoLibre& e = d.TextoLibre.Leer(t->Index());
+                EXPECT_EQ(t->geometry(),
+                          QRect(int(std::lround(e.Left / 15)), int(std::lround(e.Top / 15)),
+                                int(std::lround(e.Width / 15)), int(std::lround(e.Height / 15))))
+                    << paso << t->objectName().toStdString();
+                EXPECT_EQ(t->font().pointSizeF(), e.FontSize);
+            }
+        }
+        // What the window shows is what a whole repaint of it shows.
+        w.update();
+        EXPECT_EQ(tras, pantalla()) << paso;
+    }
 }
 
 } // namespace

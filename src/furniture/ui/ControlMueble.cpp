@@ -7,8 +7,49 @@
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
 
+#include <QByteArray>
+#include <QDataStream>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The pointer's zone by size and primitives drawn: a drawing repeats its symbols,
+// and a zoom step would otherwise paint each one again to find its zone.
+class ZonasGuardadas {
+public:
+    QRegion Zona(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos,
+                 int margen) {
+        QByteArray clave;
+        {
+            QDataStream s(&clave, QIODevice::WriteOnly);
+            s << tamano << margen;
+            for (const Primitiva& p : trazos) {
+                s << int(p.tipo) << p.texto;
+                s.writeRawData(reinterpret_cast<const char*>(p.v.data()), int(sizeof p.v));
+            }
+        }
+        if (const auto i = zonas_.constFind(clave); i != zonas_.constEnd())
+            return *i;
+        constexpr qsizetype kZonasGuardadas = 4096;
+        if (zonas_.size() >= kZonasGuardadas)
+            zonas_.clear();
+        const QRegion zona = ZonaSimbolo(m, tamano, margen);
+        zonas_.insert(clave, zona);
+        return zona;
+    }
+
+private:
+    QHash<QByteArray, QRegion> zonas_;
+};
+
+ZonasGuardadas& Zonas() {
+    static ZonasGuardadas zonas;
+    return zonas;
+}
+
+} // namespace
 
 ControlMueble::ControlMueble(Dibujo& d, TipoMueble tipo, int16_t Index, QWidget* hoja)
     : QWidget(hoja), d_(d), tipo_(tipo), index_(Index) {
@@ -76,7 +117,7 @@ void ControlMueble::AjustarZona() {
         return;
     tamanoZona_ = size();
     trazosZona_ = std::move(trazos);
-    const QRegion zona = ZonaSimbolo(Elemento(), size(), kTolerancia);
+    const QRegion zona = Zonas().Zona(Elemento(), size(), trazosZona_, kTolerancia);
     // A symbol that draws nothing keeps its small square, so that it can be picked.
     if (zona.isEmpty())
         clearMask();
