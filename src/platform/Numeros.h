@@ -2,6 +2,7 @@
 // machine's locale, the dialogs' "###,##0.00" format, and tolerant reading.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,10 @@ QString TextoNumero(double valor);
 QString TextoNumero(float valor);
 // Whole numbers need no decimals.
 QString TextoNumero(int valor);
+// The same text added at the end of bytes, as ASCII.
+void AgregarNumero(QByteArray& bytes, double valor);
+void AgregarNumero(QByteArray& bytes, float valor);
+void AgregarNumero(QByteArray& bytes, int valor);
 
 // The dialogs' formats "###,##0.00" and "###,##0": thousands grouped with a point,
 // as many decimals after a comma as the format has after its point, a half
