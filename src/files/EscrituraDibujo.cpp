@@ -8,45 +8,80 @@
 
 namespace {
 
+// The file's bytes, built as they go to the disk.
 class Escritor {
 public:
-    void Seccion(const QString& nombre) {
-        texto_ += QLatin1Char('[');
-        texto_ += nombre;
-        texto_ += QLatin1String("]\r\n");
+    Escritor() {
+        for (int t = 0; t < kTiposElemento; ++t)
+            nombres_[t] = HaciaAnsi(NombreSeccion(TipoElemento(t)));
+        bytes_.reserve(1 << 16);
     }
-    void Clave(const QString& clave, const QString& valor) {
-        texto_ += clave;
-        texto_ += QLatin1Char('=');
-        texto_ += valor;
-        texto_ += QLatin1String("\r\n");
+    void Seccion(const char* nombre) {
+        bytes_.append('[');
+        bytes_.append(nombre);
+        bytes_.append("]\r\n");
     }
-    void Clave(const char16_t* clave, const QString& valor) {
-        Clave(QString::fromUtf16(clave), valor);
+    // "[Pared(3)]".
+    void Seccion(TipoElemento tipo, int slot) {
+        bytes_.append('[');
+        bytes_.append(nombres_[int(tipo)]);
+        bytes_.append('(');
+        AgregarNumero(bytes_, slot);
+        bytes_.append(")]\r\n");
+    }
+    // The key and its '='; the value follows, then Fin().
+    QByteArray& Clave(const char16_t* clave) {
+        const qsizetype inicio = bytes_.size();
+        qsizetype n = 0;
+        while (clave[n])
+            ++n;
+        bytes_.resize(inicio + n + 1);
+        char* b = bytes_.data() + inicio;
+        for (qsizetype i = 0; i < n; ++i)
+            b[i] = char(clave[i]); // the keys are ASCII
+        b[n] = '=';
+        return bytes_;
+    }
+    QByteArray& Clave(const QString& clave) {
+        AgregarAnsi(bytes_, clave);
+        bytes_.append('=');
+        return bytes_;
+    }
+    void Fin() { bytes_.append("\r\n"); }
+    template <class C, class N> void Numero(const C& clave, N valor) {
+        AgregarNumero(Clave(clave), valor);
+        Fin();
+    }
+    template <class C> void Booleano(const C& clave, bool valor) {
+        Clave(clave).append(valor ? QByteArrayView("Verdadero") : QByteArrayView("Falso"));
+        Fin();
     }
     template <class E> void Campos(const std::vector<Campo<E>>& campos, const E& e) {
-        for (const Campo<E>& c : campos)
-            Clave(c.Clave, TextoCampo(c, e));
+        for (const Campo<E>& c : campos) {
+            AgregarCampo(Clave(c.Clave), c, e);
+            Fin();
+        }
     }
-    QString& Texto() { return texto_; }
+    QByteArray& Bytes() { return bytes_; }
 
 private:
-    QString texto_;
+    QByteArray nombres_[kTiposElemento];
+    QByteArray bytes_;
 };
 
 void Cabecera(Escritor& w, const Dibujo& d) {
-    w.Seccion(QStringLiteral("Cabecera"));
-    w.Clave(u"FactorZoomActual", TextoNumero(d.FactorZoomActual));
-    w.Clave(u"AnchoAreaDibujo", TextoNumero(d.Picture1.Leer().Width));
-    w.Clave(u"AltoAreaDibujo", TextoNumero(d.Picture1.Leer().Height));
-    w.Clave(u"NoDrag", TextoBooleano(d.NoDrag));
-    w.Clave(u"Cuadricula", TextoNumero(d.Cuadricula));
-    w.Clave(u"Iman", TextoBooleano(d.Iman));
-    w.Clave(u"VerCuadricula", TextoBooleano(d.VerCuadricula));
-    w.Clave(u"TotalGrupos", TextoNumero(int(d.TotalGrupos)));
-    w.Clave(u"DistParalela", TextoNumero(d.DistParalela));
+    w.Seccion("Cabecera");
+    w.Numero(u"FactorZoomActual", d.FactorZoomActual);
+    w.Numero(u"AnchoAreaDibujo", d.Picture1.Leer().Width);
+    w.Numero(u"AltoAreaDibujo", d.Picture1.Leer().Height);
+    w.Booleano(u"NoDrag", d.NoDrag);
+    w.Numero(u"Cuadricula", d.Cuadricula);
+    w.Booleano(u"Iman", d.Iman);
+    w.Booleano(u"VerCuadricula", d.VerCuadricula);
+    w.Numero(u"TotalGrupos", int(d.TotalGrupos));
+    w.Numero(u"DistParalela", d.DistParalela);
     for (const TipoElemento tipo : OrdenContadores())
-        w.Clave(ClaveContador(tipo), TextoNumero(int(d.Contadores[int(tipo)])));
+        w.Numero(ClaveContador(tipo), int(d.Contadores[int(tipo)]));
 }
 
 // The slots from `desde` to the counter − 1 that hold an element, but those the
@@ -57,7 +92,7 @@ void Secciones(Escritor& w, const ArregloElementos<E>& arreglo, TipoElemento tip
     for (int i = desde; i < contador; ++i) {
         if (!arreglo.Existe(i) || fuera(i, arreglo.Leer(i)))
             continue;
-        w.Seccion(NombreSeccion(tipo, i));
+        w.Seccion(tipo, i);
         claves(i, arreglo.Leer(i));
     }
 }
@@ -76,21 +111,24 @@ template <class G> bool Pendiente(const QString& Estado, const G& lineas, int n)
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
+    static const char16_t* const claves[2][4] = {
+        {u"Linea1X1", u"Linea1Y1", u"Linea1X2", u"Linea1Y2"},
+        {u"Linea3X1", u"Linea3Y1", u"Linea3X2", u"Linea3Y2"}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
         const Segmento& s = d.LineaPared.Leer(n, k);
-        const QString linea = QStringLiteral("Linea%1").arg(k);
-        w.Clave(linea + QLatin1String("X1"), TextoNumero(s.X1));
-        w.Clave(linea + QLatin1String("Y1"), TextoNumero(s.Y1));
-        w.Clave(linea + QLatin1String("X2"), TextoNumero(s.X2));
-        w.Clave(linea + QLatin1String("Y2"), TextoNumero(s.Y2));
+        const auto& c = claves[k / 2];
+        w.Numero(c[0], s.X1);
+        w.Numero(c[1], s.Y1);
+        w.Numero(c[2], s.X2);
+        w.Numero(c[3], s.Y2);
     }
 }
 
 } // namespace
 
-QString TextoDibujo(const Dibujo& d) {
+QByteArray BytesDibujo(const Dibujo& d) {
     Escritor w;
     Cabecera(w, d);
     for (int k = 0; k < kTiposMueble; ++k) {
@@ -129,11 +167,7 @@ QString TextoDibujo(const Dibujo& d) {
         [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
               [&](int, const ElementoTextoLibre& t) { w.Campos(CamposTextoLibre(), t); });
-    return std::move(w.Texto());
-}
-
-QByteArray BytesDibujo(const Dibujo& d) {
-    return HaciaAnsi(TextoDibujo(d));
+    return std::move(w.Bytes());
 }
 
 bool EscribirDibujo(const Dibujo& d, const QString& ruta) {

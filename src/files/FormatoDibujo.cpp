@@ -1,5 +1,6 @@
 #include "files/FormatoDibujo.h"
 
+#include "platform/Ansi.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Redondeo.h"
 
@@ -173,6 +174,15 @@ QString TextoEnUnaLinea(QString texto) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     return texto;
+}
+
+void AgregarEnUnaLinea(QByteArray& bytes, QStringView texto) {
+    const qsizetype inicio = bytes.size();
+    AgregarAnsi(bytes, texto);
+    // Both are their own byte, and no other character becomes either.
+    for (char* b = bytes.data() + inicio; b != bytes.data() + bytes.size(); ++b)
+        if (*b == '\r' || *b == '\n')
+            *b = ' ';
 }
 
 std::optional<double> DobleDeTexto(QStringView texto) {

@@ -6,6 +6,7 @@
 #include "dibujo/Dibujo.h"
 #include "platform/Numeros.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -49,6 +50,8 @@ QString NombreSeccion(TipoElemento tipo, int slot);
 // A text on one line: line breaks become blanks, so that no value can start a
 // line or a section of its own.
 QString TextoEnUnaLinea(QString texto);
+// The same text added at the end of bytes, in Windows-1252.
+void AgregarEnUnaLinea(QByteArray& bytes, QStringView texto);
 
 // Numbers from the file, written with a decimal comma or point; nothing when
 // the text is no number or the value does not fit the type.
@@ -57,19 +60,27 @@ std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
 std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
-template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
+// The value's text added at the end of the file's bytes (Windows-1252).
+template <class T> void AgregarCampo(QByteArray& bytes, const Campo<T>& c, const T& e) {
     struct Visita {
+        QByteArray& bytes;
         const Campo<T>& c;
         const T& e;
-        QString operator()(int16_t T::*m) const { return TextoNumero(int(e.*m)); }
-        QString operator()(float T::*m) const { return TextoNumero(e.*m); }
-        QString operator()(double T::*m) const {
-            return c.UnoCero ? TextoBooleano(e.*m == 1) : TextoNumero(e.*m);
+        void operator()(int16_t T::*m) const { AgregarNumero(bytes, int(e.*m)); }
+        void operator()(float T::*m) const { AgregarNumero(bytes, e.*m); }
+        void operator()(double T::*m) const {
+            if (c.UnoCero)
+                Booleano(e.*m == 1);
+            else
+                AgregarNumero(bytes, e.*m);
         }
-        QString operator()(bool T::*m) const { return TextoBooleano(e.*m); }
-        QString operator()(QString T::*m) const { return TextoEnUnaLinea(e.*m); }
+        void operator()(bool T::*m) const { Booleano(e.*m); }
+        void operator()(QString T::*m) const { AgregarEnUnaLinea(bytes, e.*m); }
+        void Booleano(bool valor) const {
+            bytes.append(valor ? QByteArrayView("Verdadero") : QByteArrayView("Falso"));
+        }
     };
-    return std::visit(Visita{c, e}, c.Miembro);
+    std::visit(Visita{bytes, c, e}, c.Miembro);
 }
 
 // Sets the element's value from the text; a text that cannot be converted

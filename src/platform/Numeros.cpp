@@ -109,6 +109,9 @@ char* cifras(char* p, double valor) {
         *p = '0';
         return p + 1;
     }
+    // Most of a drawing's values are whole: their digits, as they are.
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+        return std::to_chars(p, p + kLargoNumero, int64_t(valor)).ptr;
     char* fin = general(p, valor, 15);
     // Next to the largest double, 15 digits round past it and would read as an
     // overflow: there the value is written in full.
@@ -125,6 +128,8 @@ char* cifras(char* p, float valor) {
         *p = '0';
         return p + 1;
     }
+    if (std::fabs(valor) < 1e7f && valor == std::trunc(valor))
+        return std::to_chars(p, p + kLargoNumero, int32_t(valor)).ptr;
     // Seven digits hold a position to the twip only below ten million; beyond,
     // as many digits as it takes to read back the same value (nine at most).
     char* fin = p;
