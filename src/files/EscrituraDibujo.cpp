@@ -4,69 +4,112 @@
 #include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
+
+// "Clave=" in bytes; the keys are ASCII.
+QByteArray ClaveIgual(const char16_t* clave) {
+    QByteArray b;
+    for (; *clave; ++clave)
+        b.append(char(*clave));
+    b.append('=');
+    return b;
+}
+
+QByteArray ClaveIgual(const QString& clave) {
+    return HaciaAnsi(clave) + '=';
+}
 
 // The file's bytes, built as they go to the disk.
 class Escritor {
 public:
-    Escritor() {
+    // Room for `secciones` sections at once: growing would copy the file so far.
+    explicit Escritor(qsizetype secciones) {
         for (int t = 0; t < kTiposElemento; ++t)
             nombres_[t] = HaciaAnsi(NombreSeccion(TipoElemento(t)));
-        bytes_.reserve(1 << 16);
+        bytes_.resize(4096 + 512 * secciones); // a wall, the longest, is about 400
     }
     void Seccion(const char* nombre) {
-        bytes_.append('[');
-        bytes_.append(nombre);
-        bytes_.append("]\r\n");
+        Poner("[");
+        Poner(nombre);
+        Poner("]\r\n");
     }
     // "[Pared(3)]".
     void Seccion(TipoElemento tipo, int slot) {
-        bytes_.append('[');
-        bytes_.append(nombres_[int(tipo)]);
-        bytes_.append('(');
-        AgregarNumero(bytes_, slot);
-        bytes_.append(")]\r\n");
+        const QByteArray& nombre = nombres_[int(tipo)];
+        char* p = Sitio(nombre.size() + kLargoNumero + 5);
+        *p++ = '[';
+        p = std::copy(nombre.cbegin(), nombre.cend(), p);
+        *p++ = '(';
+        p = EscribirNumero(p, slot);
+        usado_ = std::copy_n(")]\r\n", 4, p) - bytes_.data();
     }
-    // The key and its '='; the value follows, then Fin().
-    QByteArray& Clave(const char16_t* clave) {
-        const qsizetype inicio = bytes_.size();
-        qsizetype n = 0;
-        while (clave[n])
-            ++n;
-        bytes_.resize(inicio + n + 1);
-        char* b = bytes_.data() + inicio;
-        for (qsizetype i = 0; i < n; ++i)
-            b[i] = char(clave[i]); // the keys are ASCII
-        b[n] = '=';
-        return bytes_;
+    template <class N> void Numero(const QByteArray& claveIgual, N valor) {
+        Poner(claveIgual);
+        Numero(valor);
+        Fin();
     }
-    QByteArray& Clave(const QString& clave) {
-        AgregarAnsi(bytes_, clave);
-        bytes_.append('=');
-        return bytes_;
-    }
-    void Fin() { bytes_.append("\r\n"); }
     template <class C, class N> void Numero(const C& clave, N valor) {
-        AgregarNumero(Clave(clave), valor);
+        Poner(ClaveIgual(clave));
+        Numero(valor);
         Fin();
     }
     template <class C> void Booleano(const C& clave, bool valor) {
-        Clave(clave).append(valor ? QByteArrayView("Verdadero") : QByteArrayView("Falso"));
+        Poner(ClaveIgual(clave));
+        Booleano(valor);
         Fin();
     }
+    // Each key of the kind and its value, a line each.
     template <class E> void Campos(const std::vector<Campo<E>>& campos, const E& e) {
-        for (const Campo<E>& c : campos) {
-            AgregarCampo(Clave(c.Clave), c, e);
+        std::vector<QByteArray>& claves = claves_[&campos];
+        if (claves.empty())
+            for (const Campo<E>& c : campos)
+                claves.push_back(ClaveIgual(c.Clave));
+        for (size_t k = 0; k < campos.size(); ++k) {
+            Poner(claves[k]);
+            EscribirCampo(*this, campos[k], e);
             Fin();
         }
     }
-    QByteArray& Bytes() { return bytes_; }
+
+    // The values, as EscribirCampo hands them.
+    template <class N> void Numero(N valor) {
+        usado_ = EscribirNumero(Sitio(kLargoNumero), valor) - bytes_.data();
+    }
+    void Booleano(bool valor) { Poner(valor ? "Verdadero" : "Falso"); }
+    void EnUnaLinea(QStringView texto) {
+        usado_ = EscribirEnUnaLinea(Sitio(texto.size()), texto) - bytes_.data();
+    }
+
+    QByteArray Bytes() && {
+        bytes_.resize(usado_);
+        return std::move(bytes_);
+    }
 
 private:
+    // Room for n more bytes at the end; where they go.
+    char* Sitio(qsizetype n) {
+        if (usado_ + n > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), usado_ + n));
+        return bytes_.data() + usado_;
+    }
+    void Poner(const char* texto, qsizetype n) {
+        std::copy_n(texto, n, Sitio(n));
+        usado_ += n;
+    }
+    void Poner(const char* texto) { Poner(texto, qsizetype(std::strlen(texto))); }
+    void Poner(const QByteArray& texto) { Poner(texto.constData(), texto.size()); }
+    void Fin() { Poner("\r\n", 2); }
+
     QByteArray nombres_[kTiposElemento];
+    std::map<const void*, std::vector<QByteArray>> claves_;
     QByteArray bytes_;
+    qsizetype usado_ = 0;
 };
 
 void Cabecera(Escritor& w, const Dibujo& d) {
@@ -111,9 +154,10 @@ template <class G> bool Pendiente(const QString& Estado, const G& lineas, int n)
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
-    static const char16_t* const claves[2][4] = {
-        {u"Linea1X1", u"Linea1Y1", u"Linea1X2", u"Linea1Y2"},
-        {u"Linea3X1", u"Linea3Y1", u"Linea3X2", u"Linea3Y2"}};
+    static const QByteArray claves[2][4] = {{ClaveIgual(u"Linea1X1"), ClaveIgual(u"Linea1Y1"),
+                                             ClaveIgual(u"Linea1X2"), ClaveIgual(u"Linea1Y2")},
+                                            {ClaveIgual(u"Linea3X1"), ClaveIgual(u"Linea3Y1"),
+                                             ClaveIgual(u"Linea3X2"), ClaveIgual(u"Linea3Y2")}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
@@ -129,7 +173,10 @@ void Caras(Escritor& w, const Dibujo& d, int n) {
 } // namespace
 
 QByteArray BytesDibujo(const Dibujo& d) {
-    Escritor w;
+    qsizetype secciones = 0;
+    for (const int16_t contador : d.Contadores)
+        secciones += std::max<int16_t>(contador, 0);
+    Escritor w(std::min<qsizetype>(secciones, 20000));
     Cabecera(w, d);
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
@@ -167,7 +214,7 @@ QByteArray BytesDibujo(const Dibujo& d) {
         [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
               [&](int, const ElementoTextoLibre& t) { w.Campos(CamposTextoLibre(), t); });
-    return std::move(w.Bytes());
+    return std::move(w).Bytes();
 }
 
 bool EscribirDibujo(const Dibujo& d, const QString& ruta) {

@@ -176,13 +176,13 @@ QString TextoEnUnaLinea(QString texto) {
     return texto;
 }
 
-void AgregarEnUnaLinea(QByteArray& bytes, QStringView texto) {
-    const qsizetype inicio = bytes.size();
-    AgregarAnsi(bytes, texto);
+char* EscribirEnUnaLinea(char* destino, QStringView texto) {
+    char* fin = EscribirAnsi(destino, texto);
     // Both are their own byte, and no other character becomes either.
-    for (char* b = bytes.data() + inicio; b != bytes.data() + bytes.size(); ++b)
+    for (char* b = destino; b != fin; ++b)
         if (*b == '\r' || *b == '\n')
             *b = ' ';
+    return fin;
 }
 
 std::optional<double> DobleDeTexto(QStringView texto) {

@@ -6,7 +6,6 @@
 #include "dibujo/Dibujo.h"
 #include "platform/Numeros.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -50,8 +49,9 @@ QString NombreSeccion(TipoElemento tipo, int slot);
 // A text on one line: line breaks become blanks, so that no value can start a
 // line or a section of its own.
 QString TextoEnUnaLinea(QString texto);
-// The same text added at the end of bytes, in Windows-1252.
-void AgregarEnUnaLinea(QByteArray& bytes, QStringView texto);
+// The same text written in Windows-1252 at `destino`, which has room for
+// texto.size(); returns its end.
+char* EscribirEnUnaLinea(char* destino, QStringView texto);
 
 // Numbers from the file, written with a decimal comma or point; nothing when
 // the text is no number or the value does not fit the type.
@@ -60,27 +60,26 @@ std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
 std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
-// The value's text added at the end of the file's bytes (Windows-1252).
-template <class T> void AgregarCampo(QByteArray& bytes, const Campo<T>& c, const T& e) {
+// Writes the value's text through `destino`, which takes a number
+// (Numero(int), Numero(float), Numero(double)), a flag (Booleano(bool)) and a
+// text to write on one line (EnUnaLinea(QStringView)).
+template <class T, class D> void EscribirCampo(D& destino, const Campo<T>& c, const T& e) {
     struct Visita {
-        QByteArray& bytes;
+        D& destino;
         const Campo<T>& c;
         const T& e;
-        void operator()(int16_t T::*m) const { AgregarNumero(bytes, int(e.*m)); }
-        void operator()(float T::*m) const { AgregarNumero(bytes, e.*m); }
+        void operator()(int16_t T::*m) const { destino.Numero(int(e.*m)); }
+        void operator()(float T::*m) const { destino.Numero(e.*m); }
         void operator()(double T::*m) const {
             if (c.UnoCero)
-                Booleano(e.*m == 1);
+                destino.Booleano(e.*m == 1);
             else
-                AgregarNumero(bytes, e.*m);
+                destino.Numero(e.*m);
         }
-        void operator()(bool T::*m) const { Booleano(e.*m); }
-        void operator()(QString T::*m) const { AgregarEnUnaLinea(bytes, e.*m); }
-        void Booleano(bool valor) const {
-            bytes.append(valor ? QByteArrayView("Verdadero") : QByteArrayView("Falso"));
-        }
+        void operator()(bool T::*m) const { destino.Booleano(e.*m); }
+        void operator()(QString T::*m) const { destino.EnUnaLinea(e.*m); }
     };
-    std::visit(Visita{bytes, c, e}, c.Miembro);
+    std::visit(Visita{destino, c, e}, c.Miembro);
 }
 
 // Sets the element's value from the text; a text that cannot be converted

@@ -50,9 +50,6 @@ std::optional<double> decimalSimple(QStringView texto) {
 
 namespace {
 
-// Room for the longest number text: a sign, 17 digits, a comma and "E-308".
-constexpr int kLargoNumero = 32;
-
 // The decimal point and the exponent's letter of the program's number text.
 char* aComa(char* inicio, char* fin) {
     for (char* c = inicio; c != fin; ++c) {
@@ -123,13 +120,54 @@ char* cifras(char* p, double valor) {
     return aComa(p, fin);
 }
 
+// A single-precision value from 1e-4 up to ten million in 7, 8 or 9
+// significant digits, the fewest that read back as the same value, as general()
+// writes them; nothing written outside that range. All in exact arithmetic: the
+// float's 24 bits times 10^k up to 10^12 fit a double's 53.
+char* cifrasFijas(char* p, float valor) {
+    static constexpr double kPotencia[] = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                           1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    const double v = std::fabs(static_cast<double>(valor));
+    if (!(v >= 1e-4 && v < 1e7))
+        return nullptr;
+    int siete = 0; // the decimals of seven digits: 6 less the exponent
+    while (v * kPotencia[siete] < 1e6)
+        if (++siete > 10)
+            return nullptr;
+    double R = 0;
+    int k = 0;
+    for (int digitos = 7; digitos <= 9; ++digitos) {
+        k = siete + digitos - 7;
+        R = std::round(v * kPotencia[k]); // a half away from zero
+        if (k == 0 && R >= 1e7)
+            return nullptr; // ten million: an exponent
+        if (static_cast<float>(R / kPotencia[k]) == static_cast<float>(v))
+            break;
+    }
+    if (valor < 0)
+        *p++ = '-';
+    const auto cifras = uint64_t(R);
+    const auto escala = uint64_t(kPotencia[k]);
+    p = std::to_chars(p, p + kLargoNumero, cifras / escala).ptr;
+    uint64_t fraccion = cifras % escala;
+    if (fraccion == 0)
+        return p;
+    int n = k;
+    for (; fraccion % 10 == 0; fraccion /= 10)
+        --n;
+    *p++ = ',';
+    for (int i = n - 1; i >= 0; --i, fraccion /= 10)
+        p[i] = char('0' + fraccion % 10);
+    return p + n;
+}
+
 char* cifras(char* p, float valor) {
     if (valor == 0.0f) {
         *p = '0';
         return p + 1;
     }
-    if (std::fabs(valor) < 1e7f && valor == std::trunc(valor))
-        return std::to_chars(p, p + kLargoNumero, int32_t(valor)).ptr;
+    if (char* fin = cifrasFijas(p, valor))
+        return fin;
     // Seven digits hold a position to the twip only below ten million; beyond,
     // as many digits as it takes to read back the same value (nine at most).
     char* fin = p;
@@ -152,11 +190,6 @@ template <class N> QString texto(N valor) {
     return QString::fromLatin1(t, cifras(t, valor) - t);
 }
 
-template <class N> void agregar(QByteArray& bytes, N valor) {
-    char t[kLargoNumero];
-    bytes.append(t, cifras(t, valor) - t);
-}
-
 } // namespace
 
 QString TextoNumero(double valor) {
@@ -171,16 +204,16 @@ QString TextoNumero(int valor) {
     return texto(valor);
 }
 
-void AgregarNumero(QByteArray& bytes, double valor) {
-    agregar(bytes, valor);
+char* EscribirNumero(char* destino, double valor) {
+    return cifras(destino, valor);
 }
 
-void AgregarNumero(QByteArray& bytes, float valor) {
-    agregar(bytes, valor);
+char* EscribirNumero(char* destino, float valor) {
+    return cifras(destino, valor);
 }
 
-void AgregarNumero(QByteArray& bytes, int valor) {
-    agregar(bytes, valor);
+char* EscribirNumero(char* destino, int valor) {
+    return cifras(destino, valor);
 }
 
 QString FormatearNumero(double valor, const QString& formato) {

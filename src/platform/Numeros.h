@@ -2,7 +2,6 @@
 // machine's locale, the dialogs' "###,##0.00" format, and tolerant reading.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -14,10 +13,12 @@ QString TextoNumero(double valor);
 QString TextoNumero(float valor);
 // Whole numbers need no decimals.
 QString TextoNumero(int valor);
-// The same text added at the end of bytes, as ASCII.
-void AgregarNumero(QByteArray& bytes, double valor);
-void AgregarNumero(QByteArray& bytes, float valor);
-void AgregarNumero(QByteArray& bytes, int valor);
+// The same text written as ASCII at `destino`, which has room for kLargoNumero
+// characters; returns its end.
+constexpr int kLargoNumero = 32;
+char* EscribirNumero(char* destino, double valor);
+char* EscribirNumero(char* destino, float valor);
+char* EscribirNumero(char* destino, int valor);
 
 // The dialogs' formats "###,##0.00" and "###,##0": thousands grouped with a point,
 // as many decimals after a comma as the format has after its point, a half

@@ -60,9 +60,8 @@ QString TextoNumeroQt(float valor) {
 template <class N> void ComoConQt(N v) {
     const QString esperado = TextoNumeroQt(v);
     ASSERT_EQ(TextoNumero(v), esperado) << double(v);
-    QByteArray bytes("x=");
-    AgregarNumero(bytes, v);
-    ASSERT_EQ(bytes, "x=" + esperado.toLatin1()) << double(v);
+    char t[kLargoNumero];
+    ASSERT_EQ(QByteArray(t, EscribirNumero(t, v) - t), esperado.toLatin1()) << double(v);
 }
 
 } // namespace
@@ -117,6 +116,9 @@ TEST(Numeros, TextoAlAzarIgualQueConQt) {
             ComoConQt(f);
         ComoConQt(float(int(azar() % 2000001) - 1000000) / 8);
         ComoConQt(std::uniform_real_distribution<float>(-3e7f, 3e7f)(azar));
+        ComoConQt(std::uniform_real_distribution<float>(-2e4f, 2e4f)(azar));
+        ComoConQt(std::uniform_real_distribution<float>(-1.f, 1.f)(azar));
+        ComoConQt(float(std::ldexp(double(azar() >> 40), -int(azar() % 40))));
     }
 }
 
