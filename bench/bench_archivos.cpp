@@ -25,6 +25,8 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kParedesLimite = 3276;
@@ -131,7 +133,8 @@ void BM_LeerBytes(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
-// Yardstick: the same bytes the save writes, written the same atomic way.
+// Yardstick: the same bytes the save writes, written the same safe way: whole,
+// unbuffered, on the disk (fsync) before the new file takes the old one's place.
 void BM_EscribirBytes(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(int(estado.range(0)));
     QFile f(a.ruta);
@@ -140,8 +143,9 @@ void BM_EscribirBytes(benchmark::State& estado) {
     const QString destino = a.dir.filePath(QStringLiteral("bytes.plv"));
     for (auto _ : estado) {
         QSaveFile archivo(destino);
-        archivo.open(QIODevice::WriteOnly);
+        archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         archivo.write(bytes);
+        ::fsync(archivo.handle());
         benchmark::DoNotOptimize(archivo.commit());
     }
     Contadores(estado, a);

@@ -104,9 +104,15 @@ void EliminarTodos(Dibujo& d) {
     for (TipoElemento tipo : OrdenBorrado()) {
         d.ElementoActivo = NombreArreglo(tipo);
         const int tope = d.Num(tipo);
+        // Only a loaded slot has anything to delete: a drawing already empty, with
+        // its counters still high, is gone over without selecting every slot.
         for (int i = 1; i < tope; ++i) {
+            if (!Existe(d, tipo, int16_t(i)))
+                continue;
             d.IndiceActivo = int16_t(i);
             EliminarElemento(d, tipo == TipoElemento::Pared);
         }
+        if (tope > 1)
+            d.IndiceActivo = int16_t(tope - 1); // the last slot visited stays selected
     }
 }

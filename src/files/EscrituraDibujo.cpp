@@ -4,49 +4,127 @@
 #include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
+// "Clave=" in bytes; the keys are ASCII.
+QByteArray ClaveIgual(const char16_t* clave) {
+    QByteArray b;
+    for (; *clave; ++clave)
+        b.append(char(*clave));
+    b.append('=');
+    return b;
+}
+
+QByteArray ClaveIgual(const QString& clave) {
+    return HaciaAnsi(clave) + '=';
+}
+
+// The file's bytes, built as they go to the disk.
 class Escritor {
 public:
-    void Seccion(const QString& nombre) {
-        texto_ += QLatin1Char('[');
-        texto_ += nombre;
-        texto_ += QLatin1String("]\r\n");
+    // Room for `secciones` sections at once: growing would copy the file so far.
+    explicit Escritor(qsizetype secciones) {
+        for (int t = 0; t < kTiposElemento; ++t)
+            nombres_[t] = HaciaAnsi(NombreSeccion(TipoElemento(t)));
+        bytes_.resize(4096 + 512 * secciones); // a wall, the longest, is about 400
     }
-    void Clave(const QString& clave, const QString& valor) {
-        texto_ += clave;
-        texto_ += QLatin1Char('=');
-        texto_ += valor;
-        texto_ += QLatin1String("\r\n");
+    void Seccion(const char* nombre) {
+        Poner("[");
+        Poner(nombre);
+        Poner("]\r\n");
     }
-    void Clave(const char16_t* clave, const QString& valor) {
-        Clave(QString::fromUtf16(clave), valor);
+    // "[Pared(3)]".
+    void Seccion(TipoElemento tipo, int slot) {
+        const QByteArray& nombre = nombres_[int(tipo)];
+        char* p = Sitio(nombre.size() + kLargoNumero + 5);
+        *p++ = '[';
+        p = std::copy(nombre.cbegin(), nombre.cend(), p);
+        *p++ = '(';
+        p = EscribirNumero(p, slot);
+        usado_ = std::copy_n(")]\r\n", 4, p) - bytes_.data();
     }
+    template <class N> void Numero(const QByteArray& claveIgual, N valor) {
+        Poner(claveIgual);
+        Numero(valor);
+        Fin();
+    }
+    template <class C, class N> void Numero(const C& clave, N valor) {
+        Poner(ClaveIgual(clave));
+        Numero(valor);
+        Fin();
+    }
+    template <class C> void Booleano(const C& clave, bool valor) {
+        Poner(ClaveIgual(clave));
+        Booleano(valor);
+        Fin();
+    }
+    // Each key of the kind and its value, a line each.
     template <class E> void Campos(const std::vector<Campo<E>>& campos, const E& e) {
-        for (const Campo<E>& c : campos)
-            Clave(c.Clave, TextoCampo(c, e));
+        std::vector<QByteArray>& claves = claves_[&campos];
+        if (claves.empty())
+            for (const Campo<E>& c : campos)
+                claves.push_back(ClaveIgual(c.Clave));
+        for (size_t k = 0; k < campos.size(); ++k) {
+            Poner(claves[k]);
+            EscribirCampo(*this, campos[k], e);
+            Fin();
+        }
     }
-    QString& Texto() { return texto_; }
+
+    // The values, as EscribirCampo hands them.
+    template <class N> void Numero(N valor) {
+        usado_ = EscribirNumero(Sitio(kLargoNumero), valor) - bytes_.data();
+    }
+    void Booleano(bool valor) { Poner(valor ? "Verdadero" : "Falso"); }
+    void EnUnaLinea(QStringView texto) {
+        usado_ = EscribirEnUnaLinea(Sitio(texto.size()), texto) - bytes_.data();
+    }
+
+    QByteArray Bytes() && {
+        bytes_.resize(usado_);
+        return std::move(bytes_);
+    }
 
 private:
-    QString texto_;
+    // Room for n more bytes at the end; where they go.
+    char* Sitio(qsizetype n) {
+        if (usado_ + n > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), usado_ + n));
+        return bytes_.data() + usado_;
+    }
+    void Poner(const char* texto, qsizetype n) {
+        std::copy_n(texto, n, Sitio(n));
+        usado_ += n;
+    }
+    void Poner(const char* texto) { Poner(texto, qsizetype(std::strlen(texto))); }
+    void Poner(const QByteArray& texto) { Poner(texto.constData(), texto.size()); }
+    void Fin() { Poner("\r\n", 2); }
+
+    QByteArray nombres_[kTiposElemento];
+    std::map<const void*, std::vector<QByteArray>> claves_;
+    QByteArray bytes_;
+    qsizetype usado_ = 0;
 };
 
 void Cabecera(Escritor& w, const Dibujo& d) {
-    w.Seccion(QStringLiteral("Cabecera"));
-    w.Clave(u"FactorZoomActual", TextoNumero(d.FactorZoomActual));
-    w.Clave(u"AnchoAreaDibujo", TextoNumero(d.Picture1.Leer().Width));
-    w.Clave(u"AltoAreaDibujo", TextoNumero(d.Picture1.Leer().Height));
-    w.Clave(u"NoDrag", TextoBooleano(d.NoDrag));
-    w.Clave(u"Cuadricula", TextoNumero(d.Cuadricula));
-    w.Clave(u"Iman", TextoBooleano(d.Iman));
-    w.Clave(u"VerCuadricula", TextoBooleano(d.VerCuadricula));
-    w.Clave(u"TotalGrupos", TextoNumero(int(d.TotalGrupos)));
-    w.Clave(u"DistParalela", TextoNumero(d.DistParalela));
+    w.Seccion("Cabecera");
+    w.Numero(u"FactorZoomActual", d.FactorZoomActual);
+    w.Numero(u"AnchoAreaDibujo", d.Picture1.Leer().Width);
+    w.Numero(u"AltoAreaDibujo", d.Picture1.Leer().Height);
+    w.Booleano(u"NoDrag", d.NoDrag);
+    w.Numero(u"Cuadricula", d.Cuadricula);
+    w.Booleano(u"Iman", d.Iman);
+    w.Booleano(u"VerCuadricula", d.VerCuadricula);
+    w.Numero(u"TotalGrupos", int(d.TotalGrupos));
+    w.Numero(u"DistParalela", d.DistParalela);
     for (const TipoElemento tipo : OrdenContadores())
-        w.Clave(ClaveContador(tipo), TextoNumero(int(d.Contadores[int(tipo)])));
+        w.Numero(ClaveContador(tipo), int(d.Contadores[int(tipo)]));
 }
 
 // The slots from `desde` to the counter − 1 that hold an element, but those the
@@ -57,7 +135,7 @@ void Secciones(Escritor& w, const ArregloElementos<E>& arreglo, TipoElemento tip
     for (int i = desde; i < contador; ++i) {
         if (!arreglo.Existe(i) || fuera(i, arreglo.Leer(i)))
             continue;
-        w.Seccion(NombreSeccion(tipo, i));
+        w.Seccion(tipo, i);
         claves(i, arreglo.Leer(i));
     }
 }
@@ -76,22 +154,29 @@ template <class G> bool Pendiente(const QString& Estado, const G& lineas, int n)
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
+    static const QByteArray claves[2][4] = {{ClaveIgual(u"Linea1X1"), ClaveIgual(u"Linea1Y1"),
+                                             ClaveIgual(u"Linea1X2"), ClaveIgual(u"Linea1Y2")},
+                                            {ClaveIgual(u"Linea3X1"), ClaveIgual(u"Linea3Y1"),
+                                             ClaveIgual(u"Linea3X2"), ClaveIgual(u"Linea3Y2")}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
         const Segmento& s = d.LineaPared.Leer(n, k);
-        const QString linea = QStringLiteral("Linea%1").arg(k);
-        w.Clave(linea + QLatin1String("X1"), TextoNumero(s.X1));
-        w.Clave(linea + QLatin1String("Y1"), TextoNumero(s.Y1));
-        w.Clave(linea + QLatin1String("X2"), TextoNumero(s.X2));
-        w.Clave(linea + QLatin1String("Y2"), TextoNumero(s.Y2));
+        const auto& c = claves[k / 2];
+        w.Numero(c[0], s.X1);
+        w.Numero(c[1], s.Y1);
+        w.Numero(c[2], s.X2);
+        w.Numero(c[3], s.Y2);
     }
 }
 
 } // namespace
 
-QString TextoDibujo(const Dibujo& d) {
-    Escritor w;
+QByteArray BytesDibujo(const Dibujo& d) {
+    qsizetype secciones = 0;
+    for (const int16_t contador : d.Contadores)
+        secciones += std::max<int16_t>(contador, 0);
+    Escritor w(std::min<qsizetype>(secciones, 20000));
     Cabecera(w, d);
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
@@ -129,11 +214,7 @@ QString TextoDibujo(const Dibujo& d) {
         [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
               [&](int, const ElementoTextoLibre& t) { w.Campos(CamposTextoLibre(), t); });
-    return std::move(w.Texto());
-}
-
-QByteArray BytesDibujo(const Dibujo& d) {
-    return HaciaAnsi(TextoDibujo(d));
+    return std::move(w).Bytes();
 }
 
 bool EscribirDibujo(const Dibujo& d, const QString& ruta) {

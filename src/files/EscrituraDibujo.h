@@ -7,8 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-// The whole file's text.
-QString TextoDibujo(const Dibujo& d);
 // The file's bytes.
 QByteArray BytesDibujo(const Dibujo& d);
 // Replaces the file atomically; false when it could not be written, and then the

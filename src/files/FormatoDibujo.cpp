@@ -1,6 +1,7 @@
 #include "files/FormatoDibujo.h"
 
 #include "drawing/MedidasAdmitidas.h"
+#include "platform/Ansi.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Redondeo.h"
 
@@ -228,6 +229,15 @@ QString TextoEnUnaLinea(QString texto) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     return texto;
+}
+
+char* EscribirEnUnaLinea(char* destino, QStringView texto) {
+    char* fin = EscribirAnsi(destino, texto);
+    // Both are their own byte, and no other character becomes either.
+    for (char* b = destino; b != fin; ++b)
+        if (*b == '\r' || *b == '\n')
+            *b = ' ';
+    return fin;
 }
 
 std::optional<double> DobleDeTexto(QStringView texto) {

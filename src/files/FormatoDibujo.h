@@ -65,6 +65,9 @@ QString NombreSeccion(TipoElemento tipo, int slot);
 // A text on one line: line breaks become blanks, so that no value can start a
 // line or a section of its own.
 QString TextoEnUnaLinea(QString texto);
+// The same text written in Windows-1252 at `destino`, which has room for
+// texto.size(); returns its end.
+char* EscribirEnUnaLinea(char* destino, QStringView texto);
 
 // Numbers from the file, written with a decimal comma or point; nothing when
 // the text is no number or the value does not fit the type.
@@ -73,19 +76,26 @@ std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
 std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
-template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
+// Writes the value's text through `destino`, which takes a number
+// (Numero(int), Numero(float), Numero(double)), a flag (Booleano(bool)) and a
+// text to write on one line (EnUnaLinea(QStringView)).
+template <class T, class D> void EscribirCampo(D& destino, const Campo<T>& c, const T& e) {
     struct Visita {
+        D& destino;
         const Campo<T>& c;
         const T& e;
-        QString operator()(int16_t T::*m) const { return TextoNumero(int(e.*m)); }
-        QString operator()(float T::*m) const { return TextoNumero(e.*m); }
-        QString operator()(double T::*m) const {
-            return c.UnoCero ? TextoBooleano(e.*m == 1) : TextoNumero(e.*m);
+        void operator()(int16_t T::*m) const { destino.Numero(int(e.*m)); }
+        void operator()(float T::*m) const { destino.Numero(e.*m); }
+        void operator()(double T::*m) const {
+            if (c.UnoCero)
+                destino.Booleano(e.*m == 1);
+            else
+                destino.Numero(e.*m);
         }
-        QString operator()(bool T::*m) const { return TextoBooleano(e.*m); }
-        QString operator()(QString T::*m) const { return TextoEnUnaLinea(e.*m); }
+        void operator()(bool T::*m) const { destino.Booleano(e.*m); }
+        void operator()(QString T::*m) const { destino.EnUnaLinea(e.*m); }
     };
-    return std::visit(Visita{c, e}, c.Miembro);
+    std::visit(Visita{destino, c, e}, c.Miembro);
 }
 
 // Sets the element's value from the text; a text that cannot be converted, or

@@ -136,19 +136,41 @@ void LeerCabecera(Dibujo& d, const Lector& l) {
 // asking for every slot's section by name would cost more than all the rest.
 std::array<std::set<int>, kTiposMueble> SlotsConSeccion(const DocumentoIni& doc) {
     QHash<QString, int> tipos;
-    for (int k = 0; k < kTiposMueble; ++k)
-        tipos.insert(NombreSeccion(TipoElemento(k)).toLower(), k);
+    std::array<QString, kTiposMueble> nombres;
+    for (int k = 0; k < kTiposMueble; ++k) {
+        nombres[k] = NombreSeccion(TipoElemento(k));
+        tipos.insert(nombres[k].toLower(), k);
+    }
     std::array<std::set<int>, kTiposMueble> ranuras;
-    for (const QString& nombre : doc.Secciones()) {
-        const QString n = nombre.toLower();
-        const qsizetype abre = n.indexOf(QLatin1Char('('));
-        if (abre < 0 || !n.endsWith(QLatin1Char(')')))
-            continue;
-        const auto tipo = tipos.constFind(n.left(abre).trimmed());
+    const auto anotar = [&](int tipo, QStringView n, qsizetype abre) {
         bool esNumero = false;
         const int slot = n.mid(abre + 1, n.size() - abre - 2).toInt(&esNumero);
-        if (tipo != tipos.constEnd() && esNumero)
-            ranuras[*tipo].insert(slot);
+        if (n.endsWith(QLatin1Char(')')) && esNumero)
+            ranuras[tipo].insert(slot);
+    };
+    for (const QStringView nombre : doc.VistasSecciones()) {
+        const bool latin1 =
+            std::all_of(nombre.begin(), nombre.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (!latin1) {
+            const QString n = nombre.toString().toLower();
+            const qsizetype abre = n.indexOf(QLatin1Char('('));
+            const auto tipo = abre < 0 ? tipos.constEnd() : tipos.constFind(n.left(abre).trimmed());
+            if (tipo != tipos.constEnd())
+                anotar(*tipo, n, abre);
+            continue;
+        }
+        // Most names are a wall's, a window's or a door's: told apart without
+        // building the lower-case form of each.
+        const qsizetype abre = nombre.indexOf(QLatin1Char('('));
+        if (abre < 0)
+            continue;
+        const QStringView tipo = nombre.left(abre).trimmed();
+        for (int k = 0; k < kTiposMueble; ++k) {
+            if (tipo.compare(nombres[k], Qt::CaseInsensitive) == 0) {
+                anotar(k, nombre, abre);
+                break;
+            }
+        }
     }
     return ranuras;
 }

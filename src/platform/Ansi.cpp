@@ -50,7 +50,10 @@ std::optional<char> Byte(char16_t u) {
 void AgregarAnsi(QByteArray& bytes, QStringView texto) {
     const qsizetype inicio = bytes.size();
     bytes.resize(inicio + texto.size());
-    char* b = bytes.data() + inicio;
+    EscribirAnsi(bytes.data() + inicio, texto);
+}
+
+char* EscribirAnsi(char* b, QStringView texto) {
     const char16_t* t = reinterpret_cast<const char16_t*>(texto.data());
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -58,6 +61,7 @@ void AgregarAnsi(QByteArray& bytes, QStringView texto) {
         // Below 0x80 and from 0xA0 to 0xFF a character is its own byte.
         b[i] = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? char(u) : Byte(u).value_or('?');
     }
+    return b + n;
 }
 
 QByteArray HaciaAnsi(const QString& texto) {

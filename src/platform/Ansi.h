@@ -10,5 +10,7 @@ QString DesdeAnsi(const QByteArray& bytes);
 QByteArray HaciaAnsi(const QString& texto);
 // The same bytes added at the end of bytes.
 void AgregarAnsi(QByteArray& bytes, QStringView texto);
+// The same bytes written at `destino`, which has room for texto.size(); returns their end.
+char* EscribirAnsi(char* destino, QStringView texto);
 // Whether the code page holds c, so that it is written and read back as itself.
 bool EnAnsi(QChar c);

@@ -272,6 +272,15 @@ QStringList DocumentoIni::Secciones() const {
     return nombres;
 }
 
+std::vector<QStringView> DocumentoIni::VistasSecciones() const {
+    std::vector<QStringView> nombres;
+    nombres.reserve(secciones_.size());
+    for (size_t s = 1; s < secciones_.size(); ++s)
+        if (const QStringView nombre = Ver(secciones_[s].nombre); !nombre.isEmpty())
+            nombres.push_back(nombre);
+    return nombres;
+}
+
 std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString& clave) const {
     const auto v = Vista(seccion, clave);
     return v ? std::optional<QString>(v->toString()) : std::nullopt;

@@ -27,6 +27,8 @@ public:
     bool TieneSeccion(const QString& seccion) const { return buscar(seccion) >= 0; }
     // The section names as the file writes them, blanks trimmed, in file order.
     QStringList Secciones() const;
+    // The same names as they stand in the document, copied nowhere.
+    std::vector<QStringView> VistasSecciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
 

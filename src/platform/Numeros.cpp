@@ -2,18 +2,14 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QtAlgorithms>
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
-
-QString conComa(QString texto) {
-    texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    texto.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return texto;
-}
 
 // The numbers files are made of, digits with at most one decimal comma or point
 // and a minus, read without the locale machinery: a drawing holds tens of
@@ -52,35 +48,172 @@ std::optional<double> decimalSimple(QStringView texto) {
 
 } // namespace
 
-QString TextoNumero(double valor) {
-    if (valor == 0.0)
-        return QStringLiteral("0"); // no "-0"
-    QString texto = conComa(QString::number(valor, 'g', 15));
+namespace {
+
+// The decimal point and the exponent's letter of the program's number text.
+char* aComa(char* inicio, char* fin) {
+    for (char* c = inicio; c != fin; ++c) {
+        if (*c == '.')
+            *c = ',';
+        else if (*c == 'e')
+            *c = 'E';
+    }
+    return fin;
+}
+
+// Whether v lies exactly halfway between two numbers of `digitos` significant
+// digits: v = M × 10^k with M of digitos + 1 digits ending in 5.
+bool empate(double v, int digitos) {
+    int e = 0;
+    uint64_t m = uint64_t(std::ldexp(std::frexp(std::fabs(v), &e), 53));
+    const int ceros = int(qCountTrailingZeroBits(m));
+    m >>= ceros;
+    const int k = e - 53 + ceros; // |v| = m × 2^k, m odd
+    uint64_t menor = 1;
+    for (int i = 0; i < digitos; ++i)
+        menor *= 10;
+    const uint64_t mayor = menor * 10;
+    if (k < 0) {
+        // M = m × 5^-k: odd, a multiple of 5.
+        for (int i = 0; i < -k; ++i) {
+            if (m >= mayor)
+                return false;
+            m *= 5;
+        }
+    } else {
+        // M = m / 5^k, which must still be a multiple of 5.
+        for (int i = 0; i < k; ++i) {
+            if (m % 5 != 0)
+                return false;
+            m /= 5;
+        }
+        if (m % 5 != 0)
+            return false;
+    }
+    return m >= menor && m < mayor;
+}
+
+// printf's "%.*g", but a half rounded away from zero, as the program's files
+// have always had it.
+char* general(char* p, double valor, int digitos) {
+    if (empate(valor, digitos))
+        valor = std::nextafter(valor, valor < 0 ? -HUGE_VAL : HUGE_VAL);
+    return std::to_chars(p, p + kLargoNumero, valor, std::chars_format::general, digitos).ptr;
+}
+
+char* cifras(char* p, double valor) {
+    if (valor == 0.0) { // no "-0"
+        *p = '0';
+        return p + 1;
+    }
+    // Most of a drawing's values are whole: their digits, as they are.
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+        return std::to_chars(p, p + kLargoNumero, int64_t(valor)).ptr;
+    char* fin = general(p, valor, 15);
     // Next to the largest double, 15 digits round past it and would read as an
     // overflow: there the value is written in full.
-    bool bien = false;
-    LeerNumero(texto, &bien);
-    if (!bien)
-        texto = conComa(QString::number(valor, 'g', QLocale::FloatingPointShortest));
-    return texto;
+    if (!(std::fabs(valor) < 1e308)) {
+        double leido = 0;
+        if (std::from_chars(p, fin, leido).ec != std::errc())
+            fin = std::to_chars(p, p + kLargoNumero, valor, std::chars_format::scientific).ptr;
+    }
+    return aComa(p, fin);
+}
+
+// A single-precision value from 1e-4 up to ten million in 7, 8 or 9
+// significant digits, the fewest that read back as the same value, as general()
+// writes them; nothing written outside that range. All in exact arithmetic: the
+// float's 24 bits times 10^k up to 10^12 fit a double's 53.
+char* cifrasFijas(char* p, float valor) {
+    static constexpr double kPotencia[] = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                           1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    const double v = std::fabs(static_cast<double>(valor));
+    if (!(v >= 1e-4 && v < 1e7))
+        return nullptr;
+    int siete = 0; // the decimals of seven digits: 6 less the exponent
+    while (v * kPotencia[siete] < 1e6)
+        if (++siete > 10)
+            return nullptr;
+    double R = 0;
+    int k = 0;
+    for (int digitos = 7; digitos <= 9; ++digitos) {
+        k = siete + digitos - 7;
+        R = std::round(v * kPotencia[k]); // a half away from zero
+        if (k == 0 && R >= 1e7)
+            return nullptr; // ten million: an exponent
+        if (static_cast<float>(R / kPotencia[k]) == static_cast<float>(v))
+            break;
+    }
+    if (valor < 0)
+        *p++ = '-';
+    const auto cifras = uint64_t(R);
+    const auto escala = uint64_t(kPotencia[k]);
+    p = std::to_chars(p, p + kLargoNumero, cifras / escala).ptr;
+    uint64_t fraccion = cifras % escala;
+    if (fraccion == 0)
+        return p;
+    int n = k;
+    for (; fraccion % 10 == 0; fraccion /= 10)
+        --n;
+    *p++ = ',';
+    for (int i = n - 1; i >= 0; --i, fraccion /= 10)
+        p[i] = char('0' + fraccion % 10);
+    return p + n;
+}
+
+char* cifras(char* p, float valor) {
+    if (valor == 0.0f) {
+        *p = '0';
+        return p + 1;
+    }
+    if (char* fin = cifrasFijas(p, valor))
+        return fin;
+    // Seven digits hold a position to the twip only below ten million; beyond,
+    // as many digits as it takes to read back the same value (nine at most).
+    char* fin = p;
+    for (int digitos = 7; digitos <= 9; ++digitos) {
+        fin = general(p, static_cast<double>(valor), digitos);
+        double leido = 0;
+        std::from_chars(p, fin, leido);
+        if (static_cast<float>(leido) == valor)
+            break;
+    }
+    return aComa(p, fin);
+}
+
+char* cifras(char* p, int valor) {
+    return std::to_chars(p, p + kLargoNumero, valor).ptr;
+}
+
+template <class N> QString texto(N valor) {
+    char t[kLargoNumero];
+    return QString::fromLatin1(t, cifras(t, valor) - t);
+}
+
+} // namespace
+
+QString TextoNumero(double valor) {
+    return texto(valor);
 }
 
 QString TextoNumero(float valor) {
-    if (valor == 0.0f)
-        return QStringLiteral("0");
-    // Seven digits hold a position to the twip only below ten million; beyond,
-    // as many digits as it takes to read back the same value (nine at most).
-    QString texto;
-    for (int digitos = 7; digitos <= 9; ++digitos) {
-        texto = conComa(QString::number(static_cast<double>(valor), 'g', digitos));
-        if (static_cast<float>(LeerNumero(texto)) == valor)
-            break;
-    }
-    return texto;
+    return texto(valor);
 }
 
 QString TextoNumero(int valor) {
-    return QString::number(valor);
+    return texto(valor);
+}
+
+char* EscribirNumero(char* destino, double valor) {
+    return cifras(destino, valor);
+}
+
+char* EscribirNumero(char* destino, float valor) {
+    return cifras(destino, valor);
+}
+
+char* EscribirNumero(char* destino, int valor) {
+    return cifras(destino, valor);
 }
 
 QString FormatearNumero(double valor, const QString& formato) {

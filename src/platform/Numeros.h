@@ -13,6 +13,12 @@ QString TextoNumero(double valor);
 QString TextoNumero(float valor);
 // Whole numbers need no decimals.
 QString TextoNumero(int valor);
+// The same text written as ASCII at `destino`, which has room for kLargoNumero
+// characters; returns its end.
+constexpr int kLargoNumero = 32;
+char* EscribirNumero(char* destino, double valor);
+char* EscribirNumero(char* destino, float valor);
+char* EscribirNumero(char* destino, int valor);
 
 // The dialogs' formats "###,##0.00" and "###,##0": thousands grouped with a point,
 // as many decimals after a comma as the format has after its point, a half

@@ -141,6 +141,17 @@ TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {
              EXPECT_EQ(mesa.ColocacionSillas, QStringLiteral("4RLUD"));
              EXPECT_FALSE(mesa.Visible);
          }},
+        {"secciones de muebles con otras mayúsculas",
+         Lineas({kCabeceraMinima, "NumSilla=4", "NumBañera=3", "[ SILLA(3) ]", "Left=700",
+                 "Visible=Verdadero", "[silla(1)]", "Top=300", "[BAÑERA(2)]", "Left=900"}),
+         [](Dibujo& d) {
+             const auto& sillas = d.Mueble(TipoMueble::Silla);
+             EXPECT_EQ(sillas.Leer(1).Top, 300);
+             EXPECT_FALSE(sillas.Leer(2).Visible);
+             EXPECT_EQ(sillas.Leer(3).Left, 700);
+             EXPECT_TRUE(sillas.Leer(3).Visible);
+             EXPECT_EQ(d.Mueble(TipoMueble::Banera).Leer(2).Left, 900);
+         }},
         {"sillas 0 y 2 de 3",
          Lineas({kCabeceraMinima, "NumSilla=3", "[Silla(0)]", "AnchoSilla=500", "Orientacion=Este",
                  "[Silla(2)]", "Left=100", "Top=200", "Visible=Verdadero"}),

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 
 TEST(Numeros, TextoConComaDecimal) {
     EXPECT_EQ(TextoNumero(12.5), "12,5");
@@ -16,6 +22,104 @@ TEST(Numeros, TextoConComaDecimal) {
     // Single precision keeps its own seven digits, not the double's noise.
     EXPECT_EQ(TextoNumero(0.1f), "0,1");
     EXPECT_EQ(TextoNumero(1234.567f), "1234,567");
+}
+
+namespace {
+
+// The number text as the program first wrote it, through Qt's own formatting and
+// a reading back; files written since must keep every byte of it.
+QString conComa(QString texto) {
+    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    texto.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return texto;
+}
+
+QString TextoNumeroQt(double valor) {
+    if (valor == 0.0)
+        return QStringLiteral("0");
+    QString texto = conComa(QString::number(valor, 'g', 15));
+    bool bien = false;
+    LeerNumero(texto, &bien);
+    if (!bien)
+        texto = conComa(QString::number(valor, 'g', QLocale::FloatingPointShortest));
+    return texto;
+}
+
+QString TextoNumeroQt(float valor) {
+    if (valor == 0.0f)
+        return QStringLiteral("0");
+    QString texto;
+    for (int digitos = 7; digitos <= 9; ++digitos) {
+        texto = conComa(QString::number(static_cast<double>(valor), 'g', digitos));
+        if (static_cast<float>(LeerNumero(texto)) == valor)
+            break;
+    }
+    return texto;
+}
+
+template <class N> void ComoConQt(N v) {
+    const QString esperado = TextoNumeroQt(v);
+    ASSERT_EQ(TextoNumero(v), esperado) << double(v);
+    char t[kLargoNumero];
+    ASSERT_EQ(QByteArray(t, EscribirNumero(t, v) - t), esperado.toLatin1()) << double(v);
+}
+
+} // namespace
+
+TEST(Numeros, TextoDeBordesIgualQueConQt) {
+    const double dobles[] = {
+        DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308,
+        1.79769313486231e308, 1.7976931348623149e308, 1e308, 9.99999999999999e307, DBL_MIN,
+        -DBL_MIN, std::nextafter(DBL_MIN, 0.0), std::numeric_limits<double>::denorm_min(),
+        -std::numeric_limits<double>::denorm_min(), 1e-300, 1e-5, 1e-4, 9.99999999999999e-5,
+        0.000099999999999999995, 0.0001, 4e13, 3.9999999999999996e13, 4.0000000000000004e13,
+        39999999999999.99, 39999999999999.995, 4e13 + 0.5, -4e13, 1e14, 999999999999999.0,
+        999999999999999.5, 1e15, 1e16, 123456789012345678.0, 0.1, 0.2 + 0.1, 1.0 / 3, -2.5, 1.0,
+        -1.0, 7500.0, 12.5, 1e-320, 5e-324, 2.2250738585072009e-308,
+        // Halfway between two texts of 15 digits, which round away from zero.
+        123456789012344.5, -123456789012344.5, 1234567890123465.0, 0.12345678901234375,
+        99999999999999.5, 2.5, 1e22 + 5e6};
+    for (const double v : dobles)
+        ComoConQt(v);
+    const float simples[] = {
+        FLT_MAX,    -FLT_MAX,   FLT_MIN,      std::numeric_limits<float>::denorm_min(),
+        16777215.f, 16777216.f, 16777217.f,   9999999.f,
+        10000000.f, 12345679.f, 0.1f,         1234.567f,
+        1e-5f,      1e-4f,      4e13f,        3.4e38f,
+        -0.5f,      1e20f,      -139403.125f, 1907777.25f,
+        1234567.5f, 9999999.5f};
+    for (const float v : simples)
+        ComoConQt(v);
+    for (const int v : {0, 1, -1, 32767, -32768, std::numeric_limits<int>::max(),
+                        std::numeric_limits<int>::min()})
+        EXPECT_EQ(TextoNumero(v), QString::number(v));
+    EXPECT_EQ(TextoNumero(-0.0f), "0");
+}
+
+TEST(Numeros, TextoAlAzarIgualQueConQt) {
+    std::mt19937_64 azar(20261217);
+    for (int i = 0; i < 100000; ++i) {
+        // Any bit pattern, so every exponent shows; then the values of a drawing.
+        const uint64_t bits = azar();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            ComoConQt(v);
+        ComoConQt(double(int64_t(azar() % 2000000001) - 1000000000) / 1000);
+        ComoConQt(std::uniform_real_distribution<double>(-1e5, 1e5)(azar));
+        ComoConQt(double(int64_t(azar() % 8000000000000000) + 1000000000000000) / 2);
+        ComoConQt(std::ldexp(double(azar() >> 11), -int(azar() % 80)));
+        const auto bits32 = uint32_t(azar());
+        float f = 0;
+        std::memcpy(&f, &bits32, sizeof f);
+        if (std::isfinite(f))
+            ComoConQt(f);
+        ComoConQt(float(int(azar() % 2000001) - 1000000) / 8);
+        ComoConQt(std::uniform_real_distribution<float>(-3e7f, 3e7f)(azar));
+        ComoConQt(std::uniform_real_distribution<float>(-2e4f, 2e4f)(azar));
+        ComoConQt(std::uniform_real_distribution<float>(-1.f, 1.f)(azar));
+        ComoConQt(float(std::ldexp(double(azar() >> 40), -int(azar() % 40))));
+    }
 }
 
 TEST(Numeros, FormatoDeDialogos) {
