@@ -49,7 +49,7 @@ void CrearPared(Dibujo& d, const QString& Tipo) {
     p.NumeroGrupo = 0;
     p.Estado = QStringLiteral("Nuevo");
     ++d.NumPared;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     FijarPunteroHoja(d, Puntero::IcoPared);
 }
 
@@ -68,7 +68,7 @@ void CrearTexto(Dibujo& d, EntornoElementos& e) {
     ++d.NumTexto;
 }
 
-template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, const QString& modo) {
+template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, Modo modo) {
     if (!QuedaHueco(d, tipo))
         return;
     const int16_t n = d.Num(tipo);
@@ -101,7 +101,7 @@ void CrearMueble(Dibujo& d, EntornoElementos& e, TipoMueble tipo) {
 }
 
 void BttMueble_Accion(Dibujo& d, EntornoElementos& e, int Index) {
-    if (d.ModoActual != QStringLiteral("Aspa"))
+    if (d.ModoActual != Modo::Aspa)
         return;
     CrearDePaleta(d, e, kPaletaMuebles, Index);
 }
@@ -130,11 +130,11 @@ void BttUsuario_Accion(Dibujo& d, EntornoElementos& e, int Index) {
         break;
     case 4:
         if (d.NumPared != 1)
-            CrearHueco(d, d.Puerta, TipoElemento::Puerta, QStringLiteral("Puerta"));
+            CrearHueco(d, d.Puerta, TipoElemento::Puerta, Modo::Puerta);
         break;
     case 5:
         if (d.NumPared != 1)
-            CrearHueco(d, d.Ventana, TipoElemento::Ventana, QStringLiteral("Ventana"));
+            CrearHueco(d, d.Ventana, TipoElemento::Ventana, Modo::Ventana);
         break;
     default:
         break;
@@ -145,8 +145,8 @@ void BttOperacion_Accion(Dibujo& d, int Index) {
     Paso([&] { DesmarcarPared(d, d.ParedResaltada); });
     Paso([&] { DesmarcarVentana(d, d.VentanaResaltada); });
     Paso([&] { DesmarcarPuerta(d, d.PuertaResaltada); });
-    static const char16_t* const kModos[] = {u"Seleccion", u"PrimeraPared", u"Union1", u"Separar"};
+    static const Modo kModos[] = {Modo::Seleccion, Modo::PrimeraPared, Modo::Union1, Modo::Separar};
     if (Index >= 0 && Index <= 3)
-        d.ModoActual = QString::fromUtf16(kModos[Index]);
+        d.ModoActual = kModos[Index];
     FijarPunteroHoja(d, Puntero::IcoSeleccion);
 }

@@ -78,17 +78,17 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
         muebles(0).FactorZOOM = d.FactorZoomActual;
 
     d.FormatoNumero = QStringLiteral("###,##0.00");
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
 }
 
 void TerminarModoPendiente(Dibujo& d) {
-    if (d.ModoActual == QStringLiteral("Aspa"))
+    if (d.ModoActual == Modo::Aspa)
         return;
     Paso([&] {
         const int16_t ultima = d.Pared.UBound();
         if (d.Pared.Leer(ultima).Estado == QStringLiteral("Nuevo"))
             d.Pared.Descargar(ultima); // the template, slot 0, refuses
     });
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
     FijarPunteroHoja(d, Puntero::Cruz);
 }

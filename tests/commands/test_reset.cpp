@@ -27,7 +27,7 @@ TEST_F(Reset, SinArchivoDeConfiguracion) {
     EXPECT_FALSE(d.VerCuadricula);
     EXPECT_EQ(d.Cuadricula, 100);
     EXPECT_FALSE(p.Imagen.Cuadricula);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
@@ -38,7 +38,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     d.TotalGrupos = 12;
     d.DistParalela = 3.5;
     d.FormatoNumero = QStringLiteral("0");
-    d.ModoActual = QStringLiteral("Union2");
+    d.ModoActual = Modo::Union2;
     d.ElementoActivo = QStringLiteral("Pared");
     d.IndiceActivo = 4;
     d.ParedResaltada = 3;
@@ -79,7 +79,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     EXPECT_EQ(d.TotalGrupos, 0);
     EXPECT_EQ(d.DistParalela, 1);
     EXPECT_EQ(d.FormatoNumero, QStringLiteral("###,##0.00"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     for (const BarraDesplazamiento& b : {d.HScroll1.Leer(), d.VScroll1.Leer()}) {
         EXPECT_EQ(b.Max, 100);
         EXPECT_EQ(b.LargeChange, 10);
@@ -160,13 +160,13 @@ TEST(TerminarModoPendiente, DescargaLaParedNuevaQueEsperaSuPuntoInicial) {
     d.Pared.Cargar(1).Estado = QStringLiteral("Edicion");
     d.Pared.Cargar(2); // "Nuevo" from the template
     d.NumPared = 3;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     d.Picture1().MouseIcon = Puntero::IcoPared;
     TerminarModoPendiente(d);
     EXPECT_FALSE(d.Pared.Existe(2));
     EXPECT_TRUE(d.Pared.Existe(1));
     EXPECT_EQ(d.NumPared, 3);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
     EXPECT_EQ(d.Picture1.Leer().MousePointer, kPunteroPropio);
 }
@@ -175,20 +175,20 @@ TEST(TerminarModoPendiente, UnaVentanaNuevaSigueCargadaYUnaParedDibujadaTambien)
     Dibujo d;
     d.Pared.Cargar(1).Estado = QStringLiteral("Edicion");
     d.Ventana.Cargar(1);
-    d.ModoActual = QStringLiteral("Ventana");
+    d.ModoActual = Modo::Ventana;
     TerminarModoPendiente(d);
     EXPECT_TRUE(d.Pared.Existe(1));
     EXPECT_TRUE(d.Ventana.Existe(1));
     EXPECT_EQ(d.Ventana.Leer(1).Estado, QStringLiteral("Nuevo"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST(TerminarModoPendiente, SinParedesLaPlantillaQueda) {
     Dibujo d;
-    d.ModoActual = QStringLiteral("Flecha");
+    d.ModoActual = Modo::Flecha;
     TerminarModoPendiente(d);
     EXPECT_TRUE(d.Pared.Existe(0));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST(TerminarModoPendiente, EnAspaNoHaceNada) {

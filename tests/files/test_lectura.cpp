@@ -108,7 +108,7 @@ TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     for (const auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
         asas->ParaCada([](int s, int, const Asa& a) { EXPECT_EQ(a.BackColor, kBlanco) << s; });
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {

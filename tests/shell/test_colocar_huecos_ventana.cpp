@@ -79,7 +79,7 @@ TEST_F(ColocarEnVentana, UnaVentanaDesdeLaPaletaHastaLaHojaConArrastreONo) {
         EXPECT_EQ(v.NumeroPared, p);
         EXPECT_EQ(v.Tipo, QStringLiteral("Muro"));
         EXPECT_DOUBLE_EQ(v.Longitud, 1500);
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, d.TotalGrupos);
         ASSERT_TRUE(d.LineaVentana.Existe(n, kJamba1));
         EXPECT_TRUE(Tinta(d.LineaVentana.Leer(n, kJamba1)));
@@ -95,7 +95,7 @@ TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
     ColocarCon(4, p); // "Puerta"
     EXPECT_FALSE(d.Puerta.Existe(1));
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     servicios.dialogos.push_back([](QDialog& dlg) {
         QTest::mouseClick(dlg.findChild<QRadioButton*>(QStringLiteral("optHojas(1)")),

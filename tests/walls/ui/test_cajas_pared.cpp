@@ -225,7 +225,7 @@ TEST_F(CajasPared, ParalelasTomaORechazaLaDistancia) {
         PintarPared(d, fuente, false);
         const int16_t nueva = d.NumPared;
         d.DistParalela = 1;
-        d.ModoActual = QStringLiteral("Seleccion");
+        d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back([&](QDialog& dlg) {
             dlg.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));

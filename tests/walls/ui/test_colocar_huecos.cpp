@@ -33,12 +33,12 @@ protected:
     // What the palette's "Ventana" and "Puerta" leave: a new opening waiting.
     int16_t PaletaVentana() {
         d.Ventana.Cargar(d.NumVentana);
-        d.ModoActual = QStringLiteral("Ventana");
+        d.ModoActual = Modo::Ventana;
         return d.NumVentana++;
     }
     int16_t PaletaPuerta() {
         d.Puerta.Cargar(d.NumPuerta);
-        d.ModoActual = QStringLiteral("Puerta");
+        d.ModoActual = Modo::Puerta;
         return d.NumPuerta++;
     }
     // The dialog expected, and its button pressed.
@@ -62,7 +62,7 @@ TEST_F(ColocarHueco, LaPrimeraVentanaAgrupaLaParedYLaSegundaNo) {
     const int16_t v = PaletaVentana();
     Pulsar("VentanaProp", "Command1");
     w.ParedPickCentro_MouseUp(p, 2, 0, 0, 0); // any handle, any button
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(e.punteros, std::vector<char>{'C'});
     const ElementoVentana& ventana = d.Ventana.Leer(v);
     EXPECT_EQ(ventana.Estado, QStringLiteral("Edicion"));
@@ -92,7 +92,7 @@ TEST_F(ColocarHueco, UnaPuertaCanceladaSeDescarga) {
     EXPECT_EQ(d.NumPuerta, n + 1);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
     EXPECT_EQ(d.TotalGrupos, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(ColocarHueco, UnaPuertaEnUnaParedAgrupadaTomaSuGrupo) {
@@ -126,7 +126,7 @@ TEST_F(ColocarHueco, SinNumerosDeGrupoLibresNoSeColocaEnUnaParedSinGrupo) {
     EXPECT_TRUE(s.mensajes[0].texto.contains(QStringLiteral("la ventana")));
     EXPECT_FALSE(d.Ventana.Existe(v));
     EXPECT_EQ(d.Pared.Leer(suelta).NumeroGrupo, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     const int16_t agrupada = Pared("Muro", 0, 9);
     const int16_t n = PaletaPuerta();
@@ -155,9 +155,9 @@ TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
 
 TEST_F(ColocarHueco, SinHuecoPendienteNoSeAbreNada) {
     const int16_t p = Pared("Muro", 0, 0);
-    d.ModoActual = QStringLiteral("Ventana"); // NumVentana is 1: only the template
+    d.ModoActual = Modo::Ventana; // NumVentana is 1: only the template
     w.ParedPick_MouseUp(p, 1, 0, 0, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.Ventana.Leer(0).NumeroPared, 0);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
 }

@@ -223,7 +223,7 @@ protected:
         d.NumPared = 2;
     }
     void Abrir(std::function<void(QDialog&)> accion) {
-        d.ModoActual = QStringLiteral("Seleccion");
+        d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back(std::move(accion));
         w.ParedPickCentro_MouseUp(1, 1, 0, 0, 0);
     }
