@@ -28,7 +28,7 @@ void CrearDePaleta(Dibujo& d, EntornoElementos& e, const std::array<TipoMueble, 
     CrearMueble(d, e, paleta[Index]);
 }
 
-void CrearPared(Dibujo& d, const QString& Tipo) {
+void CrearPared(Dibujo& d, TipoPared Tipo) {
     if (!QuedaHueco(d, TipoElemento::Pared))
         return;
     const int16_t n = d.NumPared;
@@ -36,7 +36,7 @@ void CrearPared(Dibujo& d, const QString& Tipo) {
     ElementoPared& p = d.Pared(n);
     p.Tipo = Tipo;
     const ElementoPared& modelo = d.Pared.Leer(0);
-    if (Tipo == QStringLiteral("Pilar")) {
+    if (Tipo == TipoPared::Pilar) {
         p.AnchoMuro = 300;
         p.AnchoTabique = 300;
         p.Longitud = 300;
@@ -47,7 +47,7 @@ void CrearPared(Dibujo& d, const QString& Tipo) {
     }
     p.Angulo = modelo.Angulo;
     p.NumeroGrupo = 0;
-    p.Estado = QStringLiteral("Nuevo");
+    p.Estado = EstadoElemento::Nuevo;
     ++d.NumPared;
     d.ModoActual = Modo::Pared;
     FijarPunteroHoja(d, Puntero::IcoPared);
@@ -73,7 +73,7 @@ template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, Mod
         return;
     const int16_t n = d.Num(tipo);
     arreglo.Cargar(n);
-    arreglo(n).Estado = QStringLiteral("Nuevo");
+    arreglo(n).Estado = EstadoElemento::Nuevo;
     ++d.Num(tipo);
     d.ModoActual = modo;
     FijarPunteroHoja(d, Puntero::IcoSeleccion);
@@ -117,13 +117,13 @@ void BttCocina_Accion(Dibujo& d, EntornoElementos& e, int Index) {
 void BttUsuario_Accion(Dibujo& d, EntornoElementos& e, int Index) {
     switch (Index) {
     case 0:
-        CrearPared(d, QStringLiteral("Muro"));
+        CrearPared(d, TipoPared::Muro);
         break;
     case 1:
-        CrearPared(d, QStringLiteral("Tabique"));
+        CrearPared(d, TipoPared::Tabique);
         break;
     case 2:
-        CrearPared(d, QStringLiteral("Pilar"));
+        CrearPared(d, TipoPared::Pilar);
         break;
     case 3:
         CrearTexto(d, e);

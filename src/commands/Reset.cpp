@@ -23,7 +23,7 @@ template <class H> void PlantillaHueco(H& h, double Longitud) {
     h.CoordenadasLineas[0].Y1 = 0;
     h.Longitud = Longitud;
     h.GrupoInicialPared = 0;
-    h.Estado = QStringLiteral("Nuevo");
+    h.Estado = EstadoElemento::Nuevo;
 }
 
 } // namespace
@@ -63,12 +63,12 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
     pared.InicialY = 0;
     pared.Longitud = 4000;
     pared.NumeroGrupo = 0;
-    pared.Tipo = QStringLiteral("Tabique");
-    pared.Estado = QStringLiteral("Nuevo");
+    pared.Tipo = TipoPared::Tabique;
+    pared.Estado = EstadoElemento::Nuevo;
 
     ElementoVentana& ventana = d.Ventana(0);
     PlantillaHueco(ventana, 1000);
-    ventana.Tipo = QStringLiteral("Tabique");
+    ventana.Tipo = TipoPared::Tabique;
 
     PlantillaHueco(d.Puerta(0), 720);
 
@@ -86,7 +86,7 @@ void TerminarModoPendiente(Dibujo& d) {
         return;
     Paso([&] {
         const int16_t ultima = d.Pared.UBound();
-        if (d.Pared.Leer(ultima).Estado == QStringLiteral("Nuevo"))
+        if (d.Pared.Leer(ultima).Estado == EstadoElemento::Nuevo)
             d.Pared.Descargar(ultima); // the template, slot 0, refuses
     });
     d.ModoActual = Modo::Aspa;

@@ -16,7 +16,10 @@
 // One key of an element's section and the element's value it holds.
 template <class T> struct Campo {
     const char16_t* Clave;
-    std::variant<int16_t T::*, float T::*, double T::*, bool T::*, QString T::*> Miembro;
+    std::variant<int16_t T::*, float T::*, double T::*, bool T::*, QString T::*,
+                 Codigo<TipoPared> T::*, Codigo<EstadoElemento> T::*, Codigo<AlineacionHueco> T::*,
+                 Codigo<OrientacionHueco> T::*, Codigo<LadoPuerta> T::*>
+        Miembro;
     // The value read when the key is missing or empty; nothing keeps the current one.
     const char16_t* PorDefecto = nullptr;
     // A number stored as a flag: "Verdadero" only for exactly 1, read back as 1 or 0.
@@ -57,44 +60,54 @@ std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
 std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
+namespace detalle {
+
+template <class T> struct TextoDe {
+    const Campo<T>& c;
+    const T& e;
+    QString operator()(int16_t T::*m) const { return TextoNumero(int(e.*m)); }
+    QString operator()(float T::*m) const { return TextoNumero(e.*m); }
+    QString operator()(double T::*m) const {
+        return c.UnoCero ? TextoBooleano(e.*m == 1) : TextoNumero(e.*m);
+    }
+    QString operator()(bool T::*m) const { return TextoBooleano(e.*m); }
+    QString operator()(QString T::*m) const { return TextoEnUnaLinea(e.*m); }
+    template <class E> QString operator()(Codigo<E> T::*m) const {
+        return TextoEnUnaLinea((e.*m).Texto());
+    }
+};
+
+template <class T> struct LecturaDe {
+    const Campo<T>& c;
+    T& e;
+    QStringView texto;
+    void operator()(int16_t T::*m) const {
+        if (const auto v = EnteroDeTexto(texto))
+            e.*m = *v;
+    }
+    void operator()(float T::*m) const {
+        if (const auto v = SimpleDeTexto(texto))
+            e.*m = *v;
+    }
+    void operator()(double T::*m) const {
+        if (c.UnoCero)
+            e.*m = LeerBooleano(texto) ? 1 : 0;
+        else if (const auto v = DobleDeTexto(texto))
+            e.*m = *v;
+    }
+    void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
+    void operator()(QString T::*m) const { e.*m = texto.toString(); }
+    template <class E> void operator()(Codigo<E> T::*m) const { e.*m = Codigo<E>::DeTexto(texto); }
+};
+
+} // namespace detalle
+
 template <class T> QString TextoCampo(const Campo<T>& c, const T& e) {
-    struct Visita {
-        const Campo<T>& c;
-        const T& e;
-        QString operator()(int16_t T::*m) const { return TextoNumero(int(e.*m)); }
-        QString operator()(float T::*m) const { return TextoNumero(e.*m); }
-        QString operator()(double T::*m) const {
-            return c.UnoCero ? TextoBooleano(e.*m == 1) : TextoNumero(e.*m);
-        }
-        QString operator()(bool T::*m) const { return TextoBooleano(e.*m); }
-        QString operator()(QString T::*m) const { return TextoEnUnaLinea(e.*m); }
-    };
-    return std::visit(Visita{c, e}, c.Miembro);
+    return std::visit(detalle::TextoDe<T>{c, e}, c.Miembro);
 }
 
 // Sets the element's value from the text; a text that cannot be converted
 // leaves it as it was.
 template <class T> void LeerCampo(const Campo<T>& c, T& e, QStringView texto) {
-    struct Visita {
-        const Campo<T>& c;
-        T& e;
-        QStringView texto;
-        void operator()(int16_t T::*m) const {
-            if (const auto v = EnteroDeTexto(texto))
-                e.*m = *v;
-        }
-        void operator()(float T::*m) const {
-            if (const auto v = SimpleDeTexto(texto))
-                e.*m = *v;
-        }
-        void operator()(double T::*m) const {
-            if (c.UnoCero)
-                e.*m = LeerBooleano(texto) ? 1 : 0;
-            else if (const auto v = DobleDeTexto(texto))
-                e.*m = *v;
-        }
-        void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
-        void operator()(QString T::*m) const { e.*m = texto.toString(); }
-    };
-    std::visit(Visita{c, e, texto}, c.Miembro);
+    std::visit(detalle::LecturaDe<T>{c, e, texto}, c.Miembro);
 }

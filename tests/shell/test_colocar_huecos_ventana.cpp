@@ -75,9 +75,9 @@ TEST_F(ColocarEnVentana, UnaVentanaDesdeLaPaletaHastaLaHojaConArrastreONo) {
         const int16_t n = int16_t(d.NumVentana - 1);
         ASSERT_TRUE(d.Ventana.Existe(n));
         const ElementoVentana& v = d.Ventana.Leer(n);
-        EXPECT_EQ(v.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(v.Estado, EstadoElemento::Edicion);
         EXPECT_EQ(v.NumeroPared, p);
-        EXPECT_EQ(v.Tipo, QStringLiteral("Muro"));
+        EXPECT_EQ(v.Tipo, TipoPared::Muro);
         EXPECT_DOUBLE_EQ(v.Longitud, 1500);
         EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, d.TotalGrupos);
@@ -104,7 +104,7 @@ TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
     });
     ColocarCon(4, p);
     ASSERT_TRUE(d.Puerta.Existe(2));
-    EXPECT_EQ(d.Puerta.Leer(2).OrientacionLateral, QStringLiteral("Doble"));
+    EXPECT_EQ(d.Puerta.Leer(2).OrientacionLateral, LadoPuerta::Doble);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 1);
     EXPECT_TRUE(Tinta(d.LineaPuerta.Leer(2, kHoja1)));
     EXPECT_TRUE(Tinta(d.LineaPuerta.Leer(2, kHoja2)));

@@ -39,20 +39,20 @@ protected:
         ElementoPared& p = d.Pared.Cargar(1);
         p.InicialX = 1500;
         p.InicialY = 1500;
-        p.Tipo = QStringLiteral("Muro");
+        p.Tipo = TipoPared::Muro;
         p.Longitud = 8000;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, 1, false);
         d.NumPared = 2;
         for (int16_t n : {int16_t(1), int16_t(2)}) {
             ElementoVentana& v = CargarVentana(d, n, 1);
-            v.Alineacion = QStringLiteral("Izquierda");
+            v.Alineacion = AlineacionHueco::Izquierda;
             v.Distancia = 1500 * n - 1100;
             PintarVentana(d, n);
             ElementoPuerta& e = CargarPuerta(d, n, 1);
-            e.Alineacion = QStringLiteral("Derecha");
+            e.Alineacion = AlineacionHueco::Derecha;
             e.Distancia = 2000 * n - 1600;
-            e.OrientacionLateral = n == 1 ? QStringLiteral("Doble") : QStringLiteral("Izquierda");
+            e.OrientacionLateral = n == 1 ? LadoPuerta::Doble : LadoPuerta::Izquierda;
             PintarPuerta(d, n);
             d.VentanaPick(n).BackColor = kBlanco;
             d.PuertaPick(n).BackColor = kBlanco;

@@ -224,13 +224,13 @@ TEST_F(Paletas, MuroTabiqueYPilar) {
         const int16_t n = d.NumPared;
         Pulsar(paletas->BttUsuario(c.boton));
         const ElementoPared& p = d.Pared.Leer(n);
-        EXPECT_EQ(p.Tipo, QString::fromLatin1(c.tipo));
+        EXPECT_EQ(p.Tipo.Texto(), QString::fromLatin1(c.tipo));
         EXPECT_EQ(p.AnchoMuro, c.muro);
         EXPECT_EQ(p.AnchoTabique, c.tabique);
         EXPECT_EQ(p.Longitud, c.longitud);
         EXPECT_EQ(p.Angulo, 45);
         EXPECT_EQ(p.NumeroGrupo, 0);
-        EXPECT_EQ(p.Estado, QStringLiteral("Nuevo"));
+        EXPECT_EQ(p.Estado, EstadoElemento::Nuevo);
         EXPECT_EQ(d.NumPared, n + 1);
         EXPECT_EQ(d.ModoActual, Modo::Pared);
         EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::IcoPared);
@@ -252,7 +252,7 @@ TEST_F(Paletas, PuertaYVentanaEsperanAQueHayaUnaPared) {
     d.ModoActual = Modo::Aspa;
     Pulsar(paletas->BttUsuario(4));
     ASSERT_TRUE(d.Puerta.Existe(1));
-    EXPECT_EQ(d.Puerta.Leer(1).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.Puerta.Leer(1).Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(d.Puerta.Leer(1).Longitud, 720);
     EXPECT_EQ(d.NumPuerta, 2);
     EXPECT_EQ(d.ModoActual, Modo::Puerta);
@@ -261,7 +261,7 @@ TEST_F(Paletas, PuertaYVentanaEsperanAQueHayaUnaPared) {
     Pulsar(paletas->BttUsuario(5));
     Pulsar(paletas->BttUsuario(5));
     EXPECT_TRUE(d.Ventana.Existe(1));
-    EXPECT_EQ(d.Ventana.Leer(2).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.Ventana.Leer(2).Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(d.NumVentana, 3);
     EXPECT_EQ(d.ModoActual, Modo::Ventana);
 }
@@ -289,7 +289,7 @@ TEST_F(Paletas, OperacionesQuitanLosResaltesYFijanSuModo) {
     const int16_t nueva = d.NumPared - 1;
     Pulsar(paletas->BttOperacion(3));
     EXPECT_EQ(d.ModoActual, Modo::Separar);
-    EXPECT_EQ(d.Pared.Leer(nueva).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.Pared.Leer(nueva).Estado, EstadoElemento::Nuevo);
 }
 
 // Every palette button that creates an element, with its kind's counter at the limit.

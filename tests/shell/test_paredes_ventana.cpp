@@ -94,8 +94,8 @@ TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
     nuevoMuro(QPoint(100, 200), QStringLiteral("90")); // 4 m up from the same point
     ASSERT_TRUE(d.Pared.Existe(1));
     ASSERT_TRUE(d.Pared.Existe(2));
-    EXPECT_EQ(d.Pared.Leer(1).Estado, QStringLiteral("Edicion"));
-    EXPECT_EQ(d.Pared.Leer(2).Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(d.Pared.Leer(1).Estado, EstadoElemento::Edicion);
+    EXPECT_EQ(d.Pared.Leer(2).Tipo, TipoPared::Muro);
     EXPECT_EQ(d.Pared.Leer(2).Angulo, 90);
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
 

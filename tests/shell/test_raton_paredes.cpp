@@ -101,12 +101,12 @@ protected:
     void BotonPared(const QString& tipo) {
         const int16_t n = d.NumPared;
         ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = tipo;
-        if (tipo == QLatin1String("Pilar")) {
+        p.Tipo = Codigo<TipoPared>::DeTexto(tipo);
+        if (p.Tipo == TipoPared::Pilar) {
             p.AnchoMuro = p.AnchoTabique = p.Longitud = 300;
         }
         p.NumeroGrupo = 0;
-        p.Estado = QStringLiteral("Nuevo");
+        p.Estado = EstadoElemento::Nuevo;
         ++d.NumPared;
         d.ModoActual = Modo::Pared;
     }
@@ -133,7 +133,7 @@ protected:
                               Qt::LeftButton);
         });
         QTest::mouseClick(hoja, Qt::LeftButton, {}, inicio);
-        EXPECT_EQ(d.Pared(n).Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(d.Pared(n).Estado, EstadoElemento::Edicion);
         return n;
     }
 

@@ -65,8 +65,8 @@ TEST_F(ColocarHueco, LaPrimeraVentanaAgrupaLaParedYLaSegundaNo) {
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(e.punteros, std::vector<char>{'C'});
     const ElementoVentana& ventana = d.Ventana.Leer(v);
-    EXPECT_EQ(ventana.Estado, QStringLiteral("Edicion"));
-    EXPECT_EQ(ventana.Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(ventana.Estado, EstadoElemento::Edicion);
+    EXPECT_EQ(ventana.Tipo, TipoPared::Muro);
     EXPECT_DOUBLE_EQ(ventana.AnchoMuro, 250);
     EXPECT_DOUBLE_EQ(ventana.AnchoTabique, 90);
     EXPECT_EQ(ventana.Angulo, -30);
@@ -100,15 +100,15 @@ TEST_F(ColocarHueco, UnaPuertaEnUnaParedAgrupadaTomaSuGrupo) {
     d.TotalGrupos = 7;
     const int16_t n = PaletaPuerta();
     // A door takes no type from its wall.
-    d.Puerta(n).Alineacion = QStringLiteral("Derecha");
+    d.Puerta(n).Alineacion = AlineacionHueco::Derecha;
     Pulsar("PuertaProp", "Command1");
     w.ParedPick_MouseUp(p, 1, 0, 0, 0);
     const ElementoPuerta& puerta = d.Puerta.Leer(n);
-    EXPECT_EQ(puerta.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(puerta.Estado, EstadoElemento::Edicion);
     EXPECT_EQ(puerta.GrupoInicialPared, 3);
     EXPECT_EQ(puerta.Angulo, 45);
     EXPECT_EQ(puerta.NumeroPared, p);
-    EXPECT_EQ(puerta.Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(puerta.Alineacion, AlineacionHueco::Derecha);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 3);
     EXPECT_EQ(d.TotalGrupos, 7);
 }
@@ -132,7 +132,7 @@ TEST_F(ColocarHueco, SinNumerosDeGrupoLibresNoSeColocaEnUnaParedSinGrupo) {
     const int16_t n = PaletaPuerta();
     Pulsar("PuertaProp", "Command1");
     w.ParedPick_MouseUp(agrupada, 1, 0, 0, 0);
-    EXPECT_EQ(d.Puerta.Leer(n).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Puerta.Leer(n).Estado, EstadoElemento::Edicion);
     EXPECT_EQ(d.TotalGrupos, std::numeric_limits<int16_t>::max());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
     EXPECT_TRUE(e.arrastres.empty());
     Pulsar("VentanaProp", "Command1");
     w.ParedPick_MouseUp(p, 1, 0, 30, 30);
-    EXPECT_EQ(d.Ventana.Leer(v).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Ventana.Leer(v).Estado, EstadoElemento::Edicion);
 
     // With nothing pending the press still starts the drag.
     w.ParedPick_MouseDown(p, 1, 0, 30, 30);
