@@ -83,8 +83,8 @@ inline void ColocarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
     if (paredes.empty())
         return;
     const auto alinear = [&](ElementoHueco& h) {
-        h.Alineacion = QStringLiteral("Centro");
-        h.Orientacion = azar.Entero(2) ? QStringLiteral("Arriba") : QStringLiteral("Abajo");
+        h.Alineacion = AlineacionHueco::Centro;
+        h.Orientacion = azar.Entero(2) ? OrientacionHueco::Arriba : OrientacionHueco::Abajo;
     };
     const auto pared = [&](int i) { return paredes[size_t(i) % paredes.size()]; };
     for (int16_t n = 1; n <= ventanas; ++n) {
@@ -97,7 +97,8 @@ inline void ColocarHuecos(Dibujo& d, int16_t ventanas, int16_t puertas) {
         alinear(p);
         p.Longitud = 720;
         const char* const laterales[] = {"Izquierda", "Derecha", "Doble"};
-        p.OrientacionLateral = QString::fromUtf8(laterales[azar.Entero(3)]);
+        p.OrientacionLateral =
+            Codigo<LadoPuerta>::DeTexto(QString::fromUtf8(laterales[azar.Entero(3)]));
     }
     d.NumVentana = int16_t(ventanas + 1);
     d.NumPuerta = int16_t(puertas + 1);

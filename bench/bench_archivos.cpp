@@ -51,7 +51,7 @@ void GenerarHuecos(Dibujo& d, ArregloElementos<E>& arreglo, int16_t& contador, i
         E& h = arreglo.Cargar(n);
         h.NumeroPared = int16_t(1 + azar.Entero(d.NumPared - 1));
         h.Distancia = 100;
-        h.Estado = QStringLiteral("Edicion");
+        h.Estado = EstadoElemento::Edicion;
     }
     contador = int16_t(cuantas + 1);
 }

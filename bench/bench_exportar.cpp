@@ -38,7 +38,7 @@ void Huecos(Dibujo& d) {
     }
     d.NumVentana = kVentanas + 1;
     for (int16_t n = 1; n <= kPuertas; ++n) {
-        d.Puerta.Cargar(n).OrientacionLateral = n % 2 ? "Doble" : "Izquierda";
+        d.Puerta.Cargar(n).OrientacionLateral = n % 2 ? LadoPuerta::Doble : LadoPuerta::Izquierda;
         const float x = float(azar.Entero(int(lado))), y = float(azar.Entero(int(lado)));
         for (int k = 1; k <= 12; ++k)
             d.LineaPuerta.Cargar(n, k) = Segmento{x, y + 20.f * k, x + 1200, y + 900.f, true};

@@ -28,7 +28,7 @@ void CrearDePaleta(Dibujo& d, EntornoElementos& e, const std::array<TipoMueble, 
     CrearMueble(d, e, paleta[Index]);
 }
 
-void CrearPared(Dibujo& d, const QString& Tipo) {
+void CrearPared(Dibujo& d, TipoPared Tipo) {
     if (!QuedaHueco(d, TipoElemento::Pared))
         return;
     const int16_t n = d.NumPared;
@@ -36,7 +36,7 @@ void CrearPared(Dibujo& d, const QString& Tipo) {
     ElementoPared& p = d.Pared(n);
     p.Tipo = Tipo;
     const ElementoPared& modelo = d.Pared.Leer(0);
-    if (Tipo == QStringLiteral("Pilar")) {
+    if (Tipo == TipoPared::Pilar) {
         p.AnchoMuro = 300;
         p.AnchoTabique = 300;
         p.Longitud = 300;
@@ -47,9 +47,9 @@ void CrearPared(Dibujo& d, const QString& Tipo) {
     }
     p.Angulo = modelo.Angulo;
     p.NumeroGrupo = 0;
-    p.Estado = QStringLiteral("Nuevo");
+    p.Estado = EstadoElemento::Nuevo;
     ++d.NumPared;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     FijarPunteroHoja(d, Puntero::IcoPared);
 }
 
@@ -68,12 +68,12 @@ void CrearTexto(Dibujo& d, EntornoElementos& e) {
     ++d.NumTexto;
 }
 
-template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, const QString& modo) {
+template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, Modo modo) {
     if (!QuedaHueco(d, tipo))
         return;
     const int16_t n = d.Num(tipo);
     arreglo.Cargar(n);
-    arreglo(n).Estado = QStringLiteral("Nuevo");
+    arreglo(n).Estado = EstadoElemento::Nuevo;
     ++d.Num(tipo);
     d.ModoActual = modo;
     FijarPunteroHoja(d, Puntero::IcoSeleccion);
@@ -101,7 +101,7 @@ void CrearMueble(Dibujo& d, EntornoElementos& e, TipoMueble tipo) {
 }
 
 void BttMueble_Accion(Dibujo& d, EntornoElementos& e, int Index) {
-    if (d.ModoActual != QStringLiteral("Aspa"))
+    if (d.ModoActual != Modo::Aspa)
         return;
     CrearDePaleta(d, e, kPaletaMuebles, Index);
 }
@@ -117,24 +117,24 @@ void BttCocina_Accion(Dibujo& d, EntornoElementos& e, int Index) {
 void BttUsuario_Accion(Dibujo& d, EntornoElementos& e, int Index) {
     switch (Index) {
     case 0:
-        CrearPared(d, QStringLiteral("Muro"));
+        CrearPared(d, TipoPared::Muro);
         break;
     case 1:
-        CrearPared(d, QStringLiteral("Tabique"));
+        CrearPared(d, TipoPared::Tabique);
         break;
     case 2:
-        CrearPared(d, QStringLiteral("Pilar"));
+        CrearPared(d, TipoPared::Pilar);
         break;
     case 3:
         CrearTexto(d, e);
         break;
     case 4:
         if (d.NumPared != 1)
-            CrearHueco(d, d.Puerta, TipoElemento::Puerta, QStringLiteral("Puerta"));
+            CrearHueco(d, d.Puerta, TipoElemento::Puerta, Modo::Puerta);
         break;
     case 5:
         if (d.NumPared != 1)
-            CrearHueco(d, d.Ventana, TipoElemento::Ventana, QStringLiteral("Ventana"));
+            CrearHueco(d, d.Ventana, TipoElemento::Ventana, Modo::Ventana);
         break;
     default:
         break;
@@ -145,8 +145,8 @@ void BttOperacion_Accion(Dibujo& d, int Index) {
     Paso([&] { DesmarcarPared(d, d.ParedResaltada); });
     Paso([&] { DesmarcarVentana(d, d.VentanaResaltada); });
     Paso([&] { DesmarcarPuerta(d, d.PuertaResaltada); });
-    static const char16_t* const kModos[] = {u"Seleccion", u"PrimeraPared", u"Union1", u"Separar"};
+    static const Modo kModos[] = {Modo::Seleccion, Modo::PrimeraPared, Modo::Union1, Modo::Separar};
     if (Index >= 0 && Index <= 3)
-        d.ModoActual = QString::fromUtf16(kModos[Index]);
+        d.ModoActual = kModos[Index];
     FijarPunteroHoja(d, Puntero::IcoSeleccion);
 }

@@ -23,7 +23,7 @@ template <class H> void PlantillaHueco(H& h, double Longitud) {
     h.CoordenadasLineas[0].Y1 = 0;
     h.Longitud = Longitud;
     h.GrupoInicialPared = 0;
-    h.Estado = QStringLiteral("Nuevo");
+    h.Estado = EstadoElemento::Nuevo;
 }
 
 } // namespace
@@ -63,12 +63,12 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
     pared.InicialY = 0;
     pared.Longitud = 4000;
     pared.NumeroGrupo = 0;
-    pared.Tipo = QStringLiteral("Tabique");
-    pared.Estado = QStringLiteral("Nuevo");
+    pared.Tipo = TipoPared::Tabique;
+    pared.Estado = EstadoElemento::Nuevo;
 
     ElementoVentana& ventana = d.Ventana(0);
     PlantillaHueco(ventana, 1000);
-    ventana.Tipo = QStringLiteral("Tabique");
+    ventana.Tipo = TipoPared::Tabique;
 
     PlantillaHueco(d.Puerta(0), 720);
 
@@ -78,17 +78,17 @@ void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
         muebles(0).FactorZOOM = d.FactorZoomActual;
 
     d.FormatoNumero = QStringLiteral("###,##0.00");
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
 }
 
 void TerminarModoPendiente(Dibujo& d) {
-    if (d.ModoActual == QStringLiteral("Aspa"))
+    if (d.ModoActual == Modo::Aspa)
         return;
     Paso([&] {
         const int16_t ultima = d.Pared.UBound();
-        if (d.Pared.Leer(ultima).Estado == QStringLiteral("Nuevo"))
+        if (d.Pared.Leer(ultima).Estado == EstadoElemento::Nuevo)
             d.Pared.Descargar(ultima); // the template, slot 0, refuses
     });
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
     FijarPunteroHoja(d, Puntero::Cruz);
 }

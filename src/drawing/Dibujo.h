@@ -11,6 +11,7 @@
 #include "drawing/HuecosPorPared.h"
 #include "drawing/IndiceAsas.h"
 #include "drawing/IndiceSegmentos.h"
+#include "drawing/Modos.h"
 #include "drawing/TiposElemento.h"
 #include "drawing/Vista.h"
 #include "platform/ArregloElementos.h"
@@ -108,7 +109,7 @@ struct Dibujo {
     int16_t& NumPuerta = Contadores[int(TipoElemento::Puerta)];
     int16_t& NumTexto = Contadores[int(TipoElemento::TextoLibre)];
 
-    QString ModoActual = QStringLiteral("Aspa");
+    Modo ModoActual = Modo::Aspa;
     QString ElementoActivo;
     int16_t IndiceActivo = 0;
     int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;

@@ -2,14 +2,14 @@
 // zoom in force (single precision), lengths and thicknesses model millimetres.
 #pragma once
 
-#include <QString>
+#include "drawing/Codigos.h"
 
 #include <cstdint>
 
 struct ElementoPared {
     bool Visible2 = true; // end cap shown
     bool Visible1 = true; // start cap shown
-    QString Estado = QStringLiteral("Nuevo");
+    Codigo<EstadoElemento> Estado = EstadoElemento::Nuevo;
     float Linea3Y2 = 0;
     float Linea3X2 = 0;
     float Linea3Y1 = 0;
@@ -18,7 +18,7 @@ struct ElementoPared {
     float Linea1X2 = 0;
     float InicialY = 0;
     float InicialX = 0;
-    QString Tipo = QStringLiteral("Tabique");
+    Codigo<TipoPared> Tipo = TipoPared::Tabique;
     int16_t NumeroGrupo = 0;
     double AnchoTabique = 100;
     double AnchoMuro = 200;

@@ -1,7 +1,7 @@
 // The window and door records: data only, drawn inside their host wall.
 #pragma once
 
-#include <QString>
+#include "drawing/Codigos.h"
 
 #include <array>
 #include <cstdint>
@@ -13,10 +13,10 @@ struct CoordenadasLinea {
 
 struct ElementoHueco {
     double Distancia = 0;
-    QString Alineacion = QStringLiteral("Centro");
-    QString Orientacion = QStringLiteral("Arriba");
+    Codigo<AlineacionHueco> Alineacion = AlineacionHueco::Centro;
+    Codigo<OrientacionHueco> Orientacion = OrientacionHueco::Arriba;
     double Longitud = 1000;
-    QString Estado = QStringLiteral("Nuevo");
+    Codigo<EstadoElemento> Estado = EstadoElemento::Nuevo;
     int16_t NumeroPared = 0;
     int16_t GrupoInicialPared = 0;
     double AnchoMuro = 200;
@@ -25,15 +25,15 @@ struct ElementoHueco {
 };
 
 struct ElementoVentana : ElementoHueco {
-    QString Tipo = QStringLiteral("Tabique");
+    Codigo<TipoPared> Tipo = TipoPared::Tabique;
     std::array<CoordenadasLinea, 8> CoordenadasLineas{};
 };
 
 struct ElementoPuerta : ElementoHueco {
     ElementoPuerta() {
-        Alineacion = QStringLiteral("Izquierda");
+        Alineacion = AlineacionHueco::Izquierda;
         Longitud = 720;
     }
-    QString OrientacionLateral = QStringLiteral("Izquierda");
+    Codigo<LadoPuerta> OrientacionLateral = LadoPuerta::Izquierda;
     std::array<CoordenadasLinea, 12> CoordenadasLineas{};
 };

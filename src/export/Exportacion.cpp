@@ -99,7 +99,7 @@ void ExportarPuerta(const Dibujo& d, Lienzo& lienzo, int16_t n) {
     const ElementoPuerta& p = d.Puerta.Leer(n);
     lienzo.TomarImagen();
     const int c =
-        p.OrientacionLateral == QLatin1String("Doble") ? kSegmentosPuertaDoble : kSegmentosPuerta;
+        p.OrientacionLateral == LadoPuerta::Doble ? kSegmentosPuertaDoble : kSegmentosPuerta;
     for (int k = 1; k <= c; ++k) {
         const Segmento& s = d.LineaPuerta.Leer(n, k);
         if (k == kBatiente || k == kBatienteDoble)

@@ -148,8 +148,8 @@ void Secciones(Escritor& w, const ArregloElementos<E>& arreglo, TipoElemento tip
 
 // An element the palette loaded and the user never placed: it waits, undrawn,
 // and is no part of the drawing.
-template <class G> bool Pendiente(const QString& Estado, const G& lineas, int n) {
-    return Estado == QLatin1String("Nuevo") && !lineas.Existe(n, 1);
+template <class G> bool Pendiente(EstadoElemento Estado, const G& lineas, int n) {
+    return Estado == EstadoElemento::Nuevo && !lineas.Existe(n, 1);
 }
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.

@@ -107,17 +107,18 @@ std::vector<std::vector<Campo<M>>> TablasMuebles() {
 // The window and door keys, the last one apart.
 template <class H> std::vector<Campo<H>> CamposHueco(Campo<H> ultimo) {
     using E = ElementoHueco;
-    return Limitados<H>({{u"Alineacion", static_cast<QString H::*>(&E::Alineacion)},
-                         {u"AnchoMuro", static_cast<double H::*>(&E::AnchoMuro)},
-                         {u"AnchoTabique", static_cast<double H::*>(&E::AnchoTabique)},
-                         {u"Angulo", static_cast<int16_t H::*>(&E::Angulo)},
-                         {u"Distancia", static_cast<double H::*>(&E::Distancia)},
-                         {u"Estado", static_cast<QString H::*>(&E::Estado)},
-                         {u"GrupoInicialPared", static_cast<int16_t H::*>(&E::GrupoInicialPared)},
-                         {u"Longitud", static_cast<double H::*>(&E::Longitud)},
-                         {u"NumeroPared", static_cast<int16_t H::*>(&E::NumeroPared)},
-                         {u"Orientacion", static_cast<QString H::*>(&E::Orientacion)},
-                         ultimo});
+    return Limitados<H>(
+        {{u"Alineacion", static_cast<Codigo<AlineacionHueco> H::*>(&E::Alineacion)},
+         {u"AnchoMuro", static_cast<double H::*>(&E::AnchoMuro)},
+         {u"AnchoTabique", static_cast<double H::*>(&E::AnchoTabique)},
+         {u"Angulo", static_cast<int16_t H::*>(&E::Angulo)},
+         {u"Distancia", static_cast<double H::*>(&E::Distancia)},
+         {u"Estado", static_cast<Codigo<EstadoElemento> H::*>(&E::Estado)},
+         {u"GrupoInicialPared", static_cast<int16_t H::*>(&E::GrupoInicialPared)},
+         {u"Longitud", static_cast<double H::*>(&E::Longitud)},
+         {u"NumeroPared", static_cast<int16_t H::*>(&E::NumeroPared)},
+         {u"Orientacion", static_cast<Codigo<OrientacionHueco> H::*>(&E::Orientacion)},
+         ultimo});
 }
 
 } // namespace

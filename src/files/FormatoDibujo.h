@@ -30,7 +30,10 @@ bool ValorAdmitido(Limite limite, const Dibujo& d, double v);
 // One key of an element's section and the element's value it holds.
 template <class T> struct Campo {
     const char16_t* Clave;
-    std::variant<int16_t T::*, float T::*, double T::*, bool T::*, QString T::*> Miembro;
+    std::variant<int16_t T::*, float T::*, double T::*, bool T::*, QString T::*,
+                 Codigo<TipoPared> T::*, Codigo<EstadoElemento> T::*, Codigo<AlineacionHueco> T::*,
+                 Codigo<OrientacionHueco> T::*, Codigo<LadoPuerta> T::*>
+        Miembro;
     // The value read when the key is missing or empty; nothing keeps the current one.
     const char16_t* PorDefecto = nullptr;
     // A number stored as a flag: "Verdadero" only for exactly 1, read back as 1 or 0.
@@ -76,54 +79,64 @@ std::optional<float> SimpleDeTexto(QStringView texto);
 // Rounded half to even.
 std::optional<int16_t> EnteroDeTexto(QStringView texto);
 
+namespace detalle {
+
+template <class T, class D> struct EscrituraDe {
+    D& destino;
+    const Campo<T>& c;
+    const T& e;
+    void operator()(int16_t T::*m) const { destino.Numero(int(e.*m)); }
+    void operator()(float T::*m) const { destino.Numero(e.*m); }
+    void operator()(double T::*m) const {
+        if (c.UnoCero)
+            destino.Booleano(e.*m == 1);
+        else
+            destino.Numero(e.*m);
+    }
+    void operator()(bool T::*m) const { destino.Booleano(e.*m); }
+    void operator()(QString T::*m) const { destino.EnUnaLinea(e.*m); }
+    template <class E> void operator()(Codigo<E> T::*m) const {
+        destino.EnUnaLinea((e.*m).Texto());
+    }
+};
+
+template <class T> struct LecturaDe {
+    const Campo<T>& c;
+    T& e;
+    QStringView texto;
+    const Dibujo* d;
+    bool Admitido(double v) const { return !d || ValorAdmitido(c.Admite, *d, v); }
+    void operator()(int16_t T::*m) const {
+        if (const auto v = EnteroDeTexto(texto); v && Admitido(*v))
+            e.*m = *v;
+    }
+    void operator()(float T::*m) const {
+        if (const auto v = SimpleDeTexto(texto); v && Admitido(*v))
+            e.*m = *v;
+    }
+    void operator()(double T::*m) const {
+        if (c.UnoCero)
+            e.*m = LeerBooleano(texto) ? 1 : 0;
+        else if (const auto v = DobleDeTexto(texto); v && Admitido(*v))
+            e.*m = *v;
+    }
+    void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
+    void operator()(QString T::*m) const { e.*m = texto.toString(); }
+    template <class E> void operator()(Codigo<E> T::*m) const { e.*m = Codigo<E>::DeTexto(texto); }
+};
+
+} // namespace detalle
+
 // Writes the value's text through `destino`, which takes a number
 // (Numero(int), Numero(float), Numero(double)), a flag (Booleano(bool)) and a
 // text to write on one line (EnUnaLinea(QStringView)).
 template <class T, class D> void EscribirCampo(D& destino, const Campo<T>& c, const T& e) {
-    struct Visita {
-        D& destino;
-        const Campo<T>& c;
-        const T& e;
-        void operator()(int16_t T::*m) const { destino.Numero(int(e.*m)); }
-        void operator()(float T::*m) const { destino.Numero(e.*m); }
-        void operator()(double T::*m) const {
-            if (c.UnoCero)
-                destino.Booleano(e.*m == 1);
-            else
-                destino.Numero(e.*m);
-        }
-        void operator()(bool T::*m) const { destino.Booleano(e.*m); }
-        void operator()(QString T::*m) const { destino.EnUnaLinea(e.*m); }
-    };
-    std::visit(Visita{destino, c, e}, c.Miembro);
+    std::visit(detalle::EscrituraDe<T, D>{destino, c, e}, c.Miembro);
 }
 
 // Sets the element's value from the text; a text that cannot be converted, or
 // with a drawing given a number beyond the key's limit for it, leaves it as it was.
 template <class T>
 void LeerCampo(const Campo<T>& c, T& e, QStringView texto, const Dibujo* d = nullptr) {
-    struct Visita {
-        const Campo<T>& c;
-        T& e;
-        QStringView texto;
-        const Dibujo* d;
-        bool Admitido(double v) const { return !d || ValorAdmitido(c.Admite, *d, v); }
-        void operator()(int16_t T::*m) const {
-            if (const auto v = EnteroDeTexto(texto); v && Admitido(*v))
-                e.*m = *v;
-        }
-        void operator()(float T::*m) const {
-            if (const auto v = SimpleDeTexto(texto); v && Admitido(*v))
-                e.*m = *v;
-        }
-        void operator()(double T::*m) const {
-            if (c.UnoCero)
-                e.*m = LeerBooleano(texto) ? 1 : 0;
-            else if (const auto v = DobleDeTexto(texto); v && Admitido(*v))
-                e.*m = *v;
-        }
-        void operator()(bool T::*m) const { e.*m = LeerBooleano(texto); }
-        void operator()(QString T::*m) const { e.*m = texto.toString(); }
-    };
-    std::visit(Visita{c, e, texto, d}, c.Miembro);
+    std::visit(detalle::LecturaDe<T>{c, e, texto, d}, c.Miembro);
 }

@@ -76,7 +76,8 @@ public:
     // A wall, window or door that an earlier save wrote while it still waited to be
     // placed: it was never drawn, so it stays out of the sketch.
     bool Pendiente(const QString& seccion) const {
-        return Valor(seccion, u"Estado") == QStringLiteral("Nuevo");
+        const auto estado = Valor(seccion, u"Estado");
+        return estado && Codigo<EstadoElemento>::DeTexto(*estado) == EstadoElemento::Nuevo;
     }
 
     bool Tiene(const QString& seccion) const { return doc_.TieneSeccion(seccion); }
@@ -207,8 +208,8 @@ void LeerMuebles(Dibujo& d, const Lector& l, const DocumentoIni& doc) {
 // A wall, window or door read from a file is part of the drawing, even where the
 // file left its state to the template's "Nuevo".
 template <class E> void Colocado(E& e) {
-    if (e.Estado == QLatin1String("Nuevo"))
-        e.Estado = QStringLiteral("Edicion");
+    if (e.Estado == EstadoElemento::Nuevo)
+        e.Estado = EstadoElemento::Edicion;
 }
 
 // The slot loaded, from the template, unless it is the template itself.

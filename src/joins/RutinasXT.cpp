@@ -135,7 +135,7 @@ void CortarPared(Dibujo& d, int16_t W, PuntoSimple a, PuntoSimple b, PuntoSimple
     nueva.Longitud = pared.Longitud;
     nueva.Angulo = pared.Angulo;
     nueva.NumeroGrupo = pared.NumeroGrupo;
-    nueva.Estado = QStringLiteral("Edicion");
+    nueva.Estado = EstadoElemento::Edicion;
     nueva.InicialX = a.X;
     nueva.InicialY = a.Y;
     PintarPared(d, N, true);

@@ -24,8 +24,8 @@ struct Medidas {
     double W = 0;  // the whole opening, mm
     double d = 0;  // where it starts along the wall, mm
     double T = 0;  // jamb depth, mm
-    QString O;     // effective orientation
-    QString lateral;
+    OrientacionHueco O = OrientacionHueco::Otro; // effective orientation
+    LadoPuerta lateral = LadoPuerta::Otro;
 };
 
 // 2·F as the 16-bit product it is.
@@ -47,7 +47,7 @@ Medidas Medir(const Dibujo& d, const ElementoPuerta& p, const ElementoPared& par
     m.lateral = p.OrientacionLateral;
     Paso([&] { m.F = RedondearEntero(pared.AnchoTabique); });
     Paso([&] {
-        const double hojas = m.lateral == QLatin1String("Doble") ? 2 * m.L : m.L;
+        const double hojas = m.lateral == LadoPuerta::Doble ? 2 * m.L : m.L;
         m.W = hojas + Doble16(m.F);
     });
     m.d = DesplazamientoHueco(p.Alineacion, pared.Longitud, m.W, p.Distancia);
@@ -55,7 +55,7 @@ Medidas Medir(const Dibujo& d, const ElementoPuerta& p, const ElementoPared& par
     const int s = m.A < 0 ? -1 : 1;
     Paso([&] { m.C = SumaAngulo(m.A, -90 * s); });
     Paso([&] { m.U = SumaAngulo(m.A, 90 * s); });
-    m.T = pared.Tipo == QLatin1String("Muro") ? p.AnchoMuro : p.AnchoTabique;
+    m.T = pared.Tipo == TipoPared::Muro ? p.AnchoMuro : p.AnchoTabique;
     return m;
 }
 
@@ -63,23 +63,24 @@ Medidas Medir(const Dibujo& d, const ElementoPuerta& p, const ElementoPared& par
 // orientation followed by the hinge side: on the first face ("Arriba") the
 // start points of the frame lines, on the second face ("Abajo") their ends.
 struct Giro {
-    const char* clave;
+    OrientacionHueco O;
+    LadoPuerta lateral;
     bool abajo;
     int bisagra; // the inner frame edge the leaf hangs from
     int cierre;  // the one its free end rests on when closed; 0: the middle
 };
 constexpr Giro kGiros[] = {
-    {"ArribaIzquierda", false, kMarcoInicio, kMarcoFin},
-    {"ArribaDerecha", false, kMarcoFin, kMarcoInicio},
-    {"ArribaDoble", false, kMarcoFin, 0},
-    {"AbajoIzquierda", true, kMarcoInicio, kMarcoFin},
-    {"AbajoDerecha", true, kMarcoFin, kMarcoInicio},
-    {"AbajoDoble", true, kMarcoFin, 0},
+    {OrientacionHueco::Arriba, LadoPuerta::Izquierda, false, kMarcoInicio, kMarcoFin},
+    {OrientacionHueco::Arriba, LadoPuerta::Derecha, false, kMarcoFin, kMarcoInicio},
+    {OrientacionHueco::Arriba, LadoPuerta::Doble, false, kMarcoFin, 0},
+    {OrientacionHueco::Abajo, LadoPuerta::Izquierda, true, kMarcoInicio, kMarcoFin},
+    {OrientacionHueco::Abajo, LadoPuerta::Derecha, true, kMarcoFin, kMarcoInicio},
+    {OrientacionHueco::Abajo, LadoPuerta::Doble, true, kMarcoFin, 0},
 };
 
-const Giro* BuscarGiro(const QString& clave) {
+const Giro* BuscarGiro(OrientacionHueco O, LadoPuerta lateral) {
     for (const Giro& g : kGiros)
-        if (clave == QLatin1String(g.clave))
+        if (g.O == O && g.lateral == lateral)
             return &g;
     return nullptr;
 }
@@ -100,9 +101,9 @@ public:
         Tramo(
             kMarcoFin, [&] { return AlLargo(S(kJambaFin), -double(m_.F)); },
             [&] { return Jamba(kMarcoFin); });
-        const Giro* giro = BuscarGiro(m_.O + m_.lateral);
+        const Giro* giro = BuscarGiro(m_.O, m_.lateral);
         PrimeraHoja(giro);
-        if (m_.lateral == QLatin1String("Doble"))
+        if (m_.lateral == LadoPuerta::Doble)
             SegundaHoja();
         else
             OcultarSegundaHoja();
@@ -116,9 +117,9 @@ public:
         Paso([&] {
             ::Asa& asa = asas(n_);
             Punto centro;
-            if (m_.lateral == QLatin1String("Doble")) {
+            if (m_.lateral == LadoPuerta::Doble) {
                 // Half a leaf out from the middle, on the side the leaves open to.
-                const int16_t a = m_.O == QLatin1String("Abajo") ? m_.C : m_.U;
+                const int16_t a = m_.O == OrientacionHueco::Abajo ? m_.C : m_.U;
                 centro = En(E(kGiro1), a, m_.L / 2 * m_.z);
             } else {
                 const Punto s = S(kGiro1), e = E(kGiro1);
@@ -191,7 +192,7 @@ void Trazado::PrimeraHoja(const Giro* giro) {
             return En(S(kHoja1), hacia, m_.L * m_.z);
         });
     // The other edge, the leaf's thickness toward the inside of the opening.
-    const double grosor = (m_.lateral == QLatin1String("Izquierda") ? 1 : -1) * kGrosorHoja * m_.z;
+    const double grosor = (m_.lateral == LadoPuerta::Izquierda ? 1 : -1) * kGrosorHoja * m_.z;
     Tramo(
         kHoja1 + 1, [&] { return En(S(kHoja1), m_.A, grosor); },
         [&] { return En(E(kHoja1), m_.A, grosor); });
@@ -213,8 +214,8 @@ void Trazado::PrimeraHoja(const Giro* giro) {
 // mirrors the first; both swing lines end at the middle of the opening.
 void Trazado::SegundaHoja() {
     using Quizas = std::optional<Punto>;
-    const bool arriba = m_.O == QLatin1String("Arriba");
-    const bool abajo = m_.O == QLatin1String("Abajo");
+    const bool arriba = m_.O == OrientacionHueco::Arriba;
+    const bool abajo = m_.O == OrientacionHueco::Abajo;
     Tramo(
         kHoja2,
         [&]() -> Quizas {
@@ -260,8 +261,7 @@ bool PuertaAdmitida(const Dibujo& d, const ElementoPuerta& p) {
     if (!cara)
         return true;
     const ElementoPared& pared = d.Pared.Leer(p.NumeroPared);
-    const double hojas =
-        p.OrientacionLateral == QLatin1String("Doble") ? 2 * p.Longitud : p.Longitud;
+    const double hojas = p.OrientacionLateral == LadoPuerta::Doble ? 2 * p.Longitud : p.Longitud;
     const double ancho = std::fabs(hojas) + 2 * std::fabs(pared.AnchoTabique);
     const double o = DesplazamientoHueco(p.Alineacion, pared.Longitud, ancho, p.Distancia);
     // Across: the jambs into the wall on one side, a leaf swung open on either,

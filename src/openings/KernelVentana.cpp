@@ -37,11 +37,11 @@ Medidas Medir(const Dibujo& d, const ElementoVentana& v, const ElementoPared& pa
     m.a = v.Angulo;
     m.Z = d.FactorZoomActual;
     m.L = v.Longitud;
-    m.abajo = OrientacionEfectiva(v.Orientacion, m.a) == QLatin1String("Abajo");
+    m.abajo = OrientacionEfectiva(v.Orientacion, m.a) == OrientacionHueco::Abajo;
     m.d = DesplazamientoHueco(v.Alineacion, pared.Longitud, m.L, v.Distancia);
     const int s = pared.Angulo < 0 ? -1 : 1;
     Paso([&] { m.c = SumaAngulo(m.a, -90 * s); });
-    m.muro = v.Tipo == QLatin1String("Muro");
+    m.muro = v.Tipo == TipoPared::Muro;
     m.W = m.muro ? v.AnchoMuro : v.AnchoTabique;
     m.tv = v.AnchoTabique;
     m.t = pared.AnchoTabique;

@@ -48,15 +48,15 @@ inline int16_t SumaAngulo(int a, int b) {
 
 // The side of the wall that counts: on a wall drawn at a negative angle the
 // first face is the lower one, so "Arriba" and "Abajo" change places. Any other
-// text then matches neither.
-inline QString OrientacionEfectiva(const QString& orientacion, int16_t angulo) {
+// value matches neither.
+inline OrientacionHueco OrientacionEfectiva(OrientacionHueco orientacion, int16_t angulo) {
     if (angulo >= 0)
         return orientacion;
-    if (orientacion == QLatin1String("Arriba"))
-        return QStringLiteral("Abajo");
-    if (orientacion == QLatin1String("Abajo"))
-        return QStringLiteral("Arriba");
-    return QString();
+    if (orientacion == OrientacionHueco::Arriba)
+        return OrientacionHueco::Abajo;
+    if (orientacion == OrientacionHueco::Abajo)
+        return OrientacionHueco::Arriba;
+    return OrientacionHueco::Otro;
 }
 
 // A redraw reuses the items of the first drawing.
@@ -69,14 +69,18 @@ template <class T, int N> T& CargarOReusar(ArregloGrafico<T, N>& items, int slot
 // Where an opening of length largo starts along a wall of length pared (mm):
 // centred, at distancia from the start or from the end; from the start for any
 // other alignment. Nothing keeps it inside the wall.
-inline double DesplazamientoHueco(const QString& alineacion, double pared, double largo,
+inline double DesplazamientoHueco(AlineacionHueco alineacion, double pared, double largo,
                                   double distancia) {
-    if (alineacion == QLatin1String("Centro"))
+    switch (alineacion) {
+    case AlineacionHueco::Centro:
         return (pared - largo) / 2;
-    if (alineacion == QLatin1String("Izquierda"))
+    case AlineacionHueco::Izquierda:
         return distancia;
-    if (alineacion == QLatin1String("Derecha"))
+    case AlineacionHueco::Derecha:
         return pared - largo - distancia;
+    case AlineacionHueco::Otro:
+        break;
+    }
     return 0;
 }
 

@@ -11,12 +11,6 @@
 #include "walls/KernelPared.h"
 #include "walls/ui/ParedProp.h"
 
-namespace {
-
-const QString kAspa = QStringLiteral("Aspa");
-
-} // namespace
-
 void Planzor::Picture1_MouseDown(int, int, float X, float Y) {
     const QString& activo = d_.ElementoActivo;
     if (activo == QStringLiteral("Pared"))
@@ -25,7 +19,7 @@ void Planzor::Picture1_MouseDown(int, int, float X, float Y) {
         DesmarcarVentana(d_, d_.IndiceActivo);
     else if (activo == QStringLiteral("Puerta"))
         DesmarcarPuerta(d_, d_.IndiceActivo);
-    if (d_.ModoActual == kAspa) {
+    if (d_.ModoActual == Modo::Aspa) {
         EmpezarArrastreHoja(d_, X, Y);
         d_.ElementoActivo = QStringLiteral("Picture1");
     }
@@ -53,18 +47,18 @@ void Planzor::DesmarcarResaltadas(bool salvoRojas) {
 
 // A statement that fails is skipped.
 void Planzor::Picture1_MouseMove(int Button, int, float X, float Y) {
-    const QString& modo = d_.ModoActual;
-    if (modo == kAspa) {
+    const Modo modo = d_.ModoActual;
+    if (modo == Modo::Aspa) {
         if (Button == vbLeftButton) {
             SeguirArrastreHoja(d_, X, Y);
         } else {
             FijarPunteroHoja(d_, Puntero::Cruz);
             QuitarBordeElevado();
         }
-    } else if (modo == QStringLiteral("Flecha")) {
-        d_.ModoActual = kAspa;
+    } else if (modo == Modo::Flecha) {
+        d_.ModoActual = Modo::Aspa;
         DesmarcarResaltadas(true);
-    } else if (modo == QStringLiteral("Seleccion")) {
+    } else if (modo == Modo::Seleccion) {
         bool roja = false; // a wall that is gone counts as not selected
         Paso([&] { roja = std::as_const(d_.ParedPick)(d_.ParedResaltada).BackColor == kRojo; });
         if (!roja)
@@ -75,15 +69,15 @@ void Planzor::Picture1_MouseMove(int Button, int, float X, float Y) {
 
 // A statement that fails is skipped.
 void Planzor::Picture1_MouseUp(int, int, float X, float Y) {
-    const QString& modo = d_.ModoActual;
-    if (modo == kAspa) {
+    const Modo modo = d_.ModoActual;
+    if (modo == Modo::Aspa) {
         Paso([&] { TerminarArrastreHoja(d_); });
         AplicarVista();
-    } else if (modo == QStringLiteral("Pared")) {
+    } else if (modo == Modo::Pared) {
         const int16_t nueva = int16_t(d_.NumPared - 1);
         Paso([&] { d_.Pared(nueva).InicialX = X; });
         Paso([&] { d_.Pared(nueva).InicialY = Y; });
-        d_.ModoActual = kAspa;
+        d_.ModoActual = Modo::Aspa;
         FijarPunteroHoja(d_, Puntero::Cruz);
         AplicarVista();
         Paso([&] { MostrarParedProp(nueva); });
@@ -97,7 +91,7 @@ void Planzor::MostrarParedProp(int16_t VarPared) {
 }
 
 void Planzor::Picture1_DblClick() {
-    if (d_.ModoActual != kAspa)
+    if (d_.ModoActual != Modo::Aspa)
         return;
     AlternarRegla(d_);
     AplicarVista();

@@ -102,8 +102,8 @@ void PintarPared(Dibujo& d, int16_t n, bool Seleccionar) {
     const ElementoPared& pared = d.Pared.Leer(n);
     const int16_t a = pared.Angulo;
     const double L = pared.Longitud * d.FactorZoomActual;
-    const double w = (pared.Tipo == QLatin1String("Muro") ? pared.AnchoMuro : pared.AnchoTabique) *
-                     d.FactorZoomActual;
+    const double w =
+        (pared.Tipo == TipoPared::Muro ? pared.AnchoMuro : pared.AnchoTabique) * d.FactorZoomActual;
     const int s = a < 0 ? 1 : -1;
 
     Segmento& cara1 = CargarOTomar(d, n, kCara1);

@@ -45,8 +45,7 @@ std::optional<double> LeerDistancia(const Dibujo& d, const QString& texto) {
 ElementoPared Paralela(const Dibujo& d, int16_t VarPared, double Distancia, bool Lado1) {
     const ElementoPared& fuente = d.Pared.Leer(VarPared);
     const Segmento& cara1 = d.LineaPared.Leer(VarPared, kCara1);
-    const double grueso =
-        fuente.Tipo == QLatin1String("Muro") ? fuente.AnchoMuro : fuente.AnchoTabique;
+    const double grueso = fuente.Tipo == TipoPared::Muro ? fuente.AnchoMuro : fuente.AnchoTabique;
     const double D = (grueso + Distancia * 1000) * d.FactorZoomActual;
     const int16_t lado = Angulo16(Lado1 ? fuente.Angulo - 90 : fuente.Angulo + 90);
     // Every other field keeps the template's value, as the loaded slot will.
@@ -57,7 +56,7 @@ ElementoPared Paralela(const Dibujo& d, int16_t VarPared, double Distancia, bool
     nueva.Longitud = fuente.Longitud;
     nueva.Angulo = fuente.Angulo;
     nueva.NumeroGrupo = 0;
-    nueva.Estado = QStringLiteral("Edicion");
+    nueva.Estado = EstadoElemento::Edicion;
     nueva.InicialX = CoordenadaX(cara1.X1, lado, D);
     nueva.InicialY = CoordenadaY(cara1.Y1, lado, D);
     return nueva;

@@ -104,9 +104,9 @@ TextosParedProp TextosDePared(const Dibujo& d, int16_t VarPared) {
     t.Angulo = QString::number(p.Angulo);
     t.AnchoMuro = Metros(d, p.AnchoMuro);
     t.AnchoTabique = Metros(d, p.AnchoTabique);
-    if (p.Tipo == QLatin1String("Muro"))
+    if (p.Tipo == TipoPared::Muro)
         t.Diseno = DisenoParedProp::Muro;
-    else if (p.Tipo == QLatin1String("Pilar"))
+    else if (p.Tipo == TipoPared::Pilar)
         t.Diseno = DisenoParedProp::Pilar;
     else
         t.Diseno = DisenoParedProp::Tabique;
@@ -125,8 +125,7 @@ void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& e) {
         plantilla.InicialY = 0;
         tomado = Escribir(d, plantilla, e);
         plantilla.NumeroGrupo = 0;
-        plantilla.Tipo =
-            e.Opcion == OpcionTipo::Muro ? QStringLiteral("Muro") : QStringLiteral("Tabique");
+        plantilla.Tipo = e.Opcion == OpcionTipo::Muro ? TipoPared::Muro : TipoPared::Tabique;
     }
 
     if (VarPared >= 1 && d.Pared.Existe(VarPared)) {
@@ -134,18 +133,18 @@ void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& e) {
         tomado = Escribir(d, p, e) && tomado;
         p.NumeroGrupo = 0;
         if (e.Opcion == OpcionTipo::Muro)
-            p.Tipo = QStringLiteral("Muro");
+            p.Tipo = TipoPared::Muro;
         else if (e.Opcion == OpcionTipo::Tabique)
-            p.Tipo = QStringLiteral("Tabique");
+            p.Tipo = TipoPared::Tabique;
     }
     if (!tomado)
         servicios().Pitido();
     if (VarPared < 1 || !d.Pared.Existe(VarPared))
         return;
     ElementoPared& p = d.Pared(VarPared);
-    if (p.Estado == QLatin1String("Nuevo")) {
+    if (p.Estado == EstadoElemento::Nuevo) {
         PintarPared(d, VarPared, true);
-        d.Pared(VarPared).Estado = QStringLiteral("Edicion");
+        d.Pared(VarPared).Estado = EstadoElemento::Edicion;
     } else {
         // Redrawn from its record the wall is a plain rectangle: its flags say so,
         // or a later rebuild of the caps would open the ends a join had closed.
@@ -157,6 +156,6 @@ void AplicarParedProp(Dibujo& d, int16_t VarPared, const EntradaParedProp& e) {
 
 void CancelarParedProp(Dibujo& d, int16_t VarPared) {
     if (VarPared >= 1 && d.Pared.Existe(VarPared) &&
-        d.Pared.Leer(VarPared).Estado == QLatin1String("Nuevo"))
+        d.Pared.Leer(VarPared).Estado == EstadoElemento::Nuevo)
         d.Pared.Descargar(VarPared);
 }

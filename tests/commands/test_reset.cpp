@@ -27,7 +27,7 @@ TEST_F(Reset, SinArchivoDeConfiguracion) {
     EXPECT_FALSE(d.VerCuadricula);
     EXPECT_EQ(d.Cuadricula, 100);
     EXPECT_FALSE(p.Imagen.Cuadricula);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
@@ -38,7 +38,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     d.TotalGrupos = 12;
     d.DistParalela = 3.5;
     d.FormatoNumero = QStringLiteral("0");
-    d.ModoActual = QStringLiteral("Union2");
+    d.ModoActual = Modo::Union2;
     d.ElementoActivo = QStringLiteral("Pared");
     d.IndiceActivo = 4;
     d.ParedResaltada = 3;
@@ -54,14 +54,14 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     pared.InicialY = 20;
     pared.Longitud = 3;
     pared.NumeroGrupo = 4;
-    pared.Tipo = QStringLiteral("Muro");
-    pared.Estado = QStringLiteral("Edicion");
+    pared.Tipo = TipoPared::Muro;
+    pared.Estado = EstadoElemento::Edicion;
     d.Ventana(0).Longitud = 5;
-    d.Ventana(0).Tipo = QStringLiteral("Muro");
+    d.Ventana(0).Tipo = TipoPared::Muro;
     d.Ventana(0).CoordenadasLineas[0].X1 = 9;
     d.Ventana(0).GrupoInicialPared = 2;
     d.Puerta(0).Longitud = 6;
-    d.Puerta(0).Estado = QStringLiteral("Edicion");
+    d.Puerta(0).Estado = EstadoElemento::Edicion;
     d.Puerta(0).CoordenadasLineas[0].Y1 = 9;
     d.Mueble(TipoMueble::Mesa)(0).MesaDimX = 1234;
     for (auto& muebles : d.Muebles)
@@ -79,7 +79,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     EXPECT_EQ(d.TotalGrupos, 0);
     EXPECT_EQ(d.DistParalela, 1);
     EXPECT_EQ(d.FormatoNumero, QStringLiteral("###,##0.00"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     for (const BarraDesplazamiento& b : {d.HScroll1.Leer(), d.VScroll1.Leer()}) {
         EXPECT_EQ(b.Max, 100);
         EXPECT_EQ(b.LargeChange, 10);
@@ -94,16 +94,16 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     EXPECT_EQ(p.InicialY, 0);
     EXPECT_EQ(p.Longitud, 4000);
     EXPECT_EQ(p.NumeroGrupo, 0);
-    EXPECT_EQ(p.Tipo, QStringLiteral("Tabique"));
-    EXPECT_EQ(p.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(p.Tipo, TipoPared::Tabique);
+    EXPECT_EQ(p.Estado, EstadoElemento::Nuevo);
     const ElementoVentana& v = d.Ventana.Leer(0);
     EXPECT_EQ(v.Longitud, 1000);
-    EXPECT_EQ(v.Tipo, QStringLiteral("Tabique"));
+    EXPECT_EQ(v.Tipo, TipoPared::Tabique);
     EXPECT_EQ(v.CoordenadasLineas[0].X1, 0);
     EXPECT_EQ(v.GrupoInicialPared, 0);
     const ElementoPuerta& pu = d.Puerta.Leer(0);
     EXPECT_EQ(pu.Longitud, 720);
-    EXPECT_EQ(pu.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(pu.Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(pu.CoordenadasLineas[0].Y1, 0);
     // Every furniture template is back at the reset's zoom.
     for (const auto& muebles : d.Muebles)
@@ -157,38 +157,38 @@ TEST_F(Reset, VuelveALaHojaEnElOrigenConLasBarrasACero) {
 
 TEST(TerminarModoPendiente, DescargaLaParedNuevaQueEsperaSuPuntoInicial) {
     Dibujo d;
-    d.Pared.Cargar(1).Estado = QStringLiteral("Edicion");
+    d.Pared.Cargar(1).Estado = EstadoElemento::Edicion;
     d.Pared.Cargar(2); // "Nuevo" from the template
     d.NumPared = 3;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     d.Picture1().MouseIcon = Puntero::IcoPared;
     TerminarModoPendiente(d);
     EXPECT_FALSE(d.Pared.Existe(2));
     EXPECT_TRUE(d.Pared.Existe(1));
     EXPECT_EQ(d.NumPared, 3);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
     EXPECT_EQ(d.Picture1.Leer().MousePointer, kPunteroPropio);
 }
 
 TEST(TerminarModoPendiente, UnaVentanaNuevaSigueCargadaYUnaParedDibujadaTambien) {
     Dibujo d;
-    d.Pared.Cargar(1).Estado = QStringLiteral("Edicion");
+    d.Pared.Cargar(1).Estado = EstadoElemento::Edicion;
     d.Ventana.Cargar(1);
-    d.ModoActual = QStringLiteral("Ventana");
+    d.ModoActual = Modo::Ventana;
     TerminarModoPendiente(d);
     EXPECT_TRUE(d.Pared.Existe(1));
     EXPECT_TRUE(d.Ventana.Existe(1));
-    EXPECT_EQ(d.Ventana.Leer(1).Estado, QStringLiteral("Nuevo"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.Ventana.Leer(1).Estado, EstadoElemento::Nuevo);
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST(TerminarModoPendiente, SinParedesLaPlantillaQueda) {
     Dibujo d;
-    d.ModoActual = QStringLiteral("Flecha");
+    d.ModoActual = Modo::Flecha;
     TerminarModoPendiente(d);
     EXPECT_TRUE(d.Pared.Existe(0));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST(TerminarModoPendiente, EnAspaNoHaceNada) {

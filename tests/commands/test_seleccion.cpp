@@ -238,8 +238,8 @@ TEST_F(Seleccion, EliminarTodosEnSuOrdenYSinPreguntar) {
 TEST_F(Seleccion, EliminarTodosQuitaVentanasYPuertasPendientes) {
     // New from the palette, still waiting for their wall: after clearing, the
     // palette can load slot 1 again.
-    d.Ventana.Cargar(1).Estado = QStringLiteral("Nuevo");
-    d.Puerta.Cargar(1).Estado = QStringLiteral("Nuevo");
+    d.Ventana.Cargar(1).Estado = EstadoElemento::Nuevo;
+    d.Puerta.Cargar(1).Estado = EstadoElemento::Nuevo;
     d.NumVentana = 2;
     d.NumPuerta = 2;
     Seleccionar(QStringLiteral("Puerta"), 1);

@@ -337,11 +337,11 @@ TEST_P(HuecoSeleccionado, SigueSeleccionadoConSuColor) {
     const int16_t m = Pared(1500, 1500, 0, 8000);
     for (int16_t n : {int16_t(1), int16_t(2)}) {
         ElementoVentana& v = CargarVentana(d, n, m);
-        v.Alineacion = QStringLiteral("Izquierda");
+        v.Alineacion = AlineacionHueco::Izquierda;
         v.Distancia = 1500 * n - 1100;
         PintarVentana(d, n);
         ElementoPuerta& p = CargarPuerta(d, n, m);
-        p.Alineacion = QStringLiteral("Derecha");
+        p.Alineacion = AlineacionHueco::Derecha;
         p.Distancia = 2000 * n - 1600;
         PintarPuerta(d, n);
         d.VentanaPick(n).BackColor = kBlanco;

@@ -73,8 +73,8 @@ TEST(ElementoPared, PlantillaConSusValoresYTipos) {
     EXPECT_EQ(p.InicialY, 0);
     EXPECT_EQ(p.Longitud, 4000);
     EXPECT_EQ(p.NumeroGrupo, 0);
-    EXPECT_EQ(p.Tipo, "Tabique");
-    EXPECT_EQ(p.Estado, "Nuevo");
+    EXPECT_EQ(p.Tipo, TipoPared::Tabique);
+    EXPECT_EQ(p.Estado, EstadoElemento::Nuevo);
     EXPECT_TRUE(p.Visible1);
     EXPECT_TRUE(p.Visible2);
 }

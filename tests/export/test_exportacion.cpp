@@ -228,8 +228,8 @@ TEST(ExportarVentana, AllEightSegmentsInAWallOrAPartitionWhoseSheetHidesTheEight
         Dibujo d;
         const Lineas lineas = Numeradas(8, 0);
         ElementoVentana& v = Ventana(d, 1, lineas);
-        v.Tipo = QString::fromLatin1(tipo);
-        d.LineaVentana(1, 8).Visible = v.Tipo == QLatin1String("Muro");
+        v.Tipo = Codigo<TipoPared>::DeTexto(QString::fromLatin1(tipo));
+        d.LineaVentana(1, 8).Visible = v.Tipo == TipoPared::Muro;
         EXPECT_EQ(Exportar(d), Trazos(lineas, {1, 2, 3, 4, 5, 6, 7, 8})) << tipo;
     }
 }

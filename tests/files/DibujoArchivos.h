@@ -80,17 +80,17 @@ protected:
         v.NumeroPared = arriba;
         v.GrupoInicialPared = 1;
         v.AnchoMuro = 200;
-        v.Tipo = QStringLiteral("Muro");
+        v.Tipo = TipoPared::Muro;
         v.Distancia = 1500;
-        v.Estado = QStringLiteral("Edicion");
+        v.Estado = EstadoElemento::Edicion;
         const int16_t puerta = d.NumPuerta++;
         ElementoPuerta& p = d.Puerta.Cargar(puerta);
         p.NumeroPared = lado;
         p.GrupoInicialPared = 1;
-        p.OrientacionLateral = QStringLiteral("Doble");
-        p.Orientacion = QStringLiteral("Abajo");
+        p.OrientacionLateral = LadoPuerta::Doble;
+        p.Orientacion = OrientacionHueco::Abajo;
         p.Distancia = 800.5;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarVentana(d, ventana);
         PintarPuerta(d, puerta);
 

@@ -138,12 +138,12 @@ TEST_F(Escritura, FormasDeTextoDeLosValores) {
 TEST_F(Escritura, LoQueLaPaletaCargoYNuncaSeColocoNoSeGuarda) {
     Pared(1000, 1000, 0, 3000);
     // A wall, a window and a door still waiting, as the palette leaves them.
-    d.Pared.Cargar(d.NumPared++).Estado = QStringLiteral("Nuevo");
-    d.Ventana.Cargar(d.NumVentana++).Estado = QStringLiteral("Nuevo");
-    d.Puerta.Cargar(d.NumPuerta++).Estado = QStringLiteral("Nuevo");
+    d.Pared.Cargar(d.NumPared++).Estado = EstadoElemento::Nuevo;
+    d.Ventana.Cargar(d.NumVentana++).Estado = EstadoElemento::Nuevo;
+    d.Puerta.Cargar(d.NumPuerta++).Estado = EstadoElemento::Nuevo;
     // A drawn wall that a file left "Nuevo" stays in it.
     const int16_t dibujada = Pared(1000, 3000, 0, 3000);
-    d.Pared(dibujada).Estado = QStringLiteral("Nuevo");
+    d.Pared(dibujada).Estado = EstadoElemento::Nuevo;
     const QString texto = DesdeAnsi(BytesDibujo(d));
     EXPECT_TRUE(texto.contains(QStringLiteral("[Pared(0)]\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("[Pared(1)]\r\n")));

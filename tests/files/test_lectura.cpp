@@ -51,7 +51,7 @@ TEST_F(Lectura, GuardarAbrirGuardarDaLosMismosBytes) {
     EXPECT_FALSE(d.LineaPared.Leer(1, 4).Visible);
     EXPECT_FALSE(d.LineaPared.Leer(2, 2).Visible);
     EXPECT_TRUE(d.LineaPared.Leer(1, 2).Visible);
-    EXPECT_EQ(d.Puerta.Leer(1).OrientacionLateral, QStringLiteral("Doble"));
+    EXPECT_EQ(d.Puerta.Leer(1).OrientacionLateral, LadoPuerta::Doble);
     // Windows and doors drawn in their walls, their handles white.
     EXPECT_TRUE(d.LineaVentana.Leer(1, 1).Visible);
     EXPECT_TRUE(d.LineaVentana.Leer(1, 8).Visible); // a window in a "Muro"
@@ -113,7 +113,7 @@ TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     for (const auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
         asas->ParaCada([](int s, int, const Asa& a) { EXPECT_EQ(a.BackColor, kBlanco) << s; });
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {
@@ -580,7 +580,7 @@ TEST_F(Lectura, LoQueNuncaSeColocoNoSeCargaNiSeDibuja) {
     ASSERT_TRUE(d.Pared.Existe(2));
     EXPECT_TRUE(d.LineaPared.Existe(2, 1));
     // Without a state of its own it was drawn all the same, and saved it stays.
-    EXPECT_EQ(d.Pared.Leer(2).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Pared.Leer(2).Estado, EstadoElemento::Edicion);
     EXPECT_TRUE(BytesDibujo(d).contains("[Pared(2)]\r\n"));
     EXPECT_FALSE(d.Ventana.Existe(1));
     EXPECT_FALSE(d.Puerta.Existe(1));

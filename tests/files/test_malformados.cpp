@@ -201,6 +201,11 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
          [](Dibujo& d) {
              EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).ColocacionSillas, QStringLiteral("ZZ9"));
              EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(1).Orientacion, QStringLiteral("ZZ9"));
+             // An unknown orientation matches no known one, and keeps its text.
+             EXPECT_EQ(d.Ventana.Leer(1).Orientacion, OrientacionHueco::Otro);
+             EXPECT_EQ(d.Ventana.Leer(1).Orientacion.Texto(), QStringLiteral("ZZ9"));
+             EXPECT_EQ(d.Puerta.Leer(1).OrientacionLateral, LadoPuerta::Otro);
+             EXPECT_EQ(d.Puerta.Leer(1).OrientacionLateral.Texto(), QStringLiteral("ZZ9"));
          }},
         {"vacio", false, {}},
         {"bytes_al_azar", false, {}},

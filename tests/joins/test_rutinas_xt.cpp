@@ -175,7 +175,7 @@ TEST(RutinasXTEjemplos, PiezasCarasTapasYLongitudes) {
             EXPECT_EQ(w.InicialY, p.cara1.Y1);
             EXPECT_EQ(w.Linea3X2, p.cara3.X2);
             EXPECT_EQ(w.NumeroGrupo, 3);
-            EXPECT_EQ(w.Tipo, QStringLiteral("Muro"));
+            EXPECT_EQ(w.Tipo, TipoPared::Muro);
             EXPECT_EQ(d.ParedPick(p.slot).BackColor, kBlanco);
             EXPECT_EQ(d.ParedPickCentro(p.slot).BackColor, kBlanco);
         }
@@ -183,7 +183,7 @@ TEST(RutinasXTEjemplos, PiezasCarasTapasYLongitudes) {
         for (int16_t n = 3; n < d.NumPared; ++n) {
             const ElementoPared& nueva = d.Pared(n);
             const ElementoPared& cortada = d.Pared(nueva.Angulo == d.Pared(1).Angulo ? 1 : 2);
-            EXPECT_EQ(nueva.Estado, QStringLiteral("Edicion"));
+            EXPECT_EQ(nueva.Estado, EstadoElemento::Edicion);
             EXPECT_EQ(nueva.AnchoMuro, cortada.AnchoMuro);
             EXPECT_EQ(nueva.AnchoTabique, cortada.AnchoTabique);
         }

@@ -25,9 +25,9 @@ protected:
         p.muro = 200;
         CargarParedHueco(d, 1, p);
         ElementoPuerta& e = CargarPuerta(d, 1, 1);
-        e.Alineacion = QStringLiteral("Centro");
-        e.Orientacion = QStringLiteral("Arriba");
-        e.OrientacionLateral = QStringLiteral("Izquierda");
+        e.Alineacion = AlineacionHueco::Centro;
+        e.Orientacion = OrientacionHueco::Arriba;
+        e.OrientacionLateral = LadoPuerta::Izquierda;
         e.Longitud = 720;
         return e;
     }
@@ -89,7 +89,7 @@ TEST_P(KernelPuertaZoom, LasMedidasSiguenAlZoom) {
     EXPECT_EQ(Pick().Left, 1000 + 2030 * z - 100 * z);
     EXPECT_EQ(Pick().Top, 1000 - 360 * z - 100 * z);
     // Two leaves: the handle half a leaf out from the middle of the opening.
-    d.Puerta(1).OrientacionLateral = QStringLiteral("Doble");
+    d.Puerta(1).OrientacionLateral = LadoPuerta::Doble;
     PintarPuerta(d, 1);
     EXPECT_EQ(Pick().Left, 1000 + 1180 * z + 820 * z - 100 * z);
     EXPECT_EQ(Pick().Top, 1000 - 360 * z - 100 * z);
@@ -98,7 +98,7 @@ TEST_P(KernelPuertaZoom, LasMedidasSiguenAlZoom) {
 INSTANTIATE_TEST_SUITE_P(Zoom, KernelPuertaZoom, ::testing::Values(0.5f, 1.f, 1.5f));
 
 TEST_F(KernelPuerta, DosHojas) {
-    Ejemplo().OrientacionLateral = QStringLiteral("Doble");
+    Ejemplo().OrientacionLateral = LadoPuerta::Doble;
     PintarPuerta(d, 1);
     // W = 2 * 720 + 200 = 1640, d = 1180.
     Esperar(1, {2180, 1000, 2180, 1100});
@@ -121,7 +121,7 @@ TEST_F(KernelPuerta, DosHojas) {
     EXPECT_EQ(Pick().Top, 540);
 
     // Back to one leaf: 09 to 12 hidden where they were, and still copied.
-    d.Puerta(1).OrientacionLateral = QStringLiteral("Izquierda");
+    d.Puerta(1).OrientacionLateral = LadoPuerta::Izquierda;
     PintarPuerta(d, 1);
     for (int k = 9; k <= 12; ++k)
         EXPECT_FALSE(d.LineaPuerta.Leer(1, k).Visible) << k;
@@ -167,8 +167,9 @@ TEST_F(KernelPuerta, HojaPorOrientacionYBisagra) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.orientacion) + c.lateral);
-        d.Puerta(1).Orientacion = QString::fromUtf8(c.orientacion);
-        d.Puerta(1).OrientacionLateral = QString::fromUtf8(c.lateral);
+        d.Puerta(1).Orientacion =
+            Codigo<OrientacionHueco>::DeTexto(QString::fromUtf8(c.orientacion));
+        d.Puerta(1).OrientacionLateral = Codigo<LadoPuerta>::DeTexto(QString::fromUtf8(c.lateral));
         PintarPuerta(d, 1);
         Esperar(5, c.hoja);
         Esperar(6, c.leaf2);
@@ -183,7 +184,7 @@ TEST_F(KernelPuerta, HojaPorOrientacionYBisagra) {
 }
 
 TEST_F(KernelPuerta, OrientacionDesconocidaNoColocaLaHoja) {
-    Ejemplo().Orientacion = QStringLiteral("Lado");
+    Ejemplo().Orientacion = Codigo<OrientacionHueco>::DeTexto(u"Lado");
     PintarPuerta(d, 1);
     Esperar(5, {0, 0, 0, 0});
     EXPECT_TRUE(d.LineaPuerta.Leer(1, 5).Visible);
@@ -194,7 +195,7 @@ TEST_F(KernelPuerta, OrientacionDesconocidaNoColocaLaHoja) {
 
 // The frame width is the wall's Tabique rounded half to even.
 TEST_F(KernelPuerta, AnchoDeMarcoRedondeadoAlPar) {
-    Ejemplo().Alineacion = QStringLiteral("Izquierda");
+    Ejemplo().Alineacion = AlineacionHueco::Izquierda;
     for (const auto& [tabique, marco] :
          {std::pair{100.5, 100.f}, {101.5, 102.f}, {100.4, 100.f}, {99.5, 100.f}}) {
         SCOPED_TRACE(tabique);
@@ -212,7 +213,7 @@ TEST_F(KernelPuerta, AnchoDeMarcoRedondeadoAlPar) {
 
 TEST_F(KernelPuerta, JambaDeMuroConElTipoActualDeLaPared) {
     Ejemplo();
-    d.Pared(1).Tipo = QStringLiteral("Muro");
+    d.Pared(1).Tipo = TipoPared::Muro;
     PintarPuerta(d, 1);
     EXPECT_EQ(L(1).Y2, 1200); // the door's AnchoMuro
 }
@@ -222,7 +223,7 @@ TEST_F(KernelPuerta, ElLadoSaleDelAnguloDeLaPuerta) {
     Ejemplo();
     d.Pared(1).Angulo = 30;
     d.Puerta(1).Angulo = -30;
-    d.Puerta(1).Alineacion = QStringLiteral("Izquierda");
+    d.Puerta(1).Alineacion = AlineacionHueco::Izquierda;
     PintarPuerta(d, 1);
     // C = 60: the jamb goes up and to the right.
     EXPECT_GT(L(1).X2, L(1).X1);
@@ -237,7 +238,7 @@ TEST_F(KernelPuerta, ElLadoSaleDelAnguloDeLaPuerta) {
 
 TEST_F(KernelPuerta, DosVecesYSeleccion) {
     Ejemplo();
-    CargarPuerta(d, 2, 1).Alineacion = QStringLiteral("Izquierda");
+    CargarPuerta(d, 2, 1).Alineacion = AlineacionHueco::Izquierda;
     PintarPuerta(d, 2);
     d.ParedPick(1).BackColor = kRojo;
     PintarPuerta(d, 1);
@@ -267,9 +268,9 @@ TEST_F(KernelPuerta, SlotsAltosTienenTodosSusSegmentos) {
     for (int16_t n : {int16_t(328), int16_t(5000), int16_t(32767)}) {
         SCOPED_TRACE(n);
         ElementoPuerta& p = CargarPuerta(d, n, 1);
-        p.Alineacion = QStringLiteral("Centro");
-        p.Orientacion = QStringLiteral("Arriba");
-        p.OrientacionLateral = QStringLiteral("Izquierda");
+        p.Alineacion = AlineacionHueco::Centro;
+        p.Orientacion = OrientacionHueco::Arriba;
+        p.OrientacionLateral = LadoPuerta::Izquierda;
         PintarPuerta(d, n);
         for (int k = 1; k <= 12; ++k)
             EXPECT_TRUE(d.LineaPuerta.Existe(n, k)) << k;

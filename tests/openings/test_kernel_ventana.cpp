@@ -23,11 +23,11 @@ protected:
     ElementoVentana& Ejemplo(const char* tipo, const char* orientacion) {
         CargarParedHueco(d, 1, DatosPared{});
         ElementoVentana& v = CargarVentana(d, 1, 1);
-        v.Tipo = QString::fromUtf8(tipo);
+        v.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(tipo));
         v.Longitud = 1000;
-        v.Alineacion = QStringLiteral("Izquierda");
+        v.Alineacion = AlineacionHueco::Izquierda;
         v.Distancia = 500;
-        v.Orientacion = QString::fromUtf8(orientacion);
+        v.Orientacion = Codigo<OrientacionHueco>::DeTexto(QString::fromUtf8(orientacion));
         return v;
     }
     Linea L(int k) const {
@@ -78,7 +78,8 @@ TEST_F(KernelVentana, EjemploTabique) {
     Ejemplo("Tabique", "Arriba");
     for (const auto& [orientacion, top] : {std::pair{"Arriba", 700.f}, {"Abajo", 1200.f}}) {
         SCOPED_TRACE(orientacion);
-        d.Ventana(1).Orientacion = QString::fromUtf8(orientacion);
+        d.Ventana(1).Orientacion =
+            Codigo<OrientacionHueco>::DeTexto(QString::fromUtf8(orientacion));
         PintarVentana(d, 1);
         EXPECT_EQ(L(1).Y2, 1100);
         EXPECT_EQ(L(2).Y2, 1100);
@@ -97,8 +98,8 @@ TEST_F(KernelVentana, EjemploTabique) {
 TEST_F(KernelVentana, AnguloNegativoCambiaDeLado) {
     CargarParedHueco(d, 1, DatosPared{1000, 1000, -45});
     ElementoVentana& v = CargarVentana(d, 1, 1);
-    v.Orientacion = QStringLiteral("Arriba");
-    v.Alineacion = QStringLiteral("Izquierda");
+    v.Orientacion = OrientacionHueco::Arriba;
+    v.Alineacion = AlineacionHueco::Izquierda;
     v.Distancia = 0;
     PintarVentana(d, 1);
     // Across is +45: up and to the right of the jamb's start.
@@ -130,8 +131,9 @@ TEST_F(KernelVentana, AlineacionesYOrientacionesDesconocidas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.alineacion) + "/" + c.orientacion);
-        d.Ventana(1).Alineacion = QString::fromUtf8(c.alineacion);
-        d.Ventana(1).Orientacion = QString::fromUtf8(c.orientacion);
+        d.Ventana(1).Alineacion = Codigo<AlineacionHueco>::DeTexto(QString::fromUtf8(c.alineacion));
+        d.Ventana(1).Orientacion =
+            Codigo<OrientacionHueco>::DeTexto(QString::fromUtf8(c.orientacion));
         PintarVentana(d, 1);
         EXPECT_EQ(L(1).X1, c.x1);
         EXPECT_EQ(L(3).Y1, c.y3);
@@ -140,7 +142,7 @@ TEST_F(KernelVentana, AlineacionesYOrientacionesDesconocidas) {
 
 TEST_F(KernelVentana, MasLargaQueSuParedEmpiezaAntes) {
     Ejemplo("Muro", "Arriba");
-    d.Ventana(1).Alineacion = QStringLiteral("Centro");
+    d.Ventana(1).Alineacion = AlineacionHueco::Centro;
     d.Ventana(1).Longitud = 5000;
     PintarVentana(d, 1);
     EXPECT_EQ(L(1).X1, 500); // d = (4000 - 5000) / 2 = -500
@@ -164,7 +166,7 @@ TEST_F(KernelVentana, DosVecesDejaUnSoloJuego) {
 TEST_F(KernelVentana, SeleccionYMarcas) {
     Ejemplo("Muro", "Arriba");
     ElementoVentana& otra = CargarVentana(d, 2, 1);
-    otra.Alineacion = QStringLiteral("Izquierda");
+    otra.Alineacion = AlineacionHueco::Izquierda;
     PintarVentana(d, 2);
     d.ParedPick(1).BackColor = kRojo;
     d.ParedPickCentro(1).BackColor = kResaltado;
@@ -199,7 +201,7 @@ TEST_F(KernelVentana, SlotsAltosTienenTodosSusSegmentos) {
     CargarParedHueco(d, 1, DatosPared{});
     for (int16_t n : {int16_t(3276), int16_t(3277), int16_t(32767)}) {
         SCOPED_TRACE(n);
-        CargarVentana(d, n, 1).Tipo = QStringLiteral("Muro");
+        CargarVentana(d, n, 1).Tipo = TipoPared::Muro;
         PintarVentana(d, n);
         for (int k = 1; k <= 8; ++k)
             EXPECT_TRUE(d.LineaVentana.Existe(n, k)) << k;

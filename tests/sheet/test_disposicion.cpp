@@ -137,7 +137,7 @@ TEST_F(ReglaEnVisor, ElAgarreVaAlEnteroPar) {
 }
 
 TEST_F(ReglaEnVisor, DobleClicLaOculta) {
-    d.ModoActual = QStringLiteral("Union1");
+    d.ModoActual = Modo::Union1;
     Regla_DblClick(d);
     EXPECT_FALSE(r().Visible);
 }

@@ -63,11 +63,11 @@ protected:
         const int16_t n = d.NumPared++;
         ElementoPared& p = d.Pared.Cargar(n);
         if (tipo)
-            p.Tipo = QString::fromLatin1(tipo);
+            p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromLatin1(tipo));
         p.InicialX = x;
         p.InicialY = y;
         p.NumeroGrupo = grupo;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, n, false);
         w.AplicarVista();
         return n;

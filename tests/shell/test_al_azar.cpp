@@ -137,7 +137,7 @@ TEST_F(AlAzar, NingunEventoTerminaElPrograma) {
             masMuebles = std::max(masMuebles, int(d.Contadores[k]));
         // Every drawn wall keeps its whole outline and its record in step.
         for (int n = 1; n < d.NumPared; ++n) {
-            if (!d.Pared.Existe(n) || d.Pared.Leer(n).Estado != QStringLiteral("Edicion"))
+            if (!d.Pared.Existe(n) || d.Pared.Leer(n).Estado != EstadoElemento::Edicion)
                 continue;
             ASSERT_TRUE(d.LineaPared.Existe(n, 1) && d.ParedPickCentro.Existe(n))
                 << "pared " << n << " en el paso " << paso;

@@ -75,11 +75,11 @@ TEST_F(ColocarEnVentana, UnaVentanaDesdeLaPaletaHastaLaHojaConArrastreONo) {
         const int16_t n = int16_t(d.NumVentana - 1);
         ASSERT_TRUE(d.Ventana.Existe(n));
         const ElementoVentana& v = d.Ventana.Leer(n);
-        EXPECT_EQ(v.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(v.Estado, EstadoElemento::Edicion);
         EXPECT_EQ(v.NumeroPared, p);
-        EXPECT_EQ(v.Tipo, QStringLiteral("Muro"));
+        EXPECT_EQ(v.Tipo, TipoPared::Muro);
         EXPECT_DOUBLE_EQ(v.Longitud, 1500);
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, d.TotalGrupos);
         ASSERT_TRUE(d.LineaVentana.Existe(n, kJamba1));
         EXPECT_TRUE(Tinta(d.LineaVentana.Leer(n, kJamba1)));
@@ -95,7 +95,7 @@ TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
     ColocarCon(4, p); // "Puerta"
     EXPECT_FALSE(d.Puerta.Existe(1));
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     servicios.dialogos.push_back([](QDialog& dlg) {
         QTest::mouseClick(dlg.findChild<QRadioButton*>(QStringLiteral("optHojas(1)")),
@@ -104,7 +104,7 @@ TEST_F(ColocarEnVentana, UnaPuertaCanceladaNoQuedaYUnaAplicadaSeDibuja) {
     });
     ColocarCon(4, p);
     ASSERT_TRUE(d.Puerta.Existe(2));
-    EXPECT_EQ(d.Puerta.Leer(2).OrientacionLateral, QStringLiteral("Doble"));
+    EXPECT_EQ(d.Puerta.Leer(2).OrientacionLateral, LadoPuerta::Doble);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 1);
     EXPECT_TRUE(Tinta(d.LineaPuerta.Leer(2, kHoja1)));
     EXPECT_TRUE(Tinta(d.LineaPuerta.Leer(2, kHoja2)));

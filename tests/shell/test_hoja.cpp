@@ -89,7 +89,7 @@ TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
         rojas();
         d.ElementoActivo = QString::fromUtf8(c.activo);
         d.IndiceActivo = 5;
-        d.ModoActual = QStringLiteral("Seleccion"); // no pan
+        d.ModoActual = Modo::Seleccion; // no pan
         QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(400, 400));
         int blancas = 0;
         for (auto* asas :
@@ -108,7 +108,7 @@ TEST_F(Ventana, UnaParedNuevaTomaElPuntoExactoDondeSeSueltaYAbreSuDialogo) {
     d.Pared.Cargar(1);
     d.NumPared = 2;
     d.Iman = true;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     d.Picture1().MouseIcon = Puntero::IcoPared;
     bool mostrado = false;
     servicios.dialogos.push_back([&](QDialog& dialogo) {
@@ -118,7 +118,7 @@ TEST_F(Ventana, UnaParedNuevaTomaElPuntoExactoDondeSeSueltaYAbreSuDialogo) {
         EXPECT_EQ(prop->VarPared, 1);
         EXPECT_EQ(d.Pared.Leer(1).InicialX, 1230);
         EXPECT_EQ(d.Pared.Leer(1).InicialY, 2010);
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
         dialogo.reject();
     });
@@ -133,10 +133,10 @@ TEST_F(Ventana, ElPunteroSobreLaHojaVuelveDeFlechaAAspa) {
     d.ParedResaltada = 2;
     d.VentanaResaltada = 3;
     d.PuertaResaltada = 4; // a door that is gone
-    d.ModoActual = QStringLiteral("Flecha");
+    d.ModoActual = Modo::Flecha;
     QTest::mousePress(w.Picture1(), Qt::RightButton, {}, QPoint(40, 40));
     QTest::mouseMove(w.Picture1(), QPoint(50, 50));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     for (auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
         EXPECT_EQ(std::as_const(*asas)(2).BackColor, kBlanco);
     EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kRojo); // selected: stays red
@@ -148,14 +148,14 @@ TEST_F(Ventana, EnSeleccionUnaParedRojaConservaLosResaltados) {
     d.VentanaPick.Cargar(3).BackColor = kResaltado;
     d.ParedResaltada = 2;
     d.VentanaResaltada = 3;
-    d.ModoActual = QStringLiteral("Seleccion");
+    d.ModoActual = Modo::Seleccion;
     Apuntar(w.Picture1(), QPoint(50, 50));
     EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kResaltado);
     d.ParedPick(2).BackColor = kResaltado; // not selected: every highlight goes
     Apuntar(w.Picture1(), QPoint(60, 60));
     EXPECT_EQ(std::as_const(d.ParedPick)(2).BackColor, kBlanco);
     EXPECT_EQ(std::as_const(d.VentanaPick)(3).BackColor, kBlanco);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
+    EXPECT_EQ(d.ModoActual, Modo::Seleccion);
 }
 
 TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
@@ -169,7 +169,7 @@ TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
     EXPECT_EQ(d.Regla.Leer().Left, 7345);
     EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 203));
 
-    d.ModoActual = QStringLiteral("Seleccion"); // only in "Aspa"
+    d.ModoActual = Modo::Seleccion; // only in "Aspa"
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
     EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
 }

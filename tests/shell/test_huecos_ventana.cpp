@@ -39,20 +39,20 @@ protected:
         ElementoPared& p = d.Pared.Cargar(1);
         p.InicialX = 1500;
         p.InicialY = 1500;
-        p.Tipo = QStringLiteral("Muro");
+        p.Tipo = TipoPared::Muro;
         p.Longitud = 8000;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, 1, false);
         d.NumPared = 2;
         for (int16_t n : {int16_t(1), int16_t(2)}) {
             ElementoVentana& v = CargarVentana(d, n, 1);
-            v.Alineacion = QStringLiteral("Izquierda");
+            v.Alineacion = AlineacionHueco::Izquierda;
             v.Distancia = 1500 * n - 1100;
             PintarVentana(d, n);
             ElementoPuerta& e = CargarPuerta(d, n, 1);
-            e.Alineacion = QStringLiteral("Derecha");
+            e.Alineacion = AlineacionHueco::Derecha;
             e.Distancia = 2000 * n - 1600;
-            e.OrientacionLateral = n == 1 ? QStringLiteral("Doble") : QStringLiteral("Izquierda");
+            e.OrientacionLateral = n == 1 ? LadoPuerta::Doble : LadoPuerta::Izquierda;
             PintarPuerta(d, n);
             d.VentanaPick(n).BackColor = kBlanco;
             d.PuertaPick(n).BackColor = kBlanco;
@@ -78,6 +78,7 @@ protected:
 struct Clase {
     const char* nombre;
     bool puerta;
+    Modo colocar; // the mode in which a new one waits for its wall
 };
 
 class HuecosEnVentana : public ConHuecos, public ::testing::WithParamInterface<Clase> {
@@ -95,7 +96,7 @@ TEST_P(HuecosEnVentana, PasarPulsarYSoltarSobreElAsa) {
     const QPoint p = Centro(Pick());
     Apuntar(p);
     EXPECT_EQ(Pick().BackColor, kResaltado);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(w.Picture1()->cursor().shape(), Qt::ArrowCursor);
 
     QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, p);
@@ -111,7 +112,7 @@ TEST_P(HuecosEnVentana, PasarPulsarYSoltarSobreElAsa) {
 
     // Off the handles onto the bare sheet: back to "Aspa", the hover cleared.
     QTest::mouseMove(w.Picture1(), QPoint(2, 2));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(Pick(2).BackColor, kBlanco);
     EXPECT_EQ(Pick().BackColor, kRojo);
 
@@ -121,10 +122,10 @@ TEST_P(HuecosEnVentana, PasarPulsarYSoltarSobreElAsa) {
 }
 
 TEST_P(HuecosEnVentana, EnSuColocacionElAsaNoSeResalta) {
-    d.ModoActual = QString::fromUtf8(GetParam().nombre);
+    d.ModoActual = GetParam().colocar;
     Apuntar(Centro(Pick()));
     EXPECT_EQ(Pick().BackColor, kBlanco);
-    EXPECT_EQ(d.ModoActual, QString::fromUtf8(GetParam().nombre));
+    EXPECT_EQ(d.ModoActual, GetParam().colocar);
 }
 
 TEST_P(HuecosEnVentana, DobleClicAbreSuDialogo) {
@@ -173,11 +174,12 @@ TEST_P(HuecosEnVentana, SuprYEliminarBorranElHuecoSeleccionado) {
     EXPECT_TRUE(servicios.mensajes.empty());
     // Nothing is left to hit where the handles were.
     Apuntar(QPoint(2, 2));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Huecos, HuecosEnVentana,
-                         ::testing::Values(Clase{"Ventana", false}, Clase{"Puerta", true}),
+                         ::testing::Values(Clase{"Ventana", false, Modo::Ventana},
+                                           Clase{"Puerta", true, Modo::Puerta}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // A zoom step redraws every window and door from its wall's new face and leaves

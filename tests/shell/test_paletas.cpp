@@ -148,7 +148,7 @@ TEST_F(Paletas, UnaHojaQueNoSobresaleColocaEnSuOrigen) {
 }
 
 TEST_F(Paletas, MueblesSoloEnAspaBanoYCocinaEnCualquierModo) {
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     Pestana(0);
     Pulsar(paletas->BttMueble(0));
     EXPECT_FALSE(d.Mueble(TipoMueble::Mesa).Existe(1));
@@ -166,9 +166,9 @@ TEST_F(Paletas, MueblesSoloEnAspaBanoYCocinaEnCualquierModo) {
     Pestana(2);
     Pulsar(paletas->BttCocina(0));
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ModoActual, Modo::Pared);
 
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
     Pestana(0);
     Pulsar(paletas->BttMueble(0));
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
@@ -220,19 +220,19 @@ TEST_F(Paletas, MuroTabiqueYPilar) {
     } tabla[] = {
         {0, "Muro", 250, 120, 5000}, {1, "Tabique", 250, 120, 5000}, {2, "Pilar", 300, 300, 300}};
     for (const auto& c : tabla) {
-        d.ModoActual = QStringLiteral("Aspa");
+        d.ModoActual = Modo::Aspa;
         const int16_t n = d.NumPared;
         Pulsar(paletas->BttUsuario(c.boton));
         const ElementoPared& p = d.Pared.Leer(n);
-        EXPECT_EQ(p.Tipo, QString::fromLatin1(c.tipo));
+        EXPECT_EQ(p.Tipo.Texto(), QString::fromLatin1(c.tipo));
         EXPECT_EQ(p.AnchoMuro, c.muro);
         EXPECT_EQ(p.AnchoTabique, c.tabique);
         EXPECT_EQ(p.Longitud, c.longitud);
         EXPECT_EQ(p.Angulo, 45);
         EXPECT_EQ(p.NumeroGrupo, 0);
-        EXPECT_EQ(p.Estado, QStringLiteral("Nuevo"));
+        EXPECT_EQ(p.Estado, EstadoElemento::Nuevo);
         EXPECT_EQ(d.NumPared, n + 1);
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Pared"));
+        EXPECT_EQ(d.ModoActual, Modo::Pared);
         EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::IcoPared);
         EXPECT_FALSE(d.ParedPick.Existe(n)); // not drawn until its dialog applies it
     }
@@ -244,30 +244,30 @@ TEST_F(Paletas, PuertaYVentanaEsperanAQueHayaUnaPared) {
     EXPECT_EQ(d.NumPuerta, 1);
     EXPECT_EQ(d.NumVentana, 1);
     EXPECT_FALSE(d.Puerta.Existe(1));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     // Once a wall has been loaded they act, even after it is gone.
     Pulsar(paletas->BttUsuario(1));
     d.Pared.Descargar(1);
-    d.ModoActual = QStringLiteral("Aspa");
+    d.ModoActual = Modo::Aspa;
     Pulsar(paletas->BttUsuario(4));
     ASSERT_TRUE(d.Puerta.Existe(1));
-    EXPECT_EQ(d.Puerta.Leer(1).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.Puerta.Leer(1).Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(d.Puerta.Leer(1).Longitud, 720);
     EXPECT_EQ(d.NumPuerta, 2);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Puerta"));
+    EXPECT_EQ(d.ModoActual, Modo::Puerta);
     EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::IcoSeleccion);
     // A second press leaves the first pending opening loaded.
     Pulsar(paletas->BttUsuario(5));
     Pulsar(paletas->BttUsuario(5));
     EXPECT_TRUE(d.Ventana.Existe(1));
-    EXPECT_EQ(d.Ventana.Leer(2).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.Ventana.Leer(2).Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(d.NumVentana, 3);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Ventana"));
+    EXPECT_EQ(d.ModoActual, Modo::Ventana);
 }
 
 TEST_F(Paletas, OperacionesQuitanLosResaltesYFijanSuModo) {
-    const char* const modos[] = {"Seleccion", "PrimeraPared", "Union1", "Separar"};
+    const Modo modos[] = {Modo::Seleccion, Modo::PrimeraPared, Modo::Union1, Modo::Separar};
     for (int i = 0; i < 4; ++i) {
         for (auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
             if (!asas->Existe(2))
@@ -277,9 +277,9 @@ TEST_F(Paletas, OperacionesQuitanLosResaltesYFijanSuModo) {
         d.ParedResaltada = 2;
         d.VentanaResaltada = 9; // gone: passed over
         d.PuertaResaltada = 0;
-        d.ModoActual = QStringLiteral("Aspa");
+        d.ModoActual = Modo::Aspa;
         Pulsar(paletas->BttOperacion(i));
-        EXPECT_EQ(d.ModoActual, QString::fromLatin1(modos[i]));
+        EXPECT_EQ(d.ModoActual, modos[i]);
         EXPECT_EQ(std::as_const(d.ParedPick)(2).BackColor, kBlanco);
         EXPECT_EQ(std::as_const(d.ParedPickCentro)(2).BackColor, kBlanco);
         EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::IcoSeleccion);
@@ -288,8 +288,8 @@ TEST_F(Paletas, OperacionesQuitanLosResaltesYFijanSuModo) {
     Pulsar(paletas->BttUsuario(0));
     const int16_t nueva = d.NumPared - 1;
     Pulsar(paletas->BttOperacion(3));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Separar"));
-    EXPECT_EQ(d.Pared.Leer(nueva).Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(d.ModoActual, Modo::Separar);
+    EXPECT_EQ(d.Pared.Leer(nueva).Estado, EstadoElemento::Nuevo);
 }
 
 // Every palette button that creates an element, with its kind's counter at the limit.
@@ -331,7 +331,7 @@ TEST_F(Paletas, UnContadorQuePasariaDe32767SeNiegaConUnAviso) {
                   QStringLiteral("No se pueden crear más elementos de este tipo."));
         EXPECT_EQ(d.Num(c.tipo), 32767);
         EXPECT_FALSE(Existe(d, c.tipo, 32767));
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         servicios.mensajes.clear();
         d.Num(c.tipo) = 1;
     }

@@ -21,7 +21,7 @@ TEST_F(ParedesEnVentana, ArrastrarPorElAsaMueveLaPared) {
     Hoja* hoja = w.Picture1();
     const QPoint desde = Centro(d.ParedPick.Leer(n));
     Apuntar(hoja, desde);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kResaltado);
 
     QTest::mousePress(hoja, Qt::LeftButton, {}, desde);
@@ -82,7 +82,7 @@ TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
     Hoja* hoja = w.Picture1();
     auto nuevoMuro = [&](QPoint donde, const QString& angulo) {
         Pulsar(w, QStringLiteral("BttUsuario0")); // "Muro"
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Pared"));
+        EXPECT_EQ(d.ModoActual, Modo::Pared);
         servicios.dialogos.push_back([angulo](QDialog& dialogo) {
             auto* caja = dialogo.findChild<QLineEdit*>(QStringLiteral("TxtAngulo"));
             caja->setText(angulo);
@@ -94,19 +94,19 @@ TEST_F(ParedesEnVentana, DosMurosDesdeLaPaletaUnidosEnEsquina) {
     nuevoMuro(QPoint(100, 200), QStringLiteral("90")); // 4 m up from the same point
     ASSERT_TRUE(d.Pared.Existe(1));
     ASSERT_TRUE(d.Pared.Existe(2));
-    EXPECT_EQ(d.Pared.Leer(1).Estado, QStringLiteral("Edicion"));
-    EXPECT_EQ(d.Pared.Leer(2).Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(d.Pared.Leer(1).Estado, EstadoElemento::Edicion);
+    EXPECT_EQ(d.Pared.Leer(2).Tipo, TipoPared::Muro);
     EXPECT_EQ(d.Pared.Leer(2).Angulo, 90);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     Pulsar(w, QStringLiteral("BttOperacion1")); // "Esquina"
-    EXPECT_EQ(d.ModoActual, QStringLiteral("PrimeraPared"));
+    EXPECT_EQ(d.ModoActual, Modo::PrimeraPared);
     for (int16_t n : {1, 2}) {
         const QPoint centro = Centro(d.ParedPickCentro.Leer(n));
         Apuntar(hoja, centro);
         QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
     }
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     // Both walls belong to one new group, and their caps at the corner are hidden.
     EXPECT_EQ(d.Pared.Leer(1).NumeroGrupo, 1);
     EXPECT_EQ(d.Pared.Leer(2).NumeroGrupo, 1);
@@ -128,7 +128,7 @@ TEST_F(ParedesEnVentana, SepararDejaBlancasLasParedesYNadaSeleccionado) {
     Hoja* hoja = w.Picture1();
 
     Pulsar(w, QStringLiteral("BttOperacion3")); // "Separar"
-    ASSERT_EQ(d.ModoActual, QStringLiteral("Separar"));
+    ASSERT_EQ(d.ModoActual, Modo::Separar);
     servicios.respuestas.push_back(vbYes);
     const QPoint centro = Centro(d.ParedPickCentro.Leer(a));
     Apuntar(hoja, centro);

@@ -37,7 +37,7 @@ TEST_F(DialogosParedEnVentana, DobleClicEnUnAsaAbreElDialogoDeLaPared) {
     const QPoint centro = Centro(d.ParedPickCentro.Leer(n));
     Responder(QStringLiteral("Botones(0)")); // "Cancelar"
     QTest::mouseMove(hoja, centro);
-    ASSERT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    ASSERT_EQ(d.ModoActual, Modo::Flecha);
     QTest::mouseDClick(hoja, Qt::LeftButton, {}, centro);
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0], QStringLiteral("ParedProp"));
@@ -51,7 +51,7 @@ TEST_F(DialogosParedEnVentana, ParalelaYUnClicEnLaParedAbrenParalelas) {
     auto* paralela = w.findChild<BotonImagen*>(QStringLiteral("BttOperacion0"));
     ASSERT_NE(paralela, nullptr);
     QTest::mouseClick(paralela, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
+    EXPECT_EQ(d.ModoActual, Modo::Seleccion);
 
     Responder(QStringLiteral("Command1")); // "Aplicar" at the offered 1,00 m
     const QPoint centro = Centro(d.ParedPick.Leer(n));
@@ -59,7 +59,7 @@ TEST_F(DialogosParedEnVentana, ParalelaYUnClicEnLaParedAbrenParalelas) {
     QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0], QStringLiteral("Paralelas"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     // The copy: the next slot, below the partition by its thickness plus 1 m.
     ASSERT_TRUE(d.Pared.Existe(n + 1));
     EXPECT_EQ(d.NumPared, n + 2);
@@ -86,7 +86,7 @@ TEST_F(DialogosParedEnVentana, TrasArrastrarUnAsaLaHojaNoQuedaCapturada) {
     QMouseEvent mover(QEvent::MouseMove, vacio, hoja->mapToGlobal(vacio), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(hoja, &mover);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, vacio);
     EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
@@ -119,7 +119,7 @@ TEST_F(DialogosParedEnVentana, UnClicTerminaLaOperacionConArrastreONo) {
         d.NoDrag = NoDrag;
         mostrados.clear();
         QTest::mouseClick(paralela, Qt::LeftButton, {}, QPoint(10, 10));
-        ASSERT_EQ(d.ModoActual, QStringLiteral("Seleccion"));
+        ASSERT_EQ(d.ModoActual, Modo::Seleccion);
         Responder(QStringLiteral("Command2")); // "Cancelar"
         const QPoint centro = Centro(d.ParedPickBIS.Leer(n));
         Apuntar(hoja, centro);
@@ -129,7 +129,7 @@ TEST_F(DialogosParedEnVentana, UnClicTerminaLaOperacionConArrastreONo) {
         EXPECT_EQ(arrastres.hijos, 0) << NoDrag;
         ASSERT_EQ(mostrados.size(), 1u) << NoDrag;
         EXPECT_EQ(mostrados[0], QStringLiteral("Paralelas"));
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500) << NoDrag; // nothing moved
     }
 
@@ -140,7 +140,7 @@ TEST_F(DialogosParedEnVentana, UnClicTerminaLaOperacionConArrastreONo) {
     w.AplicarVista();
     const QPoint inicio = Centro(d.ParedPick.Leer(n));
     Apuntar(hoja, inicio);
-    ASSERT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    ASSERT_EQ(d.ModoActual, Modo::Flecha);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, inicio);
     EXPECT_EQ(arrastres.hijos, 0);
     EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500);

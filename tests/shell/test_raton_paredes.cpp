@@ -85,12 +85,12 @@ protected:
         });
         // The sheet's release in mode "Pared" gives the new wall its start point.
         QObject::connect(hoja, &Hoja::MouseUp, hoja, [this](int, int, float X, float Y) {
-            if (d.ModoActual != QLatin1String("Pared"))
+            if (d.ModoActual != Modo::Pared)
                 return;
             const int16_t nueva = int16_t(d.NumPared - 1);
             d.Pared(nueva).InicialX = X;
             d.Pared(nueva).InicialY = Y;
-            d.ModoActual = QStringLiteral("Aspa");
+            d.ModoActual = Modo::Aspa;
             MostrarParedProp(d, &ventana, nueva);
         });
         ventana.show();
@@ -101,14 +101,14 @@ protected:
     void BotonPared(const QString& tipo) {
         const int16_t n = d.NumPared;
         ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = tipo;
-        if (tipo == QLatin1String("Pilar")) {
+        p.Tipo = Codigo<TipoPared>::DeTexto(tipo);
+        if (p.Tipo == TipoPared::Pilar) {
             p.AnchoMuro = p.AnchoTabique = p.Longitud = 300;
         }
         p.NumeroGrupo = 0;
-        p.Estado = QStringLiteral("Nuevo");
+        p.Estado = EstadoElemento::Nuevo;
         ++d.NumPared;
-        d.ModoActual = QStringLiteral("Pared");
+        d.ModoActual = Modo::Pared;
     }
 
     // A wall from the palette, placed by a click and set in its dialog.
@@ -133,7 +133,7 @@ protected:
                               Qt::LeftButton);
         });
         QTest::mouseClick(hoja, Qt::LeftButton, {}, inicio);
-        EXPECT_EQ(d.Pared(n).Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(d.Pared(n).Estado, EstadoElemento::Edicion);
         return n;
     }
 
@@ -168,7 +168,7 @@ TEST_F(RatonParedes, PasarPorEncimaMarcaLaPared) {
     const int16_t a = DibujarPared(QStringLiteral("Muro"), {100, 100}, "0", "4");
     const int16_t b = DibujarPared(QStringLiteral("Muro"), {100, 300}, "0", "4");
     Apuntar(En(d.ParedPick, a));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(d.ParedPick(a).BackColor, kResaltado);
     QTest::mouseMove(hoja, En(d.ParedPickBIS, b)); // b is selected: it stays red
     EXPECT_EQ(d.ParedPick(a).BackColor, kBlanco);
@@ -205,7 +205,7 @@ TEST_F(RatonParedes, UnaParedAgrupadaNoSeArrastra) {
     QTest::mouseMove(hoja, p + QPoint(30, 30));
     QTest::mouseRelease(hoja, Qt::LeftButton, {}, p + QPoint(30, 30));
     EXPECT_EQ(d.LineaPared(a, kCara1).X1, antes.X1);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
 }
 
 TEST_F(RatonParedes, DobleClicAbreElDialogo) {
@@ -226,7 +226,7 @@ TEST_F(RatonParedes, DobleClicAbreElDialogo) {
 
 TEST_F(RatonParedes, ParalelaConElRaton) {
     const int16_t a = DibujarPared(QStringLiteral("Tabique"), {100, 100}, "0", "3");
-    d.ModoActual = QStringLiteral("Seleccion");
+    d.ModoActual = Modo::Seleccion;
     s.dialogos.push_back([](QDialog& dlg) {
         QTest::mouseClick(dlg.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
     });
@@ -249,15 +249,15 @@ TEST_F(RatonParedes, UnPisoPequeno) {
     const std::pair<int16_t, int16_t> esquinas[] = {
         {arriba, izquierda}, {arriba, derecha}, {abajo, izquierda}, {abajo, derecha}};
     for (auto [p, q] : esquinas) {
-        d.ModoActual = QStringLiteral("PrimeraPared");
+        d.ModoActual = Modo::PrimeraPared;
         Clic(d.ParedPickCentro, p);
         Clic(d.ParedPickCentro, q, Qt::RightButton);
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
     }
-    d.ModoActual = QStringLiteral("Union1");
+    d.ModoActual = Modo::Union1;
     Clic(d.ParedPickCentro, arriba);
     Clic(d.ParedPickBIS, tabique);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     QTest::mouseMove(hoja, {650, 480});
 
     const int16_t grupo = d.Pared(arriba).NumeroGrupo;

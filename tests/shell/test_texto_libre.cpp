@@ -46,7 +46,7 @@ TEST_P(TextoNuevo, VacioDelTamanoDeUnaXConLaLetraDelZoomYEnmarcado) {
     EXPECT_EQ(r.Top, -15);
     EXPECT_EQ(r.Width, e.Width + 30);
     EXPECT_EQ(r.Height, e.Height + 30);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, TextoNuevo, ::testing::Values(0.5, 1.0, 1.5));

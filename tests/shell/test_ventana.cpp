@@ -14,7 +14,7 @@
 TEST_F(Ventana, AlEmpezar) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
     EXPECT_EQ(w.size(), QSize(631, 424)); // 9465 × 6360 twips
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.Picture1.Leer().Width, 10000);
     EXPECT_EQ(w.ContImagen()->geometry(), QRect(0, 56, 515, 351));
     EXPECT_EQ(w.VScroll1()->geometry(), QRect(515, 56, 17, 351));
@@ -70,7 +70,7 @@ TEST_F(Ventana, ElPunteroSobreLaHojaQuitaElBorde) {
 TEST_F(Ventana, NuevoRespondidoNoSoloTerminaElModo) {
     d.Pared.Cargar(1); // a new wall waiting for its start point
     d.NumPared = 2;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     d.NumTexto = 4;
     servicios.respuestas = {vbNo};
     QTest::mouseClick(w.BttPrincipal(0), Qt::LeftButton);
@@ -84,7 +84,7 @@ TEST_F(Ventana, NuevoRespondidoNoSoloTerminaElModo) {
     EXPECT_EQ(d.NumTexto, 4);
     EXPECT_FALSE(d.Pared.Existe(1));
     EXPECT_EQ(d.NumPared, 2);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Ventana, NuevoRespondidoSiBorraYReinicia) {
@@ -153,10 +153,10 @@ TEST_F(Ventana, CadaBotonLlamaASuOperacion) {
     for (const auto& [indice, operacion] : casos) {
         w.llamadas.clear();
         d.Ventana.Cargar(indice); // a window that waits for its wall
-        d.ModoActual = QStringLiteral("Ventana");
+        d.ModoActual = Modo::Ventana;
         QTest::mouseClick(w.BttPrincipal(indice), Qt::LeftButton);
         EXPECT_EQ(w.llamadas, std::vector<QString>{QString::fromUtf8(operacion)});
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+        EXPECT_EQ(d.ModoActual, Modo::Aspa);
         EXPECT_TRUE(d.Ventana.Existe(indice));
     }
 }
@@ -169,12 +169,12 @@ TEST_F(Ventana, SuprLlegaAEliminarAunqueUnTextoTengaElFoco) {
     d.RectSel() = Marco{0, 0, 100, 100, true};
     d.Pared.Cargar(1);
     d.NumPared = 2;
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     QTest::keyClick(texto, Qt::Key_Delete);
     EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("EliminarElemento(0)")});
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     EXPECT_FALSE(d.Pared.Existe(1)); // the pending placement ended first
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(texto->text(), QStringLiteral("Cocina"));
     // Other keys reach the control.
     QTest::keyClick(texto, Qt::Key_X);

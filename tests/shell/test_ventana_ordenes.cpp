@@ -165,7 +165,7 @@ TEST_F(VentanaOrdenes, DefinirAbreElDialogoDeLaParedConArrastreONo) {
 TEST_F(VentanaOrdenes, BitmapMuestraElRecorteConLaHojaDibujadaYNoCambiaNada) {
     const int16_t n = NuevaPared(1500, 1500);
     const Segmento cara = d.LineaPared.Leer(n, 1);
-    const QString modo = d.ModoActual;
+    const Modo modo = d.ModoActual;
     QString visto;
     servicios.dialogos.push_back([&](QDialog& dialogo) {
         visto = dialogo.objectName();

@@ -18,7 +18,7 @@ struct DatosPared {
 
 inline ElementoPared& CargarDatosPared(Dibujo& d, int16_t n, const DatosPared& w) {
     ElementoPared& p = d.Pared.Cargar(n);
-    p.Tipo = QString::fromUtf8(w.tipo);
+    p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(w.tipo));
     p.Angulo = w.angulo;
     p.AnchoMuro = w.muro;
     p.AnchoTabique = w.tabique;

@@ -59,7 +59,7 @@ inline ElementoVentana& Ventana(Dibujo& d, int16_t n, const Lineas& ls) {
 
 inline ElementoPuerta& Puerta(Dibujo& d, int16_t n, const char* lateral, const Lineas& ls) {
     ElementoPuerta& p = CargarEn(d, d.Puerta, TipoElemento::Puerta, n);
-    p.OrientacionLateral = QString::fromUtf8(lateral);
+    p.OrientacionLateral = Codigo<LadoPuerta>::DeTexto(QString::fromUtf8(lateral));
     Segmentos(d.LineaPuerta, n, ls);
     return p;
 }

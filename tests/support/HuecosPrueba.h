@@ -32,7 +32,7 @@ E& CargarHueco(ArregloElementos<E>& huecos, int16_t& contador, int16_t n, const 
     e.AnchoMuro = pared.AnchoMuro;
     e.AnchoTabique = pared.AnchoTabique;
     e.Angulo = pared.Angulo;
-    e.Estado = QStringLiteral("Edicion");
+    e.Estado = EstadoElemento::Edicion;
     if (contador <= n)
         contador = int16_t(n + 1);
     return e;

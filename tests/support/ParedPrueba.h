@@ -10,7 +10,7 @@
 
 inline int16_t ParedDibujada(Dibujo& d, const DatosPared& w) {
     const int16_t n = d.NumPared;
-    CargarDatosPared(d, n, w).Estado = QStringLiteral("Edicion");
+    CargarDatosPared(d, n, w).Estado = EstadoElemento::Edicion;
     PintarPared(d, n, false);
     ++d.NumPared;
     return n;

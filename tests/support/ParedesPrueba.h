@@ -9,12 +9,12 @@
 inline ElementoPared& CargarPared(Dibujo& d, int16_t n, const QString& tipo, int16_t angulo,
                                   double longitud, float x, float y) {
     ElementoPared& p = d.Pared.Cargar(n);
-    p.Tipo = tipo;
+    p.Tipo = Codigo<TipoPared>::DeTexto(tipo);
     p.Angulo = angulo;
     p.Longitud = longitud;
     p.InicialX = x;
     p.InicialY = y;
-    p.Estado = QStringLiteral("Edicion");
+    p.Estado = EstadoElemento::Edicion;
     return p;
 }
 

@@ -39,7 +39,7 @@ TEST_F(ParalelaPared, NuevaParedSeleccionadaYFuenteEnBlanco) {
     const int16_t n = ParedDibujada(d, 1000, 2000, 30, 3000, "Muro", 200);
     ElementoPared& fuente = d.Pared(n);
     fuente.NumeroGrupo = 6;
-    fuente.Estado = QStringLiteral("Edicion");
+    fuente.Estado = EstadoElemento::Edicion;
     d.ParedPick(n).BackColor = kRojo;
     d.VentanaResaltada = 4;
     d.NumPared = 9;
@@ -48,11 +48,11 @@ TEST_F(ParalelaPared, NuevaParedSeleccionadaYFuenteEnBlanco) {
     EXPECT_EQ(d.NumPared, 10);
     EXPECT_DOUBLE_EQ(d.DistParalela, 2.5);
     const ElementoPared& nueva = d.Pared(m);
-    EXPECT_EQ(nueva.Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(nueva.Tipo, TipoPared::Muro);
     EXPECT_EQ(nueva.Angulo, 30);
     EXPECT_DOUBLE_EQ(nueva.Longitud, 3000);
     EXPECT_EQ(nueva.NumeroGrupo, 0);
-    EXPECT_EQ(nueva.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(nueva.Estado, EstadoElemento::Edicion);
     EXPECT_EQ(d.ParedPick(m).BackColor, kRojo);
     EXPECT_EQ(d.ParedPick(n).BackColor, kBlanco);
     EXPECT_EQ(d.IndiceActivo, m);

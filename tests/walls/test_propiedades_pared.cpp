@@ -17,7 +17,7 @@ TEST(TextosParedProp, MetrosConComaYDosDecimales) {
     p.AnchoMuro = 1234567;
     p.AnchoTabique = 123;
     p.Angulo = -45;
-    p.Tipo = QStringLiteral("Muro");
+    p.Tipo = TipoPared::Muro;
     d.FactorZoomActual = 1.5;
     p.InicialX = 1500;
     p.InicialY = 3000;
@@ -41,7 +41,7 @@ TEST(TextosParedProp, DisenoPorTipoExacto) {
                  {"Tabique", DisenoParedProp::Tabique},
                  {"muro", DisenoParedProp::Tabique}};
     for (const auto& c : casos) {
-        d.Pared(0).Tipo = QString::fromUtf8(c.tipo);
+        d.Pared(0).Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(c.tipo));
         EXPECT_EQ(TextosDePared(d, 0).Diseno, c.diseno) << c.tipo;
     }
     // An empty slot: nothing to show, the layout as designed.
@@ -92,7 +92,7 @@ protected:
     // A new wall as the palette and the sheet click leave it.
     ElementoPared& Nueva(int16_t n, const char* tipo = "Tabique") {
         ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromUtf8(tipo);
+        p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(tipo));
         p.InicialX = 1230;
         p.InicialY = 2010;
         return p;
@@ -115,8 +115,8 @@ TEST_F(AplicarPared, NuevaSeDibujaYPasaAEdicion) {
     Nueva(1);
     AplicarParedProp(d, 1, Entrada("2,5", "90", "0,20", "0,15", OpcionTipo::Muro));
     const ElementoPared& p = d.Pared(1);
-    EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
-    EXPECT_EQ(p.Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
+    EXPECT_EQ(p.Tipo, TipoPared::Muro);
     EXPECT_DOUBLE_EQ(p.Longitud, 2500);
     EXPECT_DOUBLE_EQ(p.AnchoMuro, 200);
     EXPECT_DOUBLE_EQ(p.AnchoTabique, 150); // the greyed box is written too
@@ -141,7 +141,7 @@ TEST_F(AplicarPared, EditadaSeRedibujaComoRectanguloConSusExtremos) {
     DesmarcarPared(d, 1);
 
     AplicarParedProp(d, 1, Entrada("4,00", "0", "0,20", "0,10", OpcionTipo::Muro));
-    EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
     EXPECT_EQ(p.NumeroGrupo, 0);
     EXPECT_TRUE(p.Visible1);
     EXPECT_TRUE(p.Visible2);
@@ -195,14 +195,14 @@ TEST_F(AplicarPared, PlantillaRecibeLosValoresAntesQueLaPared) {
     EXPECT_EQ(plantilla.InicialX, 0);
     EXPECT_EQ(plantilla.InicialY, 0);
     EXPECT_EQ(plantilla.NumeroGrupo, 0);
-    EXPECT_EQ(plantilla.Tipo, QStringLiteral("Muro"));
-    EXPECT_EQ(plantilla.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(plantilla.Tipo, TipoPared::Muro);
+    EXPECT_EQ(plantilla.Estado, EstadoElemento::Nuevo);
     // The next wall from the template starts from them.
     EXPECT_DOUBLE_EQ(d.Pared.Cargar(2).AnchoMuro, 250);
 
     e.Opcion = OpcionTipo::Tabique;
     AplicarParedProp(d, 1, e);
-    EXPECT_EQ(d.Pared(0).Tipo, QStringLiteral("Tabique"));
+    EXPECT_EQ(d.Pared(0).Tipo, TipoPared::Tabique);
 }
 
 TEST_F(AplicarPared, SinCasillaLaPlantillaNoCambia) {
@@ -219,7 +219,7 @@ TEST_F(AplicarPared, PilarGuardaSuAnchuraEnAmbosGruesos) {
     EntradaParedProp e = Entrada("0,40", "0", "0,40", "0,30", OpcionTipo::Ninguna);
     e.Pilar = true;
     AplicarParedProp(d, 1, e);
-    EXPECT_EQ(p.Tipo, QStringLiteral("Pilar"));
+    EXPECT_EQ(p.Tipo, TipoPared::Pilar);
     EXPECT_DOUBLE_EQ(p.AnchoMuro, 400);
     EXPECT_DOUBLE_EQ(p.AnchoTabique, 400);
     EXPECT_DOUBLE_EQ(p.Longitud, 400);
@@ -230,7 +230,7 @@ TEST_F(AplicarPared, CancelarDescargaSoloLaNueva) {
     Nueva(1);
     CancelarParedProp(d, 1);
     EXPECT_FALSE(d.Pared.Existe(1));
-    Nueva(2).Estado = QStringLiteral("Edicion");
+    Nueva(2).Estado = EstadoElemento::Edicion;
     CancelarParedProp(d, 2);
     EXPECT_TRUE(d.Pared.Existe(2));
     CancelarParedProp(d, 0); // the template is never unloaded

@@ -71,20 +71,20 @@ void MoverBoton(SSRibbon* boton, PuntoMuestra esquina) {
     boton->move(Px(esquina.X), Px(esquina.Y));
 }
 
-Lados CargarLados(const QString& valor, const QString& oculto, SSRibbon* Lado1, SSRibbon* Lado2) {
-    if (valor == oculto) {
+Lados CargarLados(bool oculto, bool izquierda, bool derecha, SSRibbon* Lado1, SSRibbon* Lado2) {
+    if (oculto) {
         Lado1->hide();
         Lado1->setPulsado(true);
         Lado2->hide();
         return Lados::Ocultos;
     }
-    if (valor == QLatin1String("Izquierda")) {
+    if (izquierda) {
         Lado1->show();
         Lado1->setPulsado(true);
         Lado2->show();
         return Lados::Visibles;
     }
-    if (valor == QLatin1String("Derecha")) {
+    if (derecha) {
         Lado1->show();
         Lado2->show();
         Lado2->setPulsado(true);

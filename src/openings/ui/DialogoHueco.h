@@ -52,7 +52,11 @@ void MoverBoton(SSRibbon* boton, PuntoMuestra esquina);
 // both hidden and Lado1 down, for "Izquierda" both shown and Lado1 down, for
 // "Derecha" both shown and Lado2 down. Any other value changes nothing.
 enum class Lados { Otro, Ocultos, Visibles };
-Lados CargarLados(const QString& valor, const QString& oculto, SSRibbon* Lado1, SSRibbon* Lado2);
+Lados CargarLados(bool oculto, bool izquierda, bool derecha, SSRibbon* Lado1, SSRibbon* Lado2);
+template <class E>
+Lados CargarLados(const Codigo<E>& valor, E oculto, SSRibbon* Lado1, SSRibbon* Lado2) {
+    return CargarLados(valor == oculto, valor == E::Izquierda, valor == E::Derecha, Lado1, Lado2);
+}
 
 class DialogoHueco : public QDialog {
     Q_OBJECT

@@ -12,13 +12,14 @@ namespace {
 struct Clase {
     ArregloGrafico<Asa, 1>& asas;
     int16_t& resaltada;
-    QString nombre; // the kind's array, as ElementoActivo and the placement mode name it
+    QString nombre; // the kind's array, as ElementoActivo names it
+    Modo colocar;   // the mode in which a new one waits for its wall
 };
 
 Clase De(Dibujo& d, TipoHueco tipo) {
     if (tipo == TipoHueco::Puerta)
-        return {d.PuertaPick, d.PuertaResaltada, QStringLiteral("Puerta")};
-    return {d.VentanaPick, d.VentanaResaltada, QStringLiteral("Ventana")};
+        return {d.PuertaPick, d.PuertaResaltada, QStringLiteral("Puerta"), Modo::Puerta};
+    return {d.VentanaPick, d.VentanaResaltada, QStringLiteral("Ventana"), Modo::Ventana};
 }
 
 } // namespace
@@ -44,7 +45,7 @@ void InteraccionHuecos::MouseDown(TipoHueco tipo, int16_t Index) {
 void InteraccionHuecos::MouseMove(TipoHueco tipo, int16_t Index) {
     const Clase c = De(d_, tipo);
     // A new opening of this kind waiting for its wall is not disturbed.
-    if (d_.ModoActual == c.nombre)
+    if (d_.ModoActual == c.colocar)
         return;
     // A highlighted handle whose opening has since been deleted counts as not red.
     const bool roja = c.asas.Existe(c.resaltada) && c.asas.Leer(c.resaltada).BackColor == kRojo;
@@ -56,7 +57,7 @@ void InteraccionHuecos::MouseMove(TipoHueco tipo, int16_t Index) {
     c.resaltada = Index;
     if (!EsModoOperacion(d_.ModoActual)) {
         e_.PunteroFlecha();
-        d_.ModoActual = QStringLiteral("Flecha");
+        d_.ModoActual = Modo::Flecha;
     }
     Paso([&] {
         const ColorVB color = c.asas.Leer(Index).BackColor;
@@ -69,7 +70,7 @@ void InteraccionHuecos::MouseMove(TipoHueco tipo, int16_t Index) {
 }
 
 void InteraccionHuecos::DblClick(TipoHueco tipo, int16_t Index) {
-    if (d_.ModoActual != QLatin1String("Flecha"))
+    if (d_.ModoActual != Modo::Flecha)
         return;
     if (tipo == TipoHueco::Puerta)
         AbrePuertaProp(d_, e_.VentanaPrincipal(), Index);

@@ -16,18 +16,18 @@ struct Hoja {
     bool abajo;
 };
 
-bool HojaDe(const QString& o, const QString& lateral, Hoja& h) {
-    h.abajo = o == QLatin1String("Abajo");
-    if (!h.abajo && o != QLatin1String("Arriba"))
+bool HojaDe(OrientacionHueco o, LadoPuerta lateral, Hoja& h) {
+    h.abajo = o == OrientacionHueco::Abajo;
+    if (!h.abajo && o != OrientacionHueco::Arriba)
         return false;
     h.final = h.abajo;
-    if (lateral == QLatin1String("Izquierda")) {
+    if (lateral == LadoPuerta::Izquierda) {
         h.linea = 3;
         h.barrido = 4;
-    } else if (lateral == QLatin1String("Derecha")) {
+    } else if (lateral == LadoPuerta::Derecha) {
         h.linea = 4;
         h.barrido = 3;
-    } else if (lateral == QLatin1String("Doble")) {
+    } else if (lateral == LadoPuerta::Doble) {
         h.linea = 4;
         h.barrido = 0;
     } else {
@@ -56,9 +56,8 @@ void DibujaPuerta(MuestraPuerta& m) {
     const int s = m.SignoAngulo;
     const double L = m.LongitudHojaMuestra;
     const double F = m.GrosorMuestraTabique;
-    const double T =
-        m.TipoPared == QLatin1String("Muro") ? m.GrosorMuestraMuro : m.GrosorMuestraTabique;
-    const bool doble = m.OrientacionLateralMuestra == QLatin1String("Doble");
+    const double T = m.TipoPared == TipoPared::Muro ? m.GrosorMuestraMuro : m.GrosorMuestraTabique;
+    const bool doble = m.OrientacionLateralMuestra == LadoPuerta::Doble;
     const int k = doble ? 2 : 1;
     auto& l = m.Line1;
 
@@ -98,7 +97,7 @@ void DibujaPuerta(MuestraPuerta& m) {
         l[6].Visible = true;
     });
     const double t =
-        m.OrientacionLateralMuestra == QLatin1String("Izquierda") ? kGrosorHoja : -kGrosorHoja;
+        m.OrientacionLateralMuestra == LadoPuerta::Izquierda ? kGrosorHoja : -kGrosorHoja;
     Paso([&] { Trazar(l[7], Mover(Inicio(l[6]), A, t), Mover(Fin(l[6]), A, t)); });
     Paso([&] { Trazar(l[8], Fin(l[6]), Fin(l[7])); });
     Paso([&] {
@@ -116,8 +115,8 @@ void DibujaPuerta(MuestraPuerta& m) {
 
     if (doble) {
         // The second leaf hangs on the other frame edge and mirrors the first.
-        const bool arriba = m.OrientacionMuestra == QLatin1String("Arriba");
-        const bool abajo = m.OrientacionMuestra == QLatin1String("Abajo");
+        const bool arriba = m.OrientacionMuestra == OrientacionHueco::Arriba;
+        const bool abajo = m.OrientacionMuestra == OrientacionHueco::Abajo;
         Paso([&] {
             if (arriba)
                 Trazar(l[10], Inicio(l[3]), Mover(Inicio(l[3]), A + 90 * s, L));

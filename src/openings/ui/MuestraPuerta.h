@@ -16,10 +16,10 @@ struct MuestraPuerta {
     MuestraPuerta();
 
     int16_t AnguloMuestra = 0;
-    QString OrientacionMuestra;        // "Arriba" or "Abajo", in the preview's terms
-    QString OrientacionLateralMuestra; // "Izquierda", "Derecha" or "Doble"
+    Codigo<OrientacionHueco> OrientacionMuestra; // in the preview's terms
+    Codigo<LadoPuerta> OrientacionLateralMuestra;
     int16_t SignoAngulo = 1;
-    QString TipoPared;
+    ::TipoPared TipoPared = ::TipoPared::Tabique;
     double LongitudHojaMuestra = 720;
     double LongitudHuecoMuestra = 0; // the opening with both frames
     int16_t GrosorMuestraMuro = 200;

@@ -26,15 +26,15 @@ void ColocarMuestraVentana(MuestraVentana& m, int16_t a) {
         m.Line1[i].Visible = false;
 }
 
-void DibujaVentana(MuestraVentana& m, const QString& TipoVentana) {
+void DibujaVentana(MuestraVentana& m, TipoPared TipoVentana) {
     if (m.Dibujando)
         return;
     m.Dibujando = true;
     const int a = m.AnguloMuestra;
     // Across the wall, from face 1 toward face 2.
     const int A = a - m.SignoAngulo * 90;
-    const bool muro = m.TipoPared == QLatin1String("Muro");
-    const bool abajo = m.OrientacionMuestra == QLatin1String("Abajo");
+    const bool muro = m.TipoPared == TipoPared::Muro;
+    const bool abajo = m.OrientacionMuestra == OrientacionHueco::Abajo;
     const double T = muro ? m.GrosorMuestraMuro : m.GrosorMuestraTabique;
     const double F = m.GrosorMuestraTabique;
     const double L = m.LongitudMuestra;
@@ -59,7 +59,7 @@ void DibujaVentana(MuestraVentana& m, const QString& TipoVentana) {
         });
 
     Paso([&] {
-        const bool ventanaMuro = TipoVentana == QLatin1String("Muro");
+        const bool ventanaMuro = TipoVentana == TipoPared::Muro;
         const PuntoMuestra inicio =
             abajo && ventanaMuro ? Mover(p0, A, m.GrosorMuestraMuro - F) : Mover(p0, A, F);
         Trazar(m.Line1[9], inicio, Mover(inicio, a, L));

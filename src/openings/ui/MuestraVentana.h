@@ -3,6 +3,7 @@
 // side button, and the places of the side and end buttons around it.
 #pragma once
 
+#include "drawing/Codigos.h"
 #include "openings/ui/PuntosMuestra.h"
 #include "platform/Graficos.h"
 
@@ -18,8 +19,8 @@ struct MuestraVentana {
     MuestraVentana();
 
     int16_t AnguloMuestra = 0;
-    QString TipoPared;
-    QString OrientacionMuestra; // "Arriba" or "Abajo", as the preview draws it
+    ::TipoPared TipoPared = ::TipoPared::Tabique;
+    Codigo<OrientacionHueco> OrientacionMuestra; // as the preview draws it
     int16_t SignoAngulo = 1;
     double LongitudMuestra = 1200;
     int16_t GrosorMuestraMuro = 200;
@@ -38,4 +39,4 @@ struct MuestraVentana {
 void ColocarMuestraVentana(MuestraVentana& m, int16_t Angulo);
 // Draws the preview; TipoVentana is the window's Tipo, read at every drawing.
 // A call made while a drawing is under way draws nothing.
-void DibujaVentana(MuestraVentana& m, const QString& TipoVentana);
+void DibujaVentana(MuestraVentana& m, TipoPared TipoVentana);

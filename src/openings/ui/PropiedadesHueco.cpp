@@ -9,13 +9,13 @@
 
 namespace {
 
-const QString kArriba = QStringLiteral("Arriba");
-const QString kAbajo = QStringLiteral("Abajo");
+constexpr OrientacionHueco kArriba = OrientacionHueco::Arriba;
+constexpr OrientacionHueco kAbajo = OrientacionHueco::Abajo;
 
-QString Alineacion(bool centrada, bool izquierda) {
+AlineacionHueco Alineacion(bool centrada, bool izquierda) {
     if (centrada)
-        return QStringLiteral("Centro");
-    return izquierda ? QStringLiteral("Izquierda") : QStringLiteral("Derecha");
+        return AlineacionHueco::Centro;
+    return izquierda ? AlineacionHueco::Izquierda : AlineacionHueco::Derecha;
 }
 
 template <class Arreglo> bool Editable(const Dibujo& d, const Arreglo& arreglo, int16_t n) {
@@ -57,14 +57,15 @@ double MilimetrosSinComprobar(const QString& texto, double guardados) {
     return bien && std::isfinite(milimetros) ? milimetros : guardados;
 }
 
-QString OrientacionDeMuestra(const QString& Orientacion, int16_t Angulo) {
+Codigo<OrientacionHueco> OrientacionDeMuestra(const Codigo<OrientacionHueco>& Orientacion,
+                                              int16_t Angulo) {
     if (Angulo >= 0)
         return Orientacion;
     if (Orientacion == kArriba)
         return kAbajo;
     if (Orientacion == kAbajo)
         return kArriba;
-    return QString();
+    return OrientacionHueco::Otro;
 }
 
 void EscribirVentana(ElementoVentana& v, const ControlesVentana& c) {
@@ -94,9 +95,9 @@ CajaHueco AplicarVentanaProp(Dibujo& d, int16_t n, const ControlesVentana& c, bo
             return fuera;
         ElementoVentana& v = d.Ventana(n);
         EscribirVentana(v, c);
-        if (v.Estado == QLatin1String("Nuevo")) {
+        if (v.Estado == EstadoElemento::Nuevo) {
             PintarVentana(d, n);
-            d.Ventana(n).Estado = QStringLiteral("Edicion");
+            d.Ventana(n).Estado = EstadoElemento::Edicion;
         } else {
             RepintarVentana(d, n);
         }
@@ -115,9 +116,9 @@ CajaHueco AplicarPuertaProp(Dibujo& d, int16_t n, const ControlesPuerta& c, bool
             return fuera;
         ElementoPuerta& p = d.Puerta(n);
         EscribirPuerta(p, c);
-        if (p.Estado == QLatin1String("Nuevo")) {
+        if (p.Estado == EstadoElemento::Nuevo) {
             PintarPuerta(d, n);
-            d.Puerta(n).Estado = QStringLiteral("Edicion");
+            d.Puerta(n).Estado = EstadoElemento::Edicion;
         } else {
             RepintarPuerta(d, n);
         }

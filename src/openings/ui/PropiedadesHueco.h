@@ -19,7 +19,8 @@ double MilimetrosSinComprobar(const QString& texto, double guardados);
 
 // The face as the previews draw it: "Arriba" and "Abajo" exchanged on a wall of
 // negative angle, where another value gives an empty text; otherwise unchanged.
-QString OrientacionDeMuestra(const QString& Orientacion, int16_t Angulo);
+Codigo<OrientacionHueco> OrientacionDeMuestra(const Codigo<OrientacionHueco>& Orientacion,
+                                              int16_t Angulo);
 
 // The window dialog's controls when "Aplicar" is pressed, the boxes read.
 struct ControlesVentana {
@@ -34,7 +35,8 @@ struct ControlesPuerta {
     bool Centrada = true;   // "Centrada en Pared" selected
     bool Izquierda = false; // the side option "Izquierda" selected
     double Distancia = 0, Longitud = 0;
-    QString OrientacionMuestra, OrientacionLateralMuestra;
+    Codigo<OrientacionHueco> OrientacionMuestra;
+    Codigo<LadoPuerta> OrientacionLateralMuestra;
     int16_t AnguloMuestra = 0;
 };
 

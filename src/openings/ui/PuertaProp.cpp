@@ -16,11 +16,7 @@
 
 #include <iterator>
 
-namespace {
-
-const QString kArriba = QStringLiteral("Arriba");
-
-} // namespace
+namespace {} // namespace
 
 PuertaProp::PuertaProp(Dibujo& d, QWidget* principal)
     : DialogoHueco(d, principal, "PuertaProp", 3870, 5625, 5190, 1470, 2670) {
@@ -108,18 +104,18 @@ void PuertaProp::Form_Load() {
             else
                 Deseleccionar(optLado[i]);
     };
-    if (p.Alineacion == QLatin1String("Centro"))
+    if (p.Alineacion == AlineacionHueco::Centro)
         alinear(0, false, -1);
-    else if (p.Alineacion == QLatin1String("Izquierda"))
+    else if (p.Alineacion == AlineacionHueco::Izquierda)
         alinear(1, true, 0);
-    else if (p.Alineacion == QLatin1String("Derecha"))
+    else if (p.Alineacion == AlineacionHueco::Derecha)
         alinear(1, true, 1);
 
     auto hojas = [this](int opcion) {
         optHojas[opcion]->setChecked(true);
         optHojas_Click(opcion);
     };
-    switch (CargarLados(p.OrientacionLateral, QStringLiteral("Doble"), Lado1, Lado2)) {
+    switch (CargarLados(p.OrientacionLateral, LadoPuerta::Doble, Lado1, Lado2)) {
     case Lados::Ocultos:
         hojas(1);
         break;
@@ -132,7 +128,7 @@ void PuertaProp::Form_Load() {
 
     // The press from code runs its click: the preview then shows the face that
     // "Aplicar" stores, even for a face outside "Arriba" and "Abajo".
-    if (p.Orientacion == kArriba) {
+    if (p.Orientacion == OrientacionHueco::Arriba) {
         Punto1->setPulsado(true);
         Punto1_Click(true);
     } else {
@@ -160,13 +156,13 @@ void PuertaProp::optAlineacion_Click(int) {
 
 void PuertaProp::optHojas_Click(int) {
     if (optHojas[0]->isChecked()) {
-        m_.OrientacionLateralMuestra = QStringLiteral("UnaHoja");
+        m_.OrientacionLateralMuestra = LadoPuerta::UnaHoja;
         if (Lado1->Pulsado())
             Lado1_Click(true);
         else
             Lado2_Click(true);
     } else {
-        m_.OrientacionLateralMuestra = QStringLiteral("Doble");
+        m_.OrientacionLateralMuestra = LadoPuerta::Doble;
     }
     DibujaPuerta();
 }
@@ -174,30 +170,30 @@ void PuertaProp::optHojas_Click(int) {
 void PuertaProp::Punto1_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Arriba"), m_.AnguloMuestra);
+    m_.OrientacionMuestra = OrientacionDeMuestra(OrientacionHueco::Arriba, m_.AnguloMuestra);
     DibujaPuerta();
 }
 
 void PuertaProp::Punto2_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Abajo"), m_.AnguloMuestra);
+    m_.OrientacionMuestra = OrientacionDeMuestra(OrientacionHueco::Abajo, m_.AnguloMuestra);
     DibujaPuerta();
 }
 
 void PuertaProp::Lado1_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    if (m_.OrientacionLateralMuestra != QLatin1String("Doble"))
-        m_.OrientacionLateralMuestra = QStringLiteral("Izquierda");
+    if (m_.OrientacionLateralMuestra != LadoPuerta::Doble)
+        m_.OrientacionLateralMuestra = LadoPuerta::Izquierda;
     DibujaPuerta();
 }
 
 void PuertaProp::Lado2_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    if (m_.OrientacionLateralMuestra != QLatin1String("Doble"))
-        m_.OrientacionLateralMuestra = QStringLiteral("Derecha");
+    if (m_.OrientacionLateralMuestra != LadoPuerta::Doble)
+        m_.OrientacionLateralMuestra = LadoPuerta::Derecha;
     DibujaPuerta();
 }
 

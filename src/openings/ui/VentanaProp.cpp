@@ -74,7 +74,7 @@ void VentanaProp::Form_Load() {
         optAlineacion[i]->setChecked(true);
         optAlineacion_Click(i);
     };
-    switch (CargarLados(v.Alineacion, QStringLiteral("Centro"), Lado1, Lado2)) {
+    switch (CargarLados(v.Alineacion, AlineacionHueco::Centro, Lado1, Lado2)) {
     case Lados::Ocultos:
         seleccionar(0);
         break;
@@ -85,14 +85,14 @@ void VentanaProp::Form_Load() {
         break;
     }
 
-    if (pared.Tipo == QLatin1String("Muro")) {
+    if (pared.Tipo == TipoPared::Muro) {
         Punto1->show();
         Punto2->show();
-        if (v.Orientacion == QLatin1String("Arriba"))
+        if (v.Orientacion == OrientacionHueco::Arriba)
             Punto1->setPulsado(true);
         else
             Punto2->setPulsado(true);
-    } else if (pared.Tipo == QLatin1String("Tabique")) {
+    } else if (pared.Tipo == TipoPared::Tabique) {
         Punto1->hide();
         Punto2->hide();
     }
@@ -112,7 +112,7 @@ void VentanaProp::Form_Load() {
 
 void VentanaProp::DibujaVentana() {
     // The window's Tipo is read again at every drawing.
-    QString tipo;
+    TipoPared tipo = TipoPared::Tabique;
     Paso([&] { tipo = d_.Ventana.Leer(NumeroVentana).Tipo; });
     ::DibujaVentana(m_, tipo);
     MoverBotones(m_);
@@ -128,14 +128,14 @@ void VentanaProp::optAlineacion_Click(int) {
 void VentanaProp::Punto1_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Arriba"), m_.AnguloMuestra);
+    m_.OrientacionMuestra = OrientacionDeMuestra(OrientacionHueco::Arriba, m_.AnguloMuestra);
     DibujaVentana();
 }
 
 void VentanaProp::Punto2_Click(bool Pulsado) {
     if (!Pulsado)
         return;
-    m_.OrientacionMuestra = OrientacionDeMuestra(QStringLiteral("Abajo"), m_.AnguloMuestra);
+    m_.OrientacionMuestra = OrientacionDeMuestra(OrientacionHueco::Abajo, m_.AnguloMuestra);
     DibujaVentana();
 }
 

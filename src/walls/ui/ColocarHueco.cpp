@@ -47,7 +47,7 @@ void ColocarHueco(Dibujo& d, EntornoParedes& e, ArregloElementos<E>& huecos, int
 
     if (!huecos.Existe(n))
         return;
-    if (huecos.Leer(n).Estado == QLatin1String("Nuevo")) {
+    if (huecos.Leer(n).Estado == EstadoElemento::Nuevo) {
         huecos.Descargar(n); // cancelled: the slot stays empty
         return;
     }

@@ -17,30 +17,30 @@ const QString kMismaPared = QStringLiteral(
 } // namespace
 
 void InteraccionParedes::ModoAspa() {
-    d_.ModoActual = QStringLiteral("Aspa");
+    d_.ModoActual = Modo::Aspa;
     e_.PunteroCruz();
 }
 
 void InteraccionParedes::ParedPick_MouseUp(int16_t Index, int, int, float, float) {
-    const QString modo = d_.ModoActual;
-    if (modo == QLatin1String("Seleccion")) {
+    const Modo modo = d_.ModoActual;
+    if (modo == Modo::Seleccion) {
         ModoAspa();
         MostrarParalelas(d_, e_, Index);
-    } else if (modo == QLatin1String("PrimeraPared")) {
+    } else if (modo == Modo::PrimeraPared) {
         d_.ParedPrimera = Index;
-        d_.ModoActual = QStringLiteral("SegundaPared");
-    } else if (modo == QLatin1String("SegundaPared")) {
+        d_.ModoActual = Modo::SegundaPared;
+    } else if (modo == Modo::SegundaPared) {
         UnirCon(Index, EsquinaParedes);
-    } else if (modo == QLatin1String("Union1")) {
+    } else if (modo == Modo::Union1) {
         d_.ParedPrimera = Index;
-        d_.ModoActual = QStringLiteral("Union2");
-    } else if (modo == QLatin1String("Union2")) {
+        d_.ModoActual = Modo::Union2;
+    } else if (modo == Modo::Union2) {
         UnirCon(Index, UnionParedes);
-    } else if (modo == QLatin1String("Separar")) {
+    } else if (modo == Modo::Separar) {
         Separar(Index);
-    } else if (modo == QLatin1String("Ventana")) {
+    } else if (modo == Modo::Ventana) {
         ColocarVentana(Index);
-    } else if (modo == QLatin1String("Puerta")) {
+    } else if (modo == Modo::Puerta) {
         ColocarPuerta(Index);
     } else {
         // The end of a drag or a plain click: the wall onto the grid, its handles

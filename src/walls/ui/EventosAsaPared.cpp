@@ -59,7 +59,7 @@ void InteraccionParedes::MouseDown(AsaPared asa, int16_t Index, int Button, int 
 
 void InteraccionParedes::MouseMove(AsaPared asa, int16_t Index, int Button, int, float X, float Y) {
     // A new wall waiting for its start point is not disturbed by other walls.
-    if (d_.ModoActual == QLatin1String("Pared"))
+    if (d_.ModoActual == Modo::Pared)
         return;
     // A highlighted wall that has since been deleted is passed over.
     Paso([&] {
@@ -81,7 +81,7 @@ void InteraccionParedes::MouseMove(AsaPared asa, int16_t Index, int Button, int,
         return;
     }
     e_.PunteroFlecha();
-    d_.ModoActual = QStringLiteral("Flecha");
+    d_.ModoActual = Modo::Flecha;
     Paso([&] {
         const bool agrupada = d_.Pared.Leer(Index).NumeroGrupo != 0;
         if (!agrupada && Button == 1)
@@ -141,7 +141,7 @@ void InteraccionParedes::ParedPick_DragDrop(int16_t Index, float X, float Y) {
 }
 
 void InteraccionParedes::DblClick(AsaPared, int16_t Index) {
-    if (d_.ModoActual == QLatin1String("Flecha"))
+    if (d_.ModoActual == Modo::Flecha)
         AbreParedProp(Index, true);
 }
 

@@ -75,7 +75,7 @@ protected:
     // Placed, not yet applied: it keeps its wall's group.
     void Pendiente(ElementoHueco& e) {
         e.GrupoInicialPared = d.Pared.Leer(e.NumeroPared).NumeroGrupo;
-        e.Estado = QStringLiteral("Nuevo");
+        e.Estado = EstadoElemento::Nuevo;
     }
 
     void Responder(std::function<void(QDialog&)> accion) {

@@ -128,7 +128,7 @@ TEST_P(CajasHuecos, CadaCajaTomaORechaza) {
         ASSERT_TRUE(s.dialogos.empty());
         const ElementoHueco& despues = Leer(n);
         if (!c.tomado) {
-            EXPECT_EQ(despues.Estado, QStringLiteral("Nuevo"));
+            EXPECT_EQ(despues.Estado, EstadoElemento::Nuevo);
             EXPECT_EQ(despues.Alineacion, antes.Alineacion);
             EXPECT_EQ(despues.Distancia, antes.Distancia);
             EXPECT_EQ(despues.Longitud, antes.Longitud);
@@ -143,7 +143,7 @@ TEST_P(CajasHuecos, CadaCajaTomaORechaza) {
         ASSERT_TRUE(ok);
         EXPECT_EQ(despues.Distancia, distancia ? esperado : 200);
         EXPECT_EQ(despues.Longitud, distancia ? 1000 : esperado);
-        EXPECT_EQ(despues.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(despues.Estado, EstadoElemento::Edicion);
         EXPECT_EQ(Leer(0).Longitud, despues.Longitud);
         ASSERT_TRUE(Dibujado(n));
         EXPECT_TRUE(DibujadoDentroDeHoja(n));
@@ -210,7 +210,7 @@ TEST_P(CajasHuecos, LaDistanciaEnGrisSeDevuelveSinComprobar) {
         const int16_t n = Nuevo(1500);
         ElementoHueco& e = EsVentana() ? static_cast<ElementoHueco&>(d.Ventana(n))
                                        : static_cast<ElementoHueco&>(d.Puerta(n));
-        e.Alineacion = QStringLiteral("Centro");
+        e.Alineacion = AlineacionHueco::Centro;
         e.Distancia = c.guardada;
         bool cerrado = false;
         Responder([&](QDialog& dlg) {
@@ -230,10 +230,10 @@ TEST_P(CajasHuecos, LaDistanciaEnGrisSeDevuelveSinComprobar) {
         EXPECT_TRUE(cerrado);
         EXPECT_EQ(s.pitidos, 0);
         const ElementoHueco& despues = Leer(n);
-        EXPECT_EQ(despues.Alineacion, QStringLiteral("Centro"));
+        EXPECT_EQ(despues.Alineacion, AlineacionHueco::Centro);
         EXPECT_EQ(despues.Distancia, c.esperada);
         EXPECT_EQ(despues.Longitud, 800);
-        EXPECT_EQ(despues.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(despues.Estado, EstadoElemento::Edicion);
         ASSERT_TRUE(Dibujado(n));
         EXPECT_TRUE(DibujadoDentroDeHoja(n));
     }

@@ -35,6 +35,8 @@ struct Clase {
     TipoHueco tipo;
     TipoHueco otro;
     const char* otroNombre;
+    Modo colocar; // the mode in which a new one waits for its wall
+    Modo otroColocar;
 };
 
 class Asas : public ::testing::TestWithParam<Clase> {
@@ -78,35 +80,35 @@ protected:
 } // namespace
 
 TEST_P(Asas, EnSuPropiaColocacionNoCambiaNada) {
-    d.ModoActual = QString::fromUtf8(c().nombre);
+    d.ModoActual = c().colocar;
     Mover(3);
     EXPECT_EQ(Mia(3).BackColor, kBlanco);
     EXPECT_EQ(Resaltada(c().tipo), 0);
-    EXPECT_EQ(d.ModoActual, QString::fromUtf8(c().nombre));
+    EXPECT_EQ(d.ModoActual, c().colocar);
     EXPECT_EQ(e.flechas, 0);
 }
 
 // The modes in which a move only highlights, and those that become "Flecha".
 TEST_P(Asas, ResaltaYFijaElModo) {
     struct Caso {
-        const char* modo;
+        Modo modo;
         bool flecha;
     };
-    const Caso casos[] = {{"Aspa", true},          {"Flecha", true},       {"Pared", true},
-                          {"Union1", false},       {"Separar", false},     {"Seleccion", false},
-                          {"PrimeraPared", false}, {c().otroNombre, false}};
+    const Caso casos[] = {{Modo::Aspa, true},          {Modo::Flecha, true},
+                          {Modo::Pared, true},         {Modo::Union1, false},
+                          {Modo::Separar, false},      {Modo::Seleccion, false},
+                          {Modo::PrimeraPared, false}, {c().otroColocar, false}};
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.modo);
+        SCOPED_TRACE(int(caso.modo));
         Arreglo(c().tipo)(3).BackColor = kBlanco;
         e.flechas = 0;
-        d.ModoActual = QString::fromUtf8(caso.modo);
+        d.ModoActual = caso.modo;
         const int64_t antes = Mia(3).OrdenZ;
         Mover(3);
         EXPECT_EQ(Mia(3).BackColor, kResaltado);
         EXPECT_GT(Mia(3).OrdenZ, antes); // to the front
         EXPECT_EQ(Resaltada(c().tipo), 3);
-        EXPECT_EQ(d.ModoActual,
-                  caso.flecha ? QStringLiteral("Flecha") : QString::fromUtf8(caso.modo));
+        EXPECT_EQ(d.ModoActual, caso.flecha ? Modo::Flecha : caso.modo);
         EXPECT_EQ(e.flechas, caso.flecha ? 1 : 0);
     }
 }
@@ -163,7 +165,7 @@ TEST_P(Asas, PulsarSelecciona) {
     d.IndiceActivo = 5;
     d.VentanaPick(5).BackColor = kRojo;
     d.PuertaPick(5).BackColor = kRojo;
-    d.ModoActual = QStringLiteral("Union1"); // a press acts in any mode
+    d.ModoActual = Modo::Union1; // a press acts in any mode
     h.MouseDown(c().tipo, 3);
     EXPECT_EQ(d.ParedPick.Leer(4).BackColor, kBlanco);
     EXPECT_EQ(d.ParedPick.Leer(1).BackColor, kRojo);
@@ -175,7 +177,7 @@ TEST_P(Asas, PulsarSelecciona) {
     EXPECT_EQ(Mia(3).BackColor, kRojo);
     EXPECT_GT(Mia(3).OrdenZ, d.ParedPick.Leer(1).OrdenZ);
     EXPECT_EQ(e.enfoques, 1);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Union1"));
+    EXPECT_EQ(d.ModoActual, Modo::Union1);
 }
 
 // The double-click opens the opening's dialog in "Flecha" only, with immediate
@@ -189,15 +191,15 @@ TEST_P(Asas, DobleClicSoloEnFlecha) {
             abierto = p->NumeroPuerta;
         dlg.reject();
     };
-    for (const char* modo : {"Aspa", "Union1", "Separar", "Pared"}) {
-        d.ModoActual = QString::fromUtf8(modo);
+    for (Modo modo : {Modo::Aspa, Modo::Union1, Modo::Separar, Modo::Pared}) {
+        d.ModoActual = modo;
         h.DblClick(c().tipo, 5);
     }
     EXPECT_EQ(abierto, -1);
     for (bool noDrag : {true, false}) {
         SCOPED_TRACE(noDrag);
         d.NoDrag = noDrag;
-        d.ModoActual = QStringLiteral("Flecha");
+        d.ModoActual = Modo::Flecha;
         abierto = -1;
         servicios.dialogos.push_back(anotar);
         h.DblClick(c().tipo, 5);
@@ -207,8 +209,9 @@ TEST_P(Asas, DobleClicSoloEnFlecha) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Huecos, Asas,
-    ::testing::Values(Clase{"Ventana", TipoHueco::Ventana, TipoHueco::Puerta, "Puerta"},
-                      Clase{"Puerta", TipoHueco::Puerta, TipoHueco::Ventana, "Ventana"}),
-    [](const auto& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Huecos, Asas,
+                         ::testing::Values(Clase{"Ventana", TipoHueco::Ventana, TipoHueco::Puerta,
+                                                 "Puerta", Modo::Ventana, Modo::Puerta},
+                                           Clase{"Puerta", TipoHueco::Puerta, TipoHueco::Ventana,
+                                                 "Ventana", Modo::Puerta, Modo::Ventana}),
+                         [](const auto& i) { return std::string(i.param.nombre); });

@@ -30,8 +30,8 @@ MuestraVentana Ventana(int16_t angulo, const char* tipo, const char* orientacion
     MuestraVentana m;
     ColocarMuestraVentana(m, angulo);
     m.AnguloMuestra = angulo;
-    m.TipoPared = QString::fromLatin1(tipo);
-    m.OrientacionMuestra = QString::fromLatin1(orientacion);
+    m.TipoPared = Codigo<TipoPared>::DeTexto(QString::fromLatin1(tipo));
+    m.OrientacionMuestra = Codigo<OrientacionHueco>::DeTexto(QString::fromLatin1(orientacion));
     m.SignoAngulo = angulo < 0 ? -1 : 1;
     DibujaVentana(m, m.TipoPared);
     return m;
@@ -97,7 +97,7 @@ TEST(MuestraVentana, ElLadoElTipoYElAnguloMuevenElMarco) {
 TEST(MuestraVentana, ElMarcoSigueAlTipoDeLaVentanaAlDibujar) {
     MuestraVentana m = Ventana(0, "Muro", "Abajo");
     // The window's own type shows or hides the inner edge.
-    DibujaVentana(m, QStringLiteral("Tabique"));
+    DibujaVentana(m, TipoPared::Tabique);
     EXPECT_FALSE(m.Line1[9].Visible);
     EsperarLinea(m.Line1[9], {1300, 1450, 2500, 1450});
 }
@@ -106,7 +106,7 @@ TEST(MuestraVentana, UnDibujoEnCursoNoSeRepiteYUnAnguloDesbordadoSeSalta) {
     MuestraVentana m;
     ColocarMuestraVentana(m, 0);
     m.Dibujando = true;
-    DibujaVentana(m, QStringLiteral("Muro"));
+    DibujaVentana(m, TipoPared::Muro);
     EXPECT_FALSE(m.Line1[1].Visible);
     EXPECT_TRUE(m.Dibujando);
 
@@ -125,9 +125,9 @@ MuestraPuerta Puerta(int16_t angulo, int16_t signo, const char* tipo, const char
     MuestraPuerta m;
     m.AnguloMuestra = angulo;
     m.SignoAngulo = signo;
-    m.TipoPared = QString::fromLatin1(tipo);
-    m.OrientacionMuestra = QString::fromLatin1(orientacion);
-    m.OrientacionLateralMuestra = QString::fromLatin1(lateral);
+    m.TipoPared = Codigo<TipoPared>::DeTexto(QString::fromLatin1(tipo));
+    m.OrientacionMuestra = Codigo<OrientacionHueco>::DeTexto(QString::fromLatin1(orientacion));
+    m.OrientacionLateralMuestra = Codigo<LadoPuerta>::DeTexto(QString::fromLatin1(lateral));
     DibujaPuerta(m);
     return m;
 }
@@ -256,13 +256,13 @@ TEST(MuestraPuerta, ElAnguloYElTipoGiranYEnsanchanElDibujo) {
 
 TEST(MuestraPuerta, DeDosHojasAUnaYVuelta) {
     MuestraPuerta m = Puerta(0, 1, "Tabique", "Arriba", "Doble");
-    m.OrientacionLateralMuestra = QStringLiteral("Izquierda");
+    m.OrientacionLateralMuestra = LadoPuerta::Izquierda;
     DibujaPuerta(m);
     for (int i = 10; i <= 13; ++i)
         EXPECT_FALSE(m.Line1[i].Visible) << i;
     EsperarLinea(m.Line1[10], {1180, 1500, 1180, 780}); // hidden where it was
     EsperarPunto(m.Lado1, 1900 - 860 - 150, 1350);
-    m.OrientacionLateralMuestra = QStringLiteral("Doble");
+    m.OrientacionLateralMuestra = LadoPuerta::Doble;
     DibujaPuerta(m);
     for (int i = 10; i <= 13; ++i)
         EXPECT_TRUE(m.Line1[i].Visible) << i;
@@ -273,7 +273,7 @@ TEST(MuestraPuerta, UnaClaveDesconocidaDejaLaHojaDondeEstaba) {
     MuestraPuerta m = Puerta(0, 1, "Tabique", "Arriba", "Izquierda");
     const Segmento antes = m.Line1[6];
     const Segmento barrido = m.Line1[9];
-    m.OrientacionMuestra = QString();
+    m.OrientacionMuestra = OrientacionHueco::Otro;
     DibujaPuerta(m);
     EsperarLinea(m.Line1[6], {antes.X1, antes.Y1, antes.X2, antes.Y2});
     EXPECT_TRUE(m.Line1[6].Visible);
@@ -282,7 +282,7 @@ TEST(MuestraPuerta, UnaClaveDesconocidaDejaLaHojaDondeEstaba) {
 
     // A drawing under way is not started again.
     m.Dibujando = true;
-    m.OrientacionLateralMuestra = QStringLiteral("Doble");
+    m.OrientacionLateralMuestra = LadoPuerta::Doble;
     DibujaPuerta(m);
     EXPECT_FALSE(m.Line1[10].Visible);
 }

@@ -114,8 +114,8 @@ TEST_F(DialogoPuerta, EstadoAlCargarYLoQueGuardaAplicar) {
         SCOPED_TRACE(std::string(c.alineacion) + " " + c.lateral);
         const int16_t n = Puerta(Pared("Muro", 0));
         ElementoPuerta& p = d.Puerta(n);
-        p.Alineacion = QString::fromLatin1(c.alineacion);
-        p.OrientacionLateral = QString::fromLatin1(c.lateral);
+        p.Alineacion = Codigo<AlineacionHueco>::DeTexto(QString::fromLatin1(c.alineacion));
+        p.OrientacionLateral = Codigo<LadoPuerta>::DeTexto(QString::fromLatin1(c.lateral));
         Mostrar(n, [&](QDialog& dlg) {
             EXPECT_EQ(Control<QRadioButton>(dlg, "optAlineacion(1)")->isChecked(), c.situada);
             EXPECT_EQ(Control<QRadioButton>(dlg, "optAlineacion(0)")->isChecked(), !c.situada);
@@ -133,15 +133,16 @@ TEST_F(DialogoPuerta, EstadoAlCargarYLoQueGuardaAplicar) {
             EXPECT_EQ(Control<SSRibbon>(dlg, "Lado2")->Pulsado(), c.lado2);
             EXPECT_TRUE(Control<SSRibbon>(dlg, "Punto1")->isVisible());
             EXPECT_TRUE(Control<SSRibbon>(dlg, "Punto1")->Pulsado());
-            EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QString::fromLatin1(c.muestra));
-            EXPECT_EQ(Muestra(dlg).TipoPared, QStringLiteral("Muro"));
+            EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra.Texto(),
+                      QString::fromLatin1(c.muestra));
+            EXPECT_EQ(Muestra(dlg).TipoPared, TipoPared::Muro);
             Clic(Control<QPushButton>(dlg, "Command1"));
             EXPECT_FALSE(dlg.isVisible());
         });
-        EXPECT_EQ(p.Alineacion, QString::fromLatin1(c.guardaAlineacion));
-        EXPECT_EQ(p.OrientacionLateral, QString::fromLatin1(c.lateral));
-        EXPECT_EQ(p.Orientacion, QStringLiteral("Arriba"));
-        EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(p.Alineacion.Texto(), QString::fromLatin1(c.guardaAlineacion));
+        EXPECT_EQ(p.OrientacionLateral.Texto(), QString::fromLatin1(c.lateral));
+        EXPECT_EQ(p.Orientacion, OrientacionHueco::Arriba);
+        EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
     }
 }
 
@@ -163,26 +164,28 @@ TEST_F(DialogoPuerta, LaCaraEnParedesDeAnguloNegativoYCero) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.angulo) + " " + c.guardada + (c.pulsarPunto2 ? " P2" : ""));
         const int16_t n = Puerta(Pared("Tabique", c.angulo));
-        d.Puerta(n).Orientacion = QString::fromLatin1(c.guardada);
+        d.Puerta(n).Orientacion =
+            Codigo<OrientacionHueco>::DeTexto(QString::fromLatin1(c.guardada));
         Mostrar(n, [&](QDialog& dlg) {
             const bool arriba = QString::fromLatin1(c.guardada) == QLatin1String("Arriba");
             EXPECT_EQ(Control<SSRibbon>(dlg, "Punto1")->Pulsado(), arriba);
-            EXPECT_EQ(Muestra(dlg).OrientacionMuestra, QString::fromLatin1(c.muestraAlAbrir));
+            EXPECT_EQ(Muestra(dlg).OrientacionMuestra.Texto(),
+                      QString::fromLatin1(c.muestraAlAbrir));
             EXPECT_EQ(Muestra(dlg).SignoAngulo, c.angulo < 0 ? -1 : 1);
             if (c.pulsarPunto2)
                 Clic(Control<SSRibbon>(dlg, "Punto2"));
             Clic(Control<QCheckBox>(dlg, "Check1"));
             Clic(Control<QPushButton>(dlg, "Command1"));
         });
-        EXPECT_EQ(d.Puerta(n).Orientacion, QString::fromLatin1(c.guarda));
-        EXPECT_EQ(d.Puerta.Leer(0).Orientacion, QString::fromLatin1(c.guarda));
+        EXPECT_EQ(d.Puerta(n).Orientacion.Texto(), QString::fromLatin1(c.guarda));
+        EXPECT_EQ(d.Puerta.Leer(0).Orientacion.Texto(), QString::fromLatin1(c.guarda));
     }
     // The template took the five values and nothing else.
     const ElementoPuerta& t = d.Puerta.Leer(0);
     EXPECT_EQ(t.Angulo, 0);
-    EXPECT_EQ(t.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(t.Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(t.NumeroPared, 0);
-    EXPECT_EQ(t.OrientacionLateral, QStringLiteral("Izquierda"));
+    EXPECT_EQ(t.OrientacionLateral, LadoPuerta::Izquierda);
 }
 
 TEST_F(DialogoPuerta, CambiarLasHojasTrasAbrir) {
@@ -190,46 +193,46 @@ TEST_F(DialogoPuerta, CambiarLasHojasTrasAbrir) {
     // end buttons stay hidden.
     const int16_t w = Pared("Tabique", 0);
     const int16_t doble = Puerta(w);
-    d.Puerta(doble).OrientacionLateral = QStringLiteral("Doble");
+    d.Puerta(doble).OrientacionLateral = LadoPuerta::Doble;
     Mostrar(doble, [&](QDialog& dlg) {
         EXPECT_TRUE(Muestra(dlg).Line1[10].Visible);
         EXPECT_NEAR(Muestra(dlg).Lado1.X, 1900 - 1220 - 150, 0.01);
         Clic(Control<QRadioButton>(dlg, "optHojas(0)"));
-        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QStringLiteral("Izquierda"));
+        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, LadoPuerta::Izquierda);
         EXPECT_FALSE(Control<SSRibbon>(dlg, "Lado1")->isVisible());
         EXPECT_FALSE(Muestra(dlg).Line1[10].Visible);
         EXPECT_NEAR(Muestra(dlg).Lado1.X, 1900 - 860 - 150, 0.01);
         EXPECT_EQ(Control<SSRibbon>(dlg, "Lado1")->pos().x(), Px(1900 - 860 - 150));
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Puerta(doble).OrientacionLateral, QStringLiteral("Izquierda"));
+    EXPECT_EQ(d.Puerta(doble).OrientacionLateral, LadoPuerta::Izquierda);
 
     // One leaf at opening, switched to two: the end buttons stay and only redraw.
     const int16_t una = Puerta(w);
-    d.Puerta(una).OrientacionLateral = QStringLiteral("Derecha");
+    d.Puerta(una).OrientacionLateral = LadoPuerta::Derecha;
     Mostrar(una, [&](QDialog& dlg) {
         EXPECT_NEAR(Muestra(dlg).Line1[6].X1, 2260, 0.01); // hung on the far frame edge
         Clic(Control<SSRibbon>(dlg, "Lado1"));
-        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QStringLiteral("Izquierda"));
+        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, LadoPuerta::Izquierda);
         EXPECT_NEAR(Muestra(dlg).Line1[6].X1, 1540, 0.01);
         Clic(Control<QRadioButton>(dlg, "optHojas(1)"));
-        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QStringLiteral("Doble"));
+        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, LadoPuerta::Doble);
         EXPECT_TRUE(Control<SSRibbon>(dlg, "Lado2")->isVisible());
         Clic(Control<SSRibbon>(dlg, "Lado2"));
-        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QStringLiteral("Doble"));
+        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, LadoPuerta::Doble);
         EXPECT_TRUE(Muestra(dlg).Line1[13].Visible);
         // Back to one leaf: the hinge of the end button down.
         Clic(Control<QRadioButton>(dlg, "optHojas(0)"));
-        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, QStringLiteral("Derecha"));
+        EXPECT_EQ(Muestra(dlg).OrientacionLateralMuestra, LadoPuerta::Derecha);
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Puerta(una).OrientacionLateral, QStringLiteral("Derecha"));
+    EXPECT_EQ(d.Puerta(una).OrientacionLateral, LadoPuerta::Derecha);
 }
 
 TEST_F(DialogoPuerta, SituadaSinLadoGuardaDerechaYLasCifrasPasanPorDosDecimales) {
     const int16_t n = Puerta(Pared("Muro", 0));
     ElementoPuerta& p = d.Puerta(n);
-    p.Alineacion = QStringLiteral("Centro");
+    p.Alineacion = AlineacionHueco::Centro;
     p.Longitud = 725;
     p.Distancia = 1500;
     Mostrar(n, [&](QDialog& dlg) {
@@ -245,7 +248,7 @@ TEST_F(DialogoPuerta, SituadaSinLadoGuardaDerechaYLasCifrasPasanPorDosDecimales)
         EXPECT_TRUE(Control<QRadioButton>(dlg, "optLado(0)")->isEnabled());
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(p.Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(p.Alineacion, AlineacionHueco::Derecha);
     EXPECT_DOUBLE_EQ(p.Longitud, 730);
     EXPECT_DOUBLE_EQ(p.Distancia, 1500);
 
@@ -259,7 +262,7 @@ TEST_F(DialogoPuerta, SituadaSinLadoGuardaDerechaYLasCifrasPasanPorDosDecimales)
         EXPECT_FALSE(Control<QRadioButton>(dlg, "optLado(0)")->isEnabled());
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(p.Alineacion, QStringLiteral("Centro"));
+    EXPECT_EQ(p.Alineacion, AlineacionHueco::Centro);
     EXPECT_DOUBLE_EQ(p.Distancia, 2000);
 }
 
@@ -278,7 +281,7 @@ TEST_F(DialogoPuerta, AplicarDibujaLaPuertaEnSuPared) {
         Clic(Control<QRadioButton>(dlg, "optHojas(1)"));
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Puerta(n).OrientacionLateral, QStringLiteral("Doble"));
+    EXPECT_EQ(d.Puerta(n).OrientacionLateral, LadoPuerta::Doble);
     EXPECT_TRUE(d.LineaPuerta(n, kHoja2).Visible);
     EXPECT_TRUE(d.LineaPuerta(n, kGiro2).Visible);
 }
@@ -301,10 +304,10 @@ TEST_F(DialogoPuerta, UnaCajaInvalidaOCancelarNoEscribenNada) {
         EXPECT_FALSE(dlg.isVisible());
     });
     const ElementoPuerta& p = d.Puerta.Leer(n);
-    EXPECT_EQ(p.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(p.Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(p.OrientacionLateral, antes.OrientacionLateral);
     EXPECT_DOUBLE_EQ(p.Longitud, antes.Longitud);
-    EXPECT_EQ(d.Puerta.Leer(0).OrientacionLateral, QStringLiteral("Izquierda"));
+    EXPECT_EQ(d.Puerta.Leer(0).OrientacionLateral, LadoPuerta::Izquierda);
     EXPECT_FALSE(d.PuertaPick.Existe(n));
 
     MostrarPuertaProp(d, &principal, n + 1);
@@ -317,9 +320,9 @@ TEST_F(DialogoPuerta, UnaCajaInvalidaOCancelarNoEscribenNada) {
 // path of the dialog.
 TEST_F(DialogoPuerta, LaPlantillaInicialDaValoresConocidos) {
     const ElementoPuerta t = d.Puerta.Leer(0);
-    EXPECT_EQ(t.Alineacion, QStringLiteral("Izquierda"));
-    EXPECT_EQ(t.Orientacion, QStringLiteral("Arriba"));
-    EXPECT_EQ(t.OrientacionLateral, QStringLiteral("Izquierda"));
+    EXPECT_EQ(t.Alineacion, AlineacionHueco::Izquierda);
+    EXPECT_EQ(t.Orientacion, OrientacionHueco::Arriba);
+    EXPECT_EQ(t.OrientacionLateral, LadoPuerta::Izquierda);
     EXPECT_GE(t.Distancia, 0);
     EXPECT_DOUBLE_EQ(t.Longitud, 720);
 }

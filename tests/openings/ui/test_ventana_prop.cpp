@@ -105,8 +105,8 @@ TEST_F(DialogoVentana, EstadoAlCargarYLoQueGuardaAplicar) {
         SCOPED_TRACE(std::string(c.alineacion) + " " + c.tipo + " " + c.orientacion);
         const int16_t n = Ventana(Pared(c.tipo, 0));
         ElementoVentana& v = d.Ventana(n);
-        v.Alineacion = QString::fromLatin1(c.alineacion);
-        v.Orientacion = QString::fromLatin1(c.orientacion);
+        v.Alineacion = Codigo<AlineacionHueco>::DeTexto(QString::fromLatin1(c.alineacion));
+        v.Orientacion = Codigo<OrientacionHueco>::DeTexto(QString::fromLatin1(c.orientacion));
         Mostrar(n, [&](QDialog& dlg) {
             EXPECT_EQ(Control<QRadioButton>(dlg, "optAlineacion(0)")->isChecked(), !c.situada);
             EXPECT_EQ(Control<QRadioButton>(dlg, "optAlineacion(1)")->isChecked(), c.situada);
@@ -126,9 +126,9 @@ TEST_F(DialogoVentana, EstadoAlCargarYLoQueGuardaAplicar) {
             Clic(Control<QPushButton>(dlg, "Command1"));
             EXPECT_FALSE(dlg.isVisible());
         });
-        EXPECT_EQ(v.Alineacion, QString::fromLatin1(c.guardaAlineacion));
-        EXPECT_EQ(v.Orientacion, QString::fromLatin1(c.guardaOrientacion));
-        EXPECT_EQ(v.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(v.Alineacion.Texto(), QString::fromLatin1(c.guardaAlineacion));
+        EXPECT_EQ(v.Orientacion.Texto(), QString::fromLatin1(c.guardaOrientacion));
+        EXPECT_EQ(v.Estado, EstadoElemento::Edicion);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(DialogoVentana, SituadaMuestraLosExtremosYGuardaLaDistanciaRedondeada) {
         // window's type again, and a "Tabique" window would lose its inner edge.
         const MuestraVentana& muestra = static_cast<VentanaProp&>(dlg).Muestra();
         ASSERT_TRUE(muestra.Line1[9].Visible);
-        d.Ventana(n).Tipo = QStringLiteral("Tabique");
+        d.Ventana(n).Tipo = TipoPared::Tabique;
         Clic(Control<SSRibbon>(dlg, "Lado2"));
         Clic(Control<SSRibbon>(dlg, "Lado1"));
         EXPECT_TRUE(Control<SSRibbon>(dlg, "Lado1")->Pulsado());
@@ -156,15 +156,15 @@ TEST_F(DialogoVentana, SituadaMuestraLosExtremosYGuardaLaDistanciaRedondeada) {
         SSRibbon* punto1 = Control<SSRibbon>(dlg, "Punto1");
         Clic(punto1->Pulsado() ? Control<SSRibbon>(dlg, "Punto2") : punto1);
         EXPECT_FALSE(muestra.Line1[9].Visible);
-        d.Ventana(n).Tipo = QStringLiteral("Muro");
+        d.Ventana(n).Tipo = TipoPared::Muro;
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Ventana(n).Alineacion, QStringLiteral("Izquierda"));
+    EXPECT_EQ(d.Ventana(n).Alineacion, AlineacionHueco::Izquierda);
     EXPECT_DOUBLE_EQ(d.Ventana(n).Distancia, 1230);
     EXPECT_DOUBLE_EQ(d.Ventana(n).Longitud, 1000);
 
     // Centred again: "Centro" whatever end is down, the greyed distance still read.
-    d.Ventana(n).Alineacion = QStringLiteral("Derecha");
+    d.Ventana(n).Alineacion = AlineacionHueco::Derecha;
     Mostrar(n, [&](QDialog& dlg) {
         Escribir(dlg, "TxtDistancia", QStringLiteral("0.5"));
         Clic(Control<QRadioButton>(dlg, "optAlineacion(0)"));
@@ -172,30 +172,30 @@ TEST_F(DialogoVentana, SituadaMuestraLosExtremosYGuardaLaDistanciaRedondeada) {
         EXPECT_FALSE(Control<QLineEdit>(dlg, "TxtDistancia")->isEnabled());
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Ventana(n).Alineacion, QStringLiteral("Centro"));
+    EXPECT_EQ(d.Ventana(n).Alineacion, AlineacionHueco::Centro);
     EXPECT_DOUBLE_EQ(d.Ventana(n).Distancia, 500);
 }
 
 TEST_F(DialogoVentana, EnUnaParedDeAnguloNegativoElLadoSigueAlBotonPulsado) {
     const int16_t n = Ventana(Pared("Muro", -30));
-    d.Ventana(n).Orientacion = QStringLiteral("Abajo");
+    d.Ventana(n).Orientacion = OrientacionHueco::Abajo;
     Mostrar(n, [&](QDialog& dlg) {
         auto& dialogo = static_cast<VentanaProp&>(dlg);
         EXPECT_TRUE(Control<SSRibbon>(dlg, "Punto2")->Pulsado());
-        EXPECT_EQ(dialogo.Muestra().OrientacionMuestra, QStringLiteral("Arriba"));
+        EXPECT_EQ(dialogo.Muestra().OrientacionMuestra, OrientacionHueco::Arriba);
         EXPECT_EQ(dialogo.Muestra().SignoAngulo, -1);
         // Punto1 stands on face 2's side: the frame moves against face 2.
         const Segmento cara1 = dialogo.Muestra().Line1[0];
         const Segmento cruceAntes = dialogo.Muestra().Line1[6];
         Clic(Control<SSRibbon>(dlg, "Punto1"));
         EXPECT_FALSE(Control<SSRibbon>(dlg, "Punto2")->Pulsado());
-        EXPECT_EQ(dialogo.Muestra().OrientacionMuestra, QStringLiteral("Abajo"));
+        EXPECT_EQ(dialogo.Muestra().OrientacionMuestra, OrientacionHueco::Abajo);
         const Segmento cruce = dialogo.Muestra().Line1[6];
         EXPECT_NEAR(cruce.X1 - cruceAntes.X1, 100 * 0.5, 0.01);
         EXPECT_GT(cruce.X1, cara1.X1);
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
-    EXPECT_EQ(d.Ventana(n).Orientacion, QStringLiteral("Arriba"));
+    EXPECT_EQ(d.Ventana(n).Orientacion, OrientacionHueco::Arriba);
 }
 
 TEST_F(DialogoVentana, CancelarEscapeYCerrarNoEscribenNada) {
@@ -222,10 +222,10 @@ TEST_F(DialogoVentana, CancelarEscapeYCerrarNoEscribenNada) {
             EXPECT_FALSE(dlg.isVisible());
         });
         const ElementoVentana& v = d.Ventana.Leer(n);
-        EXPECT_EQ(v.Estado, QStringLiteral("Nuevo"));
-        EXPECT_EQ(v.Alineacion, QStringLiteral("Centro"));
+        EXPECT_EQ(v.Estado, EstadoElemento::Nuevo);
+        EXPECT_EQ(v.Alineacion, AlineacionHueco::Centro);
         EXPECT_DOUBLE_EQ(v.Longitud, 1000);
-        EXPECT_EQ(v.Orientacion, QStringLiteral("Arriba"));
+        EXPECT_EQ(v.Orientacion, OrientacionHueco::Arriba);
         EXPECT_DOUBLE_EQ(d.Ventana.Leer(0).Longitud, 1000);
         EXPECT_FALSE(d.VentanaPick.Existe(n));
     }
@@ -243,13 +243,13 @@ TEST_F(DialogoVentana, GuardarComoModeloYLoQueConservaUnReseteo) {
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
     const ElementoVentana& t = d.Ventana.Leer(0);
-    EXPECT_EQ(t.Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(t.Alineacion, AlineacionHueco::Derecha);
     EXPECT_DOUBLE_EQ(t.Distancia, 400);
     EXPECT_DOUBLE_EQ(t.Longitud, 900);
-    EXPECT_EQ(t.Orientacion, QStringLiteral("Abajo"));
+    EXPECT_EQ(t.Orientacion, OrientacionHueco::Abajo);
     // Nothing else of the template: it keeps its own wall values and state.
-    EXPECT_EQ(t.Tipo, QStringLiteral("Tabique"));
-    EXPECT_EQ(t.Estado, QStringLiteral("Nuevo"));
+    EXPECT_EQ(t.Tipo, TipoPared::Tabique);
+    EXPECT_EQ(t.Estado, EstadoElemento::Nuevo);
     EXPECT_EQ(t.NumeroPared, 0);
 
     // The next window starts from it and opens showing it.
@@ -264,9 +264,9 @@ TEST_F(DialogoVentana, GuardarComoModeloYLoQueConservaUnReseteo) {
     // A reset gives back the built-in length; alignment, distance and side stay.
     ResetearDibujo(d, QStringLiteral("/nonexistent/Plv.ini"));
     EXPECT_DOUBLE_EQ(d.Ventana.Leer(0).Longitud, 1000);
-    EXPECT_EQ(d.Ventana.Leer(0).Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(d.Ventana.Leer(0).Alineacion, AlineacionHueco::Derecha);
     EXPECT_DOUBLE_EQ(d.Ventana.Leer(0).Distancia, 400);
-    EXPECT_EQ(d.Ventana.Leer(0).Orientacion, QStringLiteral("Abajo"));
+    EXPECT_EQ(d.Ventana.Leer(0).Orientacion, OrientacionHueco::Abajo);
 }
 
 // "Aplicar" draws a new window in its wall, selected, and redraws an existing
@@ -287,7 +287,7 @@ TEST_F(DialogoVentana, AplicarDibujaLaVentanaEnSuPared) {
         Clic(Control<QPushButton>(dlg, "Command1"));
     });
     EXPECT_FLOAT_EQ(ancho(), 2000 * 0.5f);
-    EXPECT_EQ(d.Ventana(n).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Ventana(n).Estado, EstadoElemento::Edicion);
 
     // Cancelled, the drawing stays as it was.
     Mostrar(n, [](QDialog& dlg) {
@@ -312,8 +312,8 @@ TEST_F(DialogoVentana, SinVentanaOSinParedNoSeAbre) {
 // path of the dialog.
 TEST_F(DialogoVentana, LaPlantillaInicialDaValoresConocidos) {
     const ElementoVentana t = d.Ventana.Leer(0);
-    EXPECT_EQ(t.Alineacion, QStringLiteral("Centro"));
-    EXPECT_EQ(t.Orientacion, QStringLiteral("Arriba"));
+    EXPECT_EQ(t.Alineacion, AlineacionHueco::Centro);
+    EXPECT_EQ(t.Orientacion, OrientacionHueco::Arriba);
     EXPECT_GE(t.Distancia, 0);
 }
 

@@ -27,11 +27,11 @@ protected:
     int16_t Pared(const char* tipo, int16_t angulo) {
         const int16_t n = d.NumPared++;
         ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromUtf8(tipo);
+        p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(tipo));
         p.Angulo = angulo;
         p.InicialX = 3000;
         p.InicialY = 3000;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, n, false);
         return n;
     }

@@ -124,8 +124,8 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
         ElementoPared& p = d.Pared.Cargar(n);
         p.InicialX = c.inicialX;
         p.InicialY = 2010;
-        p.Tipo = QString::fromUtf8(c.tipo);
-        const bool pilar = p.Tipo == QLatin1String("Pilar");
+        p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(c.tipo));
+        const bool pilar = p.Tipo == TipoPared::Pilar;
         if (pilar)
             p.AnchoTabique = p.AnchoMuro;
         s.dialogos.push_back([&](QDialog& dlg) {
@@ -145,7 +145,7 @@ TEST_F(CajasPared, ParedPropTomaOGuardaCadaCaja) {
                 EXPECT_EQ(campo(p, otra), campo(d.Pared.Leer(0), otra)) << otra;
             }
         }
-        EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
+        EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
         EXPECT_TRUE(ParedDentroDeHoja(d, n));
     }
 }
@@ -179,7 +179,7 @@ TEST_F(CajasPared, UnaParedGuardadaFueraSeEnmiendaDeUnaVez) {
     ElementoPared& p = d.Pared.Cargar(n);
     p.InicialX = 1230;
     p.Longitud = 1e30;
-    p.Estado = QStringLiteral("Edicion");
+    p.Estado = EstadoElemento::Edicion;
     s.dialogos.push_back([&](QDialog& dlg) {
         Poner(dlg, "TxtAnchoTabique", "0,3");
         Poner(dlg, "txtLongitud", "4");
@@ -221,11 +221,11 @@ TEST_F(CajasPared, ParalelasTomaORechazaLaDistancia) {
         ElementoPared& p = d.Pared.Cargar(fuente);
         p.InicialX = 1000;
         p.InicialY = c.fuenteY;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, fuente, false);
         const int16_t nueva = d.NumPared;
         d.DistParalela = 1;
-        d.ModoActual = QStringLiteral("Seleccion");
+        d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back([&](QDialog& dlg) {
             dlg.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));

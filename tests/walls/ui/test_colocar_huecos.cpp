@@ -33,12 +33,12 @@ protected:
     // What the palette's "Ventana" and "Puerta" leave: a new opening waiting.
     int16_t PaletaVentana() {
         d.Ventana.Cargar(d.NumVentana);
-        d.ModoActual = QStringLiteral("Ventana");
+        d.ModoActual = Modo::Ventana;
         return d.NumVentana++;
     }
     int16_t PaletaPuerta() {
         d.Puerta.Cargar(d.NumPuerta);
-        d.ModoActual = QStringLiteral("Puerta");
+        d.ModoActual = Modo::Puerta;
         return d.NumPuerta++;
     }
     // The dialog expected, and its button pressed.
@@ -62,11 +62,11 @@ TEST_F(ColocarHueco, LaPrimeraVentanaAgrupaLaParedYLaSegundaNo) {
     const int16_t v = PaletaVentana();
     Pulsar("VentanaProp", "Command1");
     w.ParedPickCentro_MouseUp(p, 2, 0, 0, 0); // any handle, any button
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(e.punteros, std::vector<char>{'C'});
     const ElementoVentana& ventana = d.Ventana.Leer(v);
-    EXPECT_EQ(ventana.Estado, QStringLiteral("Edicion"));
-    EXPECT_EQ(ventana.Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(ventana.Estado, EstadoElemento::Edicion);
+    EXPECT_EQ(ventana.Tipo, TipoPared::Muro);
     EXPECT_DOUBLE_EQ(ventana.AnchoMuro, 250);
     EXPECT_DOUBLE_EQ(ventana.AnchoTabique, 90);
     EXPECT_EQ(ventana.Angulo, -30);
@@ -92,7 +92,7 @@ TEST_F(ColocarHueco, UnaPuertaCanceladaSeDescarga) {
     EXPECT_EQ(d.NumPuerta, n + 1);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
     EXPECT_EQ(d.TotalGrupos, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(ColocarHueco, UnaPuertaEnUnaParedAgrupadaTomaSuGrupo) {
@@ -100,15 +100,15 @@ TEST_F(ColocarHueco, UnaPuertaEnUnaParedAgrupadaTomaSuGrupo) {
     d.TotalGrupos = 7;
     const int16_t n = PaletaPuerta();
     // A door takes no type from its wall.
-    d.Puerta(n).Alineacion = QStringLiteral("Derecha");
+    d.Puerta(n).Alineacion = AlineacionHueco::Derecha;
     Pulsar("PuertaProp", "Command1");
     w.ParedPick_MouseUp(p, 1, 0, 0, 0);
     const ElementoPuerta& puerta = d.Puerta.Leer(n);
-    EXPECT_EQ(puerta.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(puerta.Estado, EstadoElemento::Edicion);
     EXPECT_EQ(puerta.GrupoInicialPared, 3);
     EXPECT_EQ(puerta.Angulo, 45);
     EXPECT_EQ(puerta.NumeroPared, p);
-    EXPECT_EQ(puerta.Alineacion, QStringLiteral("Derecha"));
+    EXPECT_EQ(puerta.Alineacion, AlineacionHueco::Derecha);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 3);
     EXPECT_EQ(d.TotalGrupos, 7);
 }
@@ -126,13 +126,13 @@ TEST_F(ColocarHueco, SinNumerosDeGrupoLibresNoSeColocaEnUnaParedSinGrupo) {
     EXPECT_TRUE(s.mensajes[0].texto.contains(QStringLiteral("la ventana")));
     EXPECT_FALSE(d.Ventana.Existe(v));
     EXPECT_EQ(d.Pared.Leer(suelta).NumeroGrupo, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 
     const int16_t agrupada = Pared("Muro", 0, 9);
     const int16_t n = PaletaPuerta();
     Pulsar("PuertaProp", "Command1");
     w.ParedPick_MouseUp(agrupada, 1, 0, 0, 0);
-    EXPECT_EQ(d.Puerta.Leer(n).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Puerta.Leer(n).Estado, EstadoElemento::Edicion);
     EXPECT_EQ(d.TotalGrupos, std::numeric_limits<int16_t>::max());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
     EXPECT_TRUE(e.arrastres.empty());
     Pulsar("VentanaProp", "Command1");
     w.ParedPick_MouseUp(p, 1, 0, 30, 30);
-    EXPECT_EQ(d.Ventana.Leer(v).Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(d.Ventana.Leer(v).Estado, EstadoElemento::Edicion);
 
     // With nothing pending the press still starts the drag.
     w.ParedPick_MouseDown(p, 1, 0, 30, 30);
@@ -155,9 +155,9 @@ TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
 
 TEST_F(ColocarHueco, SinHuecoPendienteNoSeAbreNada) {
     const int16_t p = Pared("Muro", 0, 0);
-    d.ModoActual = QStringLiteral("Ventana"); // NumVentana is 1: only the template
+    d.ModoActual = Modo::Ventana; // NumVentana is 1: only the template
     w.ParedPick_MouseUp(p, 1, 0, 0, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.Ventana.Leer(0).NumeroPared, 0);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
 }

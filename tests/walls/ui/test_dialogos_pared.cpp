@@ -41,7 +41,7 @@ protected:
     ElementoPared& Nueva(const char* tipo) {
         const int16_t n = d.NumPared++;
         ElementoPared& p = d.Pared.Cargar(n);
-        p.Tipo = QString::fromUtf8(tipo);
+        p.Tipo = Codigo<TipoPared>::DeTexto(QString::fromUtf8(tipo));
         p.InicialX = 1230;
         p.InicialY = 2010;
         return p;
@@ -91,10 +91,10 @@ TEST_F(DialogoPared, NuevoTabiqueEscritoYAplicado) {
         EXPECT_FALSE(dlg.isVisible());
     });
     const ElementoPared& p = d.Pared(1);
-    EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
     EXPECT_DOUBLE_EQ(p.Longitud, 2500);
     EXPECT_DOUBLE_EQ(p.AnchoTabique, 120);
-    EXPECT_EQ(p.Tipo, QStringLiteral("Tabique"));
+    EXPECT_EQ(p.Tipo, TipoPared::Tabique);
     EXPECT_TRUE(d.ParedPick.Existe(1));
     EXPECT_EQ(d.ParedPick(1).BackColor, kRojo);
 }
@@ -121,7 +121,7 @@ TEST_F(DialogoPared, CancelarYCerrarDescarganLaParedNueva) {
 
     // A wall already drawn stays when its dialog is cancelled.
     ElementoPared& p = Nueva("Muro");
-    p.Estado = QStringLiteral("Edicion");
+    p.Estado = EstadoElemento::Edicion;
     Mostrar(3, [](QDialog& dlg) { dlg.close(); });
     EXPECT_TRUE(d.Pared.Existe(3));
 }
@@ -145,7 +145,7 @@ TEST_F(DialogoPared, DobleClicEnUnaEtiquetaAplicaSuAngulo) {
         EXPECT_FALSE(dlg.isVisible());
     });
     EXPECT_EQ(p.Angulo, -30);
-    EXPECT_EQ(p.Estado, QStringLiteral("Edicion"));
+    EXPECT_EQ(p.Estado, EstadoElemento::Edicion);
 }
 
 TEST_F(DialogoPared, ElCuadroDeAnguloNoFiltra) {
@@ -178,11 +178,11 @@ TEST_F(DialogoPared, CambiarDeTipoConservaAmbosGruesos) {
         Clic(Control<QCheckBox>(dlg, "ChkPredeterminar"));
         Clic(Control<QPushButton>(dlg, "Botones(1)"));
     });
-    EXPECT_EQ(p.Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(p.Tipo, TipoPared::Muro);
     EXPECT_DOUBLE_EQ(p.AnchoMuro, 300);
     EXPECT_DOUBLE_EQ(p.AnchoTabique, 80);
     EXPECT_DOUBLE_EQ(d.Pared(0).AnchoMuro, 300);
-    EXPECT_EQ(d.Pared(0).Tipo, QStringLiteral("Muro"));
+    EXPECT_EQ(d.Pared(0).Tipo, TipoPared::Muro);
     EXPECT_EQ(d.Pared(0).InicialX, 0);
 }
 
@@ -203,7 +203,7 @@ TEST_F(DialogoPared, PilarPideLongitudYAnchura) {
         Escribir(dlg, "TxtAnchoMuro", "0,45");
         Clic(Control<QPushButton>(dlg, "Botones(1)"));
     });
-    EXPECT_EQ(p.Tipo, QStringLiteral("Pilar"));
+    EXPECT_EQ(p.Tipo, TipoPared::Pilar);
     EXPECT_DOUBLE_EQ(p.AnchoMuro, 450);
     EXPECT_DOUBLE_EQ(p.AnchoTabique, 450);
     EXPECT_FLOAT_EQ(d.LineaPared(1, kExtremo1).Y2 - d.LineaPared(1, kExtremo1).Y1, 225);
@@ -215,15 +215,15 @@ class DialogoParalela : public DialogoPared {
 protected:
     void SetUp() override {
         ElementoPared& p = d.Pared.Cargar(1);
-        p.Tipo = QStringLiteral("Tabique");
+        p.Tipo = TipoPared::Tabique;
         p.InicialX = 1000;
         p.InicialY = 2000;
-        p.Estado = QStringLiteral("Edicion");
+        p.Estado = EstadoElemento::Edicion;
         PintarPared(d, 1, false);
         d.NumPared = 2;
     }
     void Abrir(std::function<void(QDialog&)> accion) {
-        d.ModoActual = QStringLiteral("Seleccion");
+        d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back(std::move(accion));
         w.ParedPickCentro_MouseUp(1, 1, 0, 0, 0);
     }

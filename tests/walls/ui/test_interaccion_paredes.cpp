@@ -39,7 +39,7 @@ TEST_F(Interaccion, PasarDeUnaParedAOtra) {
     d.PuertaResaltada = 6;
 
     w.ParedPick_MouseMove(a, 0, 0, 10, 10);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(e.punteros, std::vector<char>{'F'});
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(d.ParedResaltada, a);
@@ -79,11 +79,11 @@ TEST_F(Interaccion, LaParedSeleccionadaSigueRoja) {
 
 TEST_F(Interaccion, EnModoParedLasAsasNoHacenNada) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    d.ModoActual = QStringLiteral("Pared");
+    d.ModoActual = Modo::Pared;
     d.ParedResaltada = 7;
     w.ParedPick_MouseMove(a, 1, 0, 10, 10);
     w.ParedPickCentro_MouseMove(a, 0, 0, 10, 10);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ModoActual, Modo::Pared);
     EXPECT_EQ(d.ParedResaltada, 7);
     EXPECT_EQ(Colores(a), Todos(kBlanco));
     EXPECT_TRUE(e.punteros.empty());
@@ -100,11 +100,11 @@ TEST_F(Interaccion, UnaParedBorradaSePasaPorAlto) {
 TEST_F(Interaccion, EnUnaOperacionSoloSeMarca) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     const float left = d.ParedPick(a).Left;
-    d.ModoActual = QStringLiteral("Union1");
+    d.ModoActual = Modo::Union1;
     w.ParedPick_MouseDown(a, 1, 0, 10, 10);
     d.ParedPick(a).BackColor = kBlanco;
     w.ParedPick_MouseMove(a, 1, 0, 200, 200);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Union1"));
+    EXPECT_EQ(d.ModoActual, Modo::Union1);
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(d.ParedPick(a).Left, left);
     EXPECT_EQ(e.movimientos, 0);
@@ -120,7 +120,7 @@ TEST_F(Interaccion, UnaParedAgrupadaNoSeMueve) {
     EXPECT_EQ(d.LineaPared(a, kCara1).X1, cara.X1);
     EXPECT_EQ(d.ParedPickCentro(a).Left, 1955);
     EXPECT_EQ(Colores(a), Todos(kRojo));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Flecha"));
+    EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(e.movimientos, 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(Interaccion, SoltarArrastreMueveTodaLaPared) {
 TEST_F(Interaccion, DobleClicAbreElDialogoSoloEnFlechaYConArrastreInmediato) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     w.ParedPick_DblClick(a); // "Aspa": nothing
-    d.ModoActual = QStringLiteral("Flecha");
+    d.ModoActual = Modo::Flecha;
     d.NoDrag = false;
     w.ParedPickBIS_DblClick(a);
     d.NoDrag = true;
@@ -262,11 +262,11 @@ TEST_F(Interaccion, AbrirUnaParedBorradaNoAbreNada) {
 
 TEST_F(Interaccion, ParalelaAbreSuDialogo) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    d.ModoActual = QStringLiteral("Seleccion");
+    d.ModoActual = Modo::Seleccion;
     int16_t var = 0;
     s.dialogos.push_back([&](QDialog& dlg) {
         EXPECT_EQ(dlg.objectName(), QStringLiteral("Paralelas"));
-        EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa")); // already idle while it shows
+        EXPECT_EQ(d.ModoActual, Modo::Aspa); // already idle while it shows
         var = static_cast<Paralelas&>(dlg).VarPared;
         static_cast<Paralelas&>(dlg).Command2_Click();
     });
@@ -278,10 +278,10 @@ TEST_F(Interaccion, ParalelaAbreSuDialogo) {
 
 TEST_F(Interaccion, EsquinaConLaMismaParedAvisa) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    d.ModoActual = QStringLiteral("PrimeraPared");
+    d.ModoActual = Modo::PrimeraPared;
     d.ParedSegunda = 9;
     w.ParedPick_MouseUp(a, 1, 0, 0, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("SegundaPared"));
+    EXPECT_EQ(d.ModoActual, Modo::SegundaPared);
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_TRUE(e.punteros.empty());
     s.respuestas.push_back(vbOK);
@@ -292,7 +292,7 @@ TEST_F(Interaccion, EsquinaConLaMismaParedAvisa) {
         QStringLiteral(
             "Para llevar a cabo una unión entre dos muros debe seleccionar muros diferentes"));
     EXPECT_EQ(s.mensajes[0].estilo, vbOKOnly + vbInformation);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.ParedSegunda, 9);
     EXPECT_TRUE(d.LineaPared(a, kExtremo1).Visible);
 }
@@ -301,10 +301,10 @@ TEST_F(Interaccion, EsquinaDeDosParedes) {
     d.FactorZoomActual = 1.0;
     const int16_t a = ParedDibujada(d, 1000, 1000, 0, 2000);
     const int16_t b = ParedDibujada(d, 1000, 3000, 90, 2000);
-    d.ModoActual = QStringLiteral("PrimeraPared");
+    d.ModoActual = Modo::PrimeraPared;
     w.ParedPickBIS_MouseUp(a, 1, 0, 0, 0);
     w.ParedPickCentro_MouseUp(b, 1, 0, 0, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_EQ(d.ParedSegunda, b);
     EXPECT_NE(d.Pared(a).NumeroGrupo, 0);
@@ -321,11 +321,11 @@ TEST_F(Interaccion, UnionEnTDeDosParedes) {
     d.FactorZoomActual = 1.0;
     const int16_t a = ParedDibujada(d, 1000, 2000, 0, 4000);
     const int16_t b = ParedDibujada(d, 3000, 1900, 90, 2000);
-    d.ModoActual = QStringLiteral("Union1");
+    d.ModoActual = Modo::Union1;
     w.ParedPickBIS_MouseUp(a, 2, 0, 0, 0); // the right button picks as well
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Union2"));
+    EXPECT_EQ(d.ModoActual, Modo::Union2);
     w.ParedPickCentro_MouseUp(b, 1, 0, 0, 0);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_EQ(d.ParedSegunda, b);
     EXPECT_GT(d.NumPared, 3); // the through wall was split
@@ -336,13 +336,13 @@ TEST_F(Interaccion, UnionEnTDeDosParedes) {
 
 TEST_F(Interaccion, SepararUnaParedSinGrupo) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    d.ModoActual = QStringLiteral("Separar");
+    d.ModoActual = Modo::Separar;
     s.respuestas.push_back(vbOK);
     w.ParedPick_MouseUp(a, 1, 0, 0, 0);
     ASSERT_EQ(s.mensajes.size(), 1u);
     EXPECT_EQ(s.mensajes[0].texto, QStringLiteral("La pared seleccionada no pertenece a ningún "
                                                   "grupo y por tanto no es posible desagruparla"));
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_TRUE(e.huecos.empty());
 }
 
@@ -360,7 +360,7 @@ protected:
         d.Pared(3).NumeroGrupo = 5;
         d.Pared(3).Visible1 = false;
         d.TotalGrupos = 5;
-        d.ModoActual = QStringLiteral("Separar");
+        d.ModoActual = Modo::Separar;
     }
 };
 
@@ -385,7 +385,7 @@ TEST_F(Separar, SiDesagrupaTodoElGrupo) {
     EXPECT_EQ(d.Pared(3).NumeroGrupo, 5);
     EXPECT_FALSE(d.Pared(3).Visible1);
     EXPECT_EQ(d.TotalGrupos, 5);
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 TEST_F(Separar, NoDejaElGrupo) {
@@ -394,11 +394,11 @@ TEST_F(Separar, NoDejaElGrupo) {
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 3);
     EXPECT_FLOAT_EQ(d.LineaPared(1, kCara1).X2, 2500);
     EXPECT_TRUE(e.huecos.empty());
-    EXPECT_EQ(d.ModoActual, QStringLiteral("Aspa"));
+    EXPECT_EQ(d.ModoActual, Modo::Aspa);
 }
 
 struct CasoFinArrastre {
-    const char* modo;
+    Modo modo;
     bool iman;
     int16_t grupo;
     bool alinea;
@@ -414,11 +414,11 @@ TEST_P(FinArrastre, AlineaSoloConImanYSinGrupo) {
     const int16_t a = ParedDibujada(d, 1234.5f, 987.6f, 0);
     ParedDibujada(d, 5000, 5000, 0);
     d.Pared(a).NumeroGrupo = c.grupo;
-    d.ModoActual = QString::fromUtf8(c.modo);
+    d.ModoActual = c.modo;
     w.ParedPickCentro_MouseUp(a, 1, 0, 0, 0);
     EXPECT_EQ(d.LineaPared(a, kCara1).X1, c.alinea ? 1200.0f : 1234.5f);
     EXPECT_EQ(d.LineaPared(a, kCara1).Y1, c.alinea ? 950.0f : 987.6f);
-    EXPECT_EQ(d.ModoActual, QString::fromUtf8(c.modo));
+    EXPECT_EQ(d.ModoActual, c.modo);
     const int64_t otra = std::as_const(d.ParedPickCentro)(2).OrdenZ;
     EXPECT_GT(d.ParedPick(a).OrdenZ, otra);
     EXPECT_GT(d.ParedPickBIS(a).OrdenZ, d.ParedPick(a).OrdenZ);
@@ -427,11 +427,11 @@ TEST_P(FinArrastre, AlineaSoloConImanYSinGrupo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, FinArrastre,
-                         ::testing::Values(CasoFinArrastre{"Aspa", true, 0, true},
-                                           CasoFinArrastre{"Flecha", true, 0, true},
-                                           CasoFinArrastre{"Pared", true, 0, true},
-                                           CasoFinArrastre{"Flecha", false, 0, false},
-                                           CasoFinArrastre{"Flecha", true, 4, false},
-                                           CasoFinArrastre{"Aspa", false, 4, false}));
+                         ::testing::Values(CasoFinArrastre{Modo::Aspa, true, 0, true},
+                                           CasoFinArrastre{Modo::Flecha, true, 0, true},
+                                           CasoFinArrastre{Modo::Pared, true, 0, true},
+                                           CasoFinArrastre{Modo::Flecha, false, 0, false},
+                                           CasoFinArrastre{Modo::Flecha, true, 4, false},
+                                           CasoFinArrastre{Modo::Aspa, false, 4, false}));
 
 } // namespace
