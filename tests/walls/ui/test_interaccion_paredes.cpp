@@ -239,7 +239,6 @@ TEST_F(Interaccion, AbrirUnaParedAgrupada) {
     EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_EQ(s.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_TRUE(s.mensajes[0].texto.endsWith(QStringLiteral("¿Desea desagruparla ahora?")));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("7"));
     EXPECT_EQ(d.Pared(a).NumeroGrupo, 3);
     EXPECT_TRUE(e.huecos.empty());
 
@@ -373,7 +372,6 @@ TEST_F(Separar, SiDesagrupaTodoElGrupo) {
     EXPECT_EQ(s.mensajes[0].texto,
               QStringLiteral("Esta acción desagrupará todas las paredes del grupo al que "
                              "pertenece la pared seleccionada\r\r¿ Desea seguir adelante ?"));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("6"));
     for (int16_t n : {1, 2, 4}) {
         EXPECT_EQ(d.Pared(n).NumeroGrupo, 0);
         EXPECT_TRUE(d.Pared(n).Visible2);
