@@ -2,6 +2,7 @@
 #include "shell/Planzor.h"
 
 #include "commands/Reset.h"
+#include "export/ui/EnviarA.h"
 #include "platform/EventosVB.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
@@ -107,6 +108,10 @@ void Planzor::Form_KeyDown(int KeyCode, int) {
         return;
     BttPrincipal_Accion(7);
     d_.RectSel().Visible = false;
+}
+
+void Planzor::EnviarA() {
+    ::EnviarA(d_);
 }
 
 void Planzor::Timer1_Timer() {

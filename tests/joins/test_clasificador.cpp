@@ -239,8 +239,8 @@ TEST_F(Clasificador, ConLasDosParedesCortasSeOfreceUnaEsquina) {
     EXPECT_EQ(CaraDe(d, 1, 3).Y2, CaraDe(d, 2, 3).Y2);
 }
 
-// With a vertical wall part A never holds, and with a horizontal first wall part B
-// never does: such an L is no corner offer, and no X or T either.
+// With a vertical wall the meeting point is never outside both by X, and with a
+// horizontal first wall never by Y: such an L is no corner offer, and no X or T either.
 TEST_F(Clasificador, UnaEseConUnaVerticalYUnaHorizontalNoSeOfreceComoEsquina) {
     d.FactorZoomActual = 1.0;
     Elegir(Colocar(d, 0, Antes), Colocar(d, 90, Antes));
