@@ -29,7 +29,7 @@ void CrearDePaleta(Dibujo& d, EntornoElementos& e, const std::array<TipoMueble, 
 }
 
 void CrearPared(Dibujo& d, TipoPared Tipo) {
-    if (!QuedaHueco(d, TipoElemento::Pared))
+    if (!QuedaSitio(d, TipoElemento::Pared))
         return;
     const int16_t n = d.NumPared;
     d.Pared.Cargar(n);
@@ -54,7 +54,7 @@ void CrearPared(Dibujo& d, TipoPared Tipo) {
 }
 
 void CrearTexto(Dibujo& d, EntornoElementos& e) {
-    if (!QuedaHueco(d, TipoElemento::TextoLibre))
+    if (!QuedaSitio(d, TipoElemento::TextoLibre))
         return;
     const int16_t n = d.NumTexto;
     d.TextoLibre.Cargar(n);
@@ -69,7 +69,7 @@ void CrearTexto(Dibujo& d, EntornoElementos& e) {
 }
 
 template <class A> void CrearHueco(Dibujo& d, A& arreglo, TipoElemento tipo, Modo modo) {
-    if (!QuedaHueco(d, tipo))
+    if (!QuedaSitio(d, tipo))
         return;
     const int16_t n = d.Num(tipo);
     arreglo.Cargar(n);
@@ -88,7 +88,7 @@ PuntoHoja EsquinaVisible(const Dibujo& d) {
 
 void CrearMueble(Dibujo& d, EntornoElementos& e, TipoMueble tipo) {
     const TipoElemento clase = ElementoDe(tipo);
-    if (!QuedaHueco(d, clase))
+    if (!QuedaSitio(d, clase))
         return;
     const int16_t n = d.Num(clase);
     auto& arreglo = d.Mueble(tipo);

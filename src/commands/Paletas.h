@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/Dibujo.h"
-#include "drawing/QuedaHueco.h"
+#include "drawing/QuedaSitio.h"
 #include "sheet/EntornoElementos.h"
 
 #include <array>

@@ -41,13 +41,11 @@ void EliminarParedSeleccionada(Dibujo& d, bool BorrarParedSiempre) {
         servicios().MsgBox(QStringLiteral("La última pared seleccionada pertenece a un grupo\r\r"
                                           "¿ Desea eliminar todas las paredes del grupo ?"),
                            vbYesNoCancel + vbQuestion, kEliminarPared);
-    d.Respuesta = QString::number(respuesta);
     if (respuesta == vbNo) {
         EliminarPared(d, n);
     } else if (respuesta == vbYes) {
         const int16_t ultima = d.Pared.UBound();
         for (int k = 1; k <= ultima; ++k) {
-            d.Contador = int16_t(k);
             if (d.Pared.Existe(k) && d.Pared.Leer(k).NumeroGrupo == grupo)
                 EliminarPared(d, int16_t(k));
         }

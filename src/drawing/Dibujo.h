@@ -117,8 +117,6 @@ struct Dibujo {
     int32_t AgarreX = 0, AgarreY = 0;
     ControlMovible* ObjetoMovido = nullptr;   // what the next drag step moves
     int32_t IncrementoX = 0, IncrementoY = 0; // the last pan step, whole twips
-    QString Respuesta;
-    int16_t Contador = 0;
     double FactorZoomActual = 0.5;
     double NivelZoom1 = 0.5, NivelZoom2 = 1.0, NivelZoom3 = 1.5;
     double RelacionZoom = 0;
@@ -131,13 +129,8 @@ struct Dibujo {
     double DistParalela = 1;
     QString FormatoNumero = QStringLiteral("###,##0.00");
 
-    // Wall joins: the last crossing of two face lines, the lines' end points it was
-    // computed from, and the four junction points of an X or T join.
+    // Wall joins: the last crossing of two face lines.
     double PuntoUnionX = 0, PuntoUnionY = 0;
-    double Recta1X1 = 0, Recta1Y1 = 0, Recta1X2 = 0, Recta1Y2 = 0;
-    double Recta2X1 = 0, Recta2Y1 = 0, Recta2X2 = 0, Recta2Y2 = 0;
-    float CruceX1 = 0, CruceY1 = 0, CruceX2 = 0, CruceY2 = 0;
-    float CruceX3 = 0, CruceY3 = 0, CruceX4 = 0, CruceY4 = 0;
 };
 
 // Whether slot n of kind tipo holds an element.

@@ -1,5 +1,5 @@
 // The furniture and fixture record. All eighteen kinds share one record; each
-// kind reads and writes only its own members (see MiembrosDe).
+// kind reads and writes only its own members.
 #pragma once
 
 #include <QString>

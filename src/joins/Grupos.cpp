@@ -31,7 +31,6 @@ void AgruparParedes(Dibujo& d) {
         const int ultima = d.Pared.UBound();
         // The loop counter stops at the last slot: it never passes 32767.
         for (int n = 1; n <= ultima; ++n) {
-            d.Contador = int16_t(n);
             if (d.Pared.Existe(n) && d.Pared.Leer(n).NumeroGrupo == sustituido)
                 d.Pared(n).NumeroGrupo = conservado;
         }

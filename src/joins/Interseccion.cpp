@@ -56,14 +56,6 @@ const Segmento& CaraPared(const Dibujo& d, int16_t n, int k) {
 void PuntoUnion(Dibujo& d, const Segmento& Linea1, const Segmento& Linea2) {
     const Recta r1 = RectaDe(Linea1);
     const Recta r2 = RectaDe(Linea2);
-    d.Recta1X1 = r1.X1;
-    d.Recta1Y1 = r1.Y1;
-    d.Recta1X2 = r1.X2;
-    d.Recta1Y2 = r1.Y2;
-    d.Recta2X1 = r2.X1;
-    d.Recta2Y1 = r2.Y1;
-    d.Recta2X2 = r2.X2;
-    d.Recta2Y2 = r2.Y2;
     const PuntoDoble p = Cruce(r1, r2);
     d.PuntoUnionX = p.X;
     d.PuntoUnionY = p.Y;

@@ -87,16 +87,14 @@ using Cruces = std::array<PuntoSimple, 4>;
 // The faces crossed for each junction point, F's face first.
 constexpr std::array<std::array<int, 2>, 4> kCarasCruce = {{{1, 1}, {1, 3}, {3, 1}, {3, 3}}};
 
-// The junction points as the routine stores them, computed before any line moves.
+// The junction points in single precision, computed before any line moves.
 Cruces CalcularCruces(Dibujo& d, const Roles& roles) {
     Cruces cruces;
-    std::array<float*, 8> destino = {&d.CruceX1, &d.CruceY1, &d.CruceX2, &d.CruceY2,
-                                     &d.CruceX3, &d.CruceY3, &d.CruceX4, &d.CruceY4};
     for (int i = 0; i < 4; ++i) {
         PuntoUnion(d, CaraPared(d, roles.F, kCarasCruce[i][0]),
                    CaraPared(d, roles.S, kCarasCruce[i][1]));
-        *destino[2 * i] = cruces[i].X = ASimple(d.PuntoUnionX);
-        *destino[2 * i + 1] = cruces[i].Y = ASimple(d.PuntoUnionY);
+        cruces[i].X = ASimple(d.PuntoUnionX);
+        cruces[i].Y = ASimple(d.PuntoUnionY);
     }
     return cruces;
 }

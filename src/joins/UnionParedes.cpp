@@ -241,7 +241,6 @@ void UnionParedes(Dibujo& d) {
     if (EncuentroFueraDeAmbas(caraP, caraS, x, y)) {
         const int respuesta =
             MensajeUnion(d, TextoUnion::OfertaEsquina, vbYesNo + vbQuestion, TextoUnion::Aviso);
-        d.Respuesta = QString::number(respuesta);
         if (respuesta != vbNo)
             EsquinaParedes(d);
         return;

@@ -14,12 +14,12 @@
 // and changes nothing; no error leaves it.
 void UnionParedes(Dibujo& d);
 
-// The routine that the dispatch table names for the two walls' angles, their
-// first faces and the meeting point (x, y) of those faces; nothing for the angle
-// pairs that no routine joins.
 // Whether the meeting point (x, y) of the two first faces lies outside both walls,
 // by X or else by Y, so that a corner is offered instead.
 bool EncuentroFueraDeAmbas(const Segmento& caraP, const Segmento& caraS, float x, float y);
 
+// The routine that the dispatch table names for the two walls' angles, their
+// first faces and the meeting point (x, y) of those faces; nothing for the angle
+// pairs that no routine joins.
 std::optional<RutinaXT> RutinaParaUnion(int16_t anguloP, int16_t anguloS, const Segmento& caraP,
                                         const Segmento& caraS, float x, float y);

@@ -432,10 +432,3 @@ QString LeerIni(const QString& ruta, const QString& seccion, const QString& clav
                 double porDefecto) {
     return LeerIni(ruta, seccion, clave, TextoNumero(porDefecto));
 }
-
-void EscribirIni(const QString& ruta, const QString& seccion, const QString& clave,
-                 const QString& valor) {
-    DocumentoIni doc = documento(ruta);
-    doc.Fijar(seccion, clave, valor);
-    doc.Guardar(ruta);
-}

@@ -95,7 +95,3 @@ QString LeerIni(const QString& ruta, const QString& seccion, const QString& clav
 // A number as default is given in the program's number text.
 QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
                 double porDefecto);
-// Stores one value, creating the file, section and key as needed. A failed
-// write is not reported, as callers of the settings file expect.
-void EscribirIni(const QString& ruta, const QString& seccion, const QString& clave,
-                 const QString& valor);

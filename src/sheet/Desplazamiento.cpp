@@ -65,13 +65,6 @@ void VScroll1_Change(Dibujo& d, int16_t Value) {
     Cambio(d, kDown, Value);
 }
 
-void FijarValorHScroll1(Dibujo& d, int16_t Value) {
-    FijarValor(d, kAcross, Value);
-}
-void FijarValorVScroll1(Dibujo& d, int16_t Value) {
-    FijarValor(d, kDown, Value);
-}
-
 void Picture1_Resize(Dibujo& d) {
     ActualizarBarras(d);
 }

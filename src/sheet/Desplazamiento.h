@@ -16,10 +16,6 @@ void ActualizarBarras(Dibujo& d);
 void HScroll1_Change(Dibujo& d, int16_t Value);
 void VScroll1_Change(Dibujo& d, int16_t Value);
 
-// Sets a scroll bar's value; a different value runs its change handler.
-void FijarValorHScroll1(Dibujo& d, int16_t Value);
-void FijarValorVScroll1(Dibujo& d, int16_t Value);
-
 // Moves and sizes the sheet; a change of size runs Picture1_Resize.
 void ColocarHoja(Dibujo& d, float Left, float Top, float Width, float Height);
 void FijarAnchoHoja(Dibujo& d, float Width);

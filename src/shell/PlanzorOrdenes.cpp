@@ -2,6 +2,7 @@
 #include "shell/Planzor.h"
 
 #include "commands/Reset.h"
+#include "export/ui/EnviarA.h"
 #include "platform/EventosVB.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
@@ -31,8 +32,8 @@ void Planzor::AbrirAyuda() {
 }
 
 void Planzor::QuitarBordeElevado() {
-    for (d_.Contador = 0; d_.Contador <= 9; ++d_.Contador)
-        bttPrincipal_[d_.Contador]->setBordeElevado(false);
+    for (int i = 0; i <= 9; ++i)
+        bttPrincipal_[i]->setBordeElevado(false);
 }
 
 void Planzor::BttPrincipal_MouseMove(int Index) {
@@ -85,13 +86,14 @@ void Planzor::BttPrincipal_Accion(int Index) {
         Paso([&] { EnviarA(); });
         break;
     case 9: {
+        int respuesta = 0;
         Paso([&] {
-            d_.Respuesta = QString::number(servicios().MsgBox(
+            respuesta = servicios().MsgBox(
                 QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
                                "¿Desea abandonar el programa ahora?"),
-                vbYesNo + vbQuestion, QStringLiteral("Salir del programa")));
+                vbYesNo + vbQuestion, QStringLiteral("Salir del programa"));
         });
-        if (d_.Respuesta.toInt() != vbNo)
+        if (respuesta != vbNo)
             TerminarPrograma();
         break;
     }
@@ -106,6 +108,10 @@ void Planzor::Form_KeyDown(int KeyCode, int) {
         return;
     BttPrincipal_Accion(7);
     d_.RectSel().Visible = false;
+}
+
+void Planzor::EnviarA() {
+    ::EnviarA(d_);
 }
 
 void Planzor::Timer1_Timer() {

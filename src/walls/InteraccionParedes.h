@@ -34,34 +34,6 @@ public:
     // A release over any handle is one click on the wall: the dispatcher.
     void ParedPick_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
 
-    void ParedPick_DblClick(int16_t Index) { DblClick(AsaPared::Inicio, Index); }
-    void ParedPickBIS_DblClick(int16_t Index) { DblClick(AsaPared::Fin, Index); }
-    void ParedPickCentro_DblClick(int16_t Index) { DblClick(AsaPared::Centro, Index); }
-    void ParedPick_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseDown(AsaPared::Inicio, Index, Button, Shift, X, Y);
-    }
-    void ParedPickBIS_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseDown(AsaPared::Fin, Index, Button, Shift, X, Y);
-    }
-    void ParedPickCentro_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseDown(AsaPared::Centro, Index, Button, Shift, X, Y);
-    }
-    void ParedPick_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseMove(AsaPared::Inicio, Index, Button, Shift, X, Y);
-    }
-    void ParedPickBIS_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseMove(AsaPared::Fin, Index, Button, Shift, X, Y);
-    }
-    void ParedPickCentro_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) {
-        MouseMove(AsaPared::Centro, Index, Button, Shift, X, Y);
-    }
-    void ParedPickBIS_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) {
-        ParedPick_MouseUp(Index, Button, Shift, X, Y);
-    }
-    void ParedPickCentro_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) {
-        ParedPick_MouseUp(Index, Button, Shift, X, Y);
-    }
-
     // The drop on the sheet, at sheet point (X, Y), of the start handle that a
     // press on wall Index dragged with immediate drag off: the handle pressed
     // lands with its grab point on the drop point and an ungrouped wall follows

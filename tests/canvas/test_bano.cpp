@@ -12,7 +12,7 @@ ElementoMueble Banera(const QString& codigo, double longitud, double zoom = 0.5)
 }
 } // namespace
 
-TEST(ExportarLavabo, WorkedExamplesNAndW) {
+TEST(ExportarLavabo, CodigosNYWCompletos) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Lavabo, 0.5, 1000, 2000, QStringLiteral("N"))),
               (std::vector<Primitiva>{
                   P::ArcoEliptico(1150, 2120, 150, k0, k180, 0.7f),
@@ -37,7 +37,7 @@ TEST(ExportarLavabo, WorkedExamplesNAndW) {
               }));
 }
 
-TEST(ExportarLavabo, CodesSAndEHaveNoFixedOffsets) {
+TEST(ExportarLavabo, LosCodigosSYENoTienenDesplazamientosFijos) {
     std::vector<Primitiva> ps =
         Dibujar(Elemento(TipoMueble::Lavabo, 0.5, 1000, 2000, QStringLiteral("E")));
     EXPECT_EQ(ps[0], P::ArcoEliptico(1130, 2150, 150, k270, k90, 1.4f));
@@ -53,7 +53,7 @@ TEST(ExportarLavabo, CodesSAndEHaveNoFixedOffsets) {
     EXPECT_EQ(ps[2], P::Segmento(0, 0, 0, 390));
 }
 
-TEST(ExportarLavabo, FrontOfNReachesJustBelowTheTopEdge) {
+TEST(ExportarLavabo, ElFrenteDeNLlegaJustoBajoElBordeSuperior) {
     // 210 mm beyond the centre line at v = 200 mm + 20 twips.
     for (const auto& [zoom, arriba] : {std::pair{0.5, 15.0}, std::pair{1.5, 5.0}}) {
         LienzoGrabador g;
@@ -62,7 +62,7 @@ TEST(ExportarLavabo, FrontOfNReachesJustBelowTheTopEdge) {
     }
 }
 
-TEST(ExportarLavabo, UnknownCodesDrawNothing) {
+TEST(ExportarLavabo, CodigosDesconocidosNoDibujanNada) {
     for (const char* codigo : {"n", " N", "N ", "", "NR"}) {
         const Grabacion g =
             Grabar(Elemento(TipoMueble::Lavabo, 0.5, 0, 0, QString::fromLatin1(codigo)));
@@ -71,7 +71,7 @@ TEST(ExportarLavabo, UnknownCodesDrawNothing) {
     }
 }
 
-TEST(ExportarDucha, SidesAndTheirExamples) {
+TEST(ExportarDucha, CadaLadoConSuDibujo) {
     struct Caso {
         const char* codigo;
         double zoom;
@@ -112,7 +112,7 @@ TEST(ExportarDucha, SidesAndTheirExamples) {
             << c.codigo;
 }
 
-TEST(ExportarDucha, ASideThatIsNoNumberDrawsNothingAndTakesNoPicture) {
+TEST(ExportarDucha, UnLadoQueNoEsNumeroNoDibujaNiTomaImagen) {
     for (const char* codigo : {"", "setenta", "7O", "300000000"}) {
         const Grabacion g =
             Grabar(Elemento(TipoMueble::Ducha, 0.5, 0, 0, QString::fromLatin1(codigo)));
@@ -122,7 +122,7 @@ TEST(ExportarDucha, ASideThatIsNoNumberDrawsNothingAndTakesNoPicture) {
     }
 }
 
-TEST(ExportarBanera, WorkedElementN) {
+TEST(ExportarBanera, CodigoNCompleto) {
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("N"), 1600)), (std::vector<Primitiva>{
                                                               P::Caja(1000, 2000, 1350, 2800),
                                                               P::Segmento(1050, 2175, 1050, 2625),
@@ -134,7 +134,7 @@ TEST(ExportarBanera, WorkedElementN) {
                                                           }));
 }
 
-TEST(ExportarBanera, OtherCodesPlaceTheDrainAtTheirEnd) {
+TEST(ExportarBanera, LosDemasCodigosPonenElDesagueEnSuExtremo) {
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("S"), 1600))[5], P::Circulo(1175, 2625, 7.5));
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("E"), 1600)), (std::vector<Primitiva>{
                                                               P::Caja(1000, 2000, 1800, 2350),
@@ -148,7 +148,7 @@ TEST(ExportarBanera, OtherCodesPlaceTheDrainAtTheirEnd) {
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("W"), 1600))[6], P::Circulo(1175, 2175, 15));
 }
 
-TEST(ExportarBanera, LengthIsWholeMillimetresBeforeTheZoom) {
+TEST(ExportarBanera, LaLongitudEsDeMilimetrosEnterosAntesDelZoom) {
     // 1500.5 is 1500 and 1501.5 is 1502, then halved by the zoom.
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("N"), 1500.5))[0], P::Caja(1000, 2000, 1350, 2750));
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("N"), 1501.5))[0], P::Caja(1000, 2000, 1350, 2751));
@@ -158,7 +158,7 @@ TEST(ExportarBanera, LengthIsWholeMillimetresBeforeTheZoom) {
     EXPECT_EQ(ps[3].v[1], ps[4].v[1]);
 }
 
-TEST(ExportarBanera, UnknownCodesAndOverflow) {
+TEST(ExportarBanera, CodigosDesconocidosYDesbordamiento) {
     for (const char* codigo : {"n", " N", "NR", ""}) {
         const Grabacion g = Grabar(Banera(QString::fromLatin1(codigo), 1600));
         EXPECT_EQ(g.tomada, 1);
@@ -174,8 +174,9 @@ TEST(ExportarBanera, UnknownCodesAndOverflow) {
     EXPECT_EQ(h.tomada, 0);
 }
 
-// The basin's "S" and "E" columns at Z = 1 from the corner: the listed millimetres.
-TEST(ExportarLavabo, ColumnsSAndEAtZoomOne) {
+// The basin's "S" and "E" codes at Z = 1 from the corner: every twip is one of the
+// basin's millimetres.
+TEST(ExportarLavabo, ColumnasSYEConZoomUno) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Lavabo, 1, 0, 0, QStringLiteral("S"))),
               (std::vector<Primitiva>{
                   P::ArcoEliptico(300, 260, 300, k180, k0, 0.7f),
@@ -201,7 +202,7 @@ TEST(ExportarLavabo, ColumnsSAndEAtZoomOne) {
 }
 
 // "S" and "W" in full at Z = 1: the drain at the other end, the rest as "N" and "E".
-TEST(ExportarBanera, CodesSAndWInFull) {
+TEST(ExportarBanera, CodigosSYWCompletos) {
     EXPECT_EQ(Dibujar(Banera(QStringLiteral("S"), 1600, 1)),
               (std::vector<Primitiva>{
                   P::Caja(1000, 2000, 1700, 3600),

@@ -61,7 +61,7 @@ void NadaConCodigos(TipoMueble tipo, std::initializer_list<const char*> codigos)
 }
 } // namespace
 
-TEST(ExportarFregadero, WorkedExampleNL) {
+TEST(ExportarFregadero, CodigoNLCompleto) {
     EXPECT_EQ(Dibujar(Fregadero("NL", 2, 1)), (std::vector<Primitiva>{
                                                   P::CajaEn(100, 200, 245, 665),
                                                   P::Caja(150, 250, 300, 400),
@@ -78,7 +78,7 @@ TEST(ExportarFregadero, WorkedExampleNL) {
                                               }));
 }
 
-TEST(ExportarFregadero, EdgeCasesOfThePart) {
+TEST(ExportarFregadero, UnSenoConYSinEscurridor) {
     EXPECT_EQ(Dibujar(Fregadero("EU", 1, 0)),
               (std::vector<Primitiva>{P::CajaEn(100, 200, 302.5, 245), P::Circulo(237.5, 325, 87.5),
                                       P::Circulo(237.5, 275, 7.5), P::Circulo(237.5, 275, 15)}));
@@ -102,7 +102,7 @@ TEST(ExportarFregadero, EdgeCasesOfThePart) {
     EXPECT_EQ(nl[1].v[1], 200 + 150);
 }
 
-TEST(ExportarFregadero, BowlCountsAndDrainerFlag) {
+TEST(ExportarFregadero, NumeroDeSenosYEscurridor) {
     // Four bowls from a file: all drawn, 425 mm apart.
     ElementoMueble m = Elemento(TipoMueble::Fregadero, 1, 0, 0, QStringLiteral("WU"));
     m.NumeroSenos = 4;
@@ -131,7 +131,7 @@ TEST(ExportarFregadero, BowlCountsAndDrainerFlag) {
     EXPECT_EQ(ps.size(), 12u);
 }
 
-TEST(ExportarFregadero, OrderOfEveryCode) {
+TEST(ExportarFregadero, OrdenDeCadaCodigo) {
     const std::vector<T> drenadorPrimero = {T::CajaEn,   T::Caja,     T::Segmento, T::Segmento,
                                             T::Segmento, T::Segmento, T::Circulo,  T::Circulo,
                                             T::Circulo,  T::Circulo,  T::Circulo,  T::Circulo};
@@ -148,7 +148,7 @@ TEST(ExportarFregadero, OrderOfEveryCode) {
     NadaConCodigos(TipoMueble::Fregadero, {"nl", "N", " NL", "EU ", ""});
 }
 
-TEST(ExportarCocina, SizesFromTheWidthInCentimetres) {
+TEST(ExportarCocina, MedidasDesdeElAnchoEnCentimetros) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Cocina, 0.5, 1000, 2000, QStringLiteral("50"))),
               (std::vector<Primitiva>{
                   P::CajaEn(1000, 2000, 250, 250),
@@ -167,7 +167,7 @@ TEST(ExportarCocina, SizesFromTheWidthInCentimetres) {
     EXPECT_EQ(EnCero(TipoMueble::Cocina, "55")[0], P::CajaEn(0, 0, 550, 550));
 }
 
-TEST(ExportarCocinaYLavadora, AWidthThatIsNoNumberDrawsNothingAndTakesNoPicture) {
+TEST(ExportarCocinaYLavadora, UnAnchoQueNoEsNumeroNoDibujaNiTomaImagen) {
     for (TipoMueble tipo : {TipoMueble::Cocina, TipoMueble::Lavadora})
         for (const char* codigo : {"", "NR", "cincuenta", "300000000"}) {
             const Grabacion g = Grabar(Elemento(tipo, 0.5, 0, 0, QString::fromLatin1(codigo)));
@@ -177,13 +177,13 @@ TEST(ExportarCocinaYLavadora, AWidthThatIsNoNumberDrawsNothingAndTakesNoPicture)
         }
 }
 
-TEST(ExportarNevera, CodeNRAtZoomOneAndAHalf) {
+TEST(ExportarNevera, CodigoNRConZoomUnoYMedio) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Nevera, 1.5, 0, 0, QStringLiteral("NR"))),
               (std::vector<Primitiva>{P::CajaEn(0, 225, 900, 750), P::CajaEn(0, 75, 900, 150),
                                       P::CajaEn(600, 0, 300, 45)}));
 }
 
-TEST(ExportarNevera, CodesAreImagesOfOneAnother) {
+TEST(ExportarNevera, LosCodigosSonImagenesUnosDeOtros) {
     const std::pair<const char*, const char*> espejos[] = {{"SR", "NR"}, {"SL", "NL"}};
     for (const auto& [s, n] : espejos)
         EXPECT_EQ(EnCero(TipoMueble::Nevera, s), Espejo(EnCero(TipoMueble::Nevera, n), 650)) << s;
@@ -195,7 +195,7 @@ TEST(ExportarNevera, CodesAreImagesOfOneAnother) {
     NadaConCodigos(TipoMueble::Nevera, {"nr", "N", "", "NR "});
 }
 
-TEST(ExportarLavadora, BoxAndTwoCircles) {
+TEST(ExportarLavadora, CajaYDosCirculos) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Lavadora, 1.5, 0, 0, QStringLiteral("60"))),
               (std::vector<Primitiva>{P::CajaEn(0, 0, 900, 900), P::Circulo(450, 450, 240),
                                       P::Circulo(450, 450, 195)}));
@@ -204,7 +204,7 @@ TEST(ExportarLavadora, BoxAndTwoCircles) {
               P::CajaEn(2, 4, 500, 500));
 }
 
-TEST(ExportarLavadero, CodeNAndItsFractions) {
+TEST(ExportarLavadero, CodigoNYSusFracciones) {
     std::vector<Primitiva> ps = EnCero(TipoMueble::Lavadero, "N");
     ASSERT_EQ(ps.size(), 9u);
     EXPECT_EQ(ps[0], P::CajaEn(0, 0, 400, 700));
@@ -228,7 +228,7 @@ TEST(ExportarLavadero, CodeNAndItsFractions) {
               P::CajaEn(0, 0, 350, 200));
 }
 
-TEST(ExportarLavadero, CodesAreImagesOfOneAnother) {
+TEST(ExportarLavadero, LosCodigosSonImagenesUnosDeOtros) {
     const std::vector<Primitiva> n = EnCero(TipoMueble::Lavadero, "N");
     const std::vector<Primitiva> s = EnCero(TipoMueble::Lavadero, "S");
     EXPECT_EQ(s, Espejo(n, 700));
@@ -237,7 +237,7 @@ TEST(ExportarLavadero, CodesAreImagesOfOneAnother) {
     NadaConCodigos(TipoMueble::Lavadero, {"n", "", "NR"});
 }
 
-TEST(ExportarVertedero, OutletByCodeAndOutlineInWholeTwips) {
+TEST(ExportarVertedero, DesagueSegunCodigoYContornoEnTwipsEnteros) {
     EXPECT_EQ(
         Dibujar(Elemento(TipoMueble::Vertedero, 0.5, 1000, 2000, QStringLiteral("N"))),
         (std::vector<Primitiva>{P::CajaEn(1000, 2000, 300, 300), P::Caja(1030, 2030, 1270, 2270),
@@ -255,7 +255,7 @@ TEST(ExportarVertedero, OutletByCodeAndOutlineInWholeTwips) {
     NadaConCodigos(TipoMueble::Vertedero, {"n", "", "Norte"});
 }
 
-TEST(ExportarMueble, OverflowOfTheOutlineStopsBeforeThePicture) {
+TEST(ExportarMueble, UnDesbordamientoDelContornoParaAntesDeLaImagen) {
     for (TipoMueble tipo : {TipoMueble::Lavadero, TipoMueble::Vertedero}) {
         const Grabacion g = Grabar(Elemento(tipo, 1e8, 0, 0, QStringLiteral("N")));
         EXPECT_FALSE(g.completo);

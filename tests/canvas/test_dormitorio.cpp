@@ -1,4 +1,5 @@
-// Chair, beds, wardrobe and seating: every code, the worked example, rounding.
+// Chair, beds, wardrobe and seating: every code, a row of three seats
+// in its four directions, rounding.
 #include "AyudaSimbolos.h"
 
 namespace {
@@ -19,7 +20,7 @@ void ComprobarCodigos(TipoMueble tipo, const ElementoMueble& base,
 }
 } // namespace
 
-TEST(ExportarSilla, FourImagesOfOneChair) {
+TEST(ExportarSilla, CuatroImagenesDeUnaSilla) {
     // A = round(450 x 0.5) = 225, B = 25.
     ElementoMueble m = Elemento(TipoMueble::Silla, 0.5, 1000, 2000);
     m.AnchoSilla = 450;
@@ -37,7 +38,7 @@ TEST(ExportarSilla, FourImagesOfOneChair) {
     EXPECT_EQ(Dibujar(m)[0], P::CajaEn(1000, 2000, 40, -10));
 }
 
-TEST(ExportarCama90, EveryCode) {
+TEST(ExportarCama90, CadaCodigo) {
     // Z 0.5: W 450, H 1000, P 150, Q 225.
     const ElementoMueble m = Elemento(TipoMueble::Cama90, 0.5, 0, 0);
     const P erguida = P::CajaEn(0, 0, 450, 1000), tumbada = P::CajaEn(0, 0, 1000, 450);
@@ -70,7 +71,7 @@ TEST(ExportarCama90, EveryCode) {
                      });
 }
 
-TEST(ExportarCama90, SquareIsMeasuredWithQNotHalfTheWidth) {
+TEST(ExportarCama90, ElCuadradoSeMideConQYNoConMedioAncho) {
     // Z 1.001: W = 901 but Q = 450.
     ElementoMueble m = Elemento(TipoMueble::Cama90, 1.001, 1000, 2000, QStringLiteral("NR"));
     std::vector<Primitiva> ps = Dibujar(m);
@@ -82,7 +83,7 @@ TEST(ExportarCama90, SquareIsMeasuredWithQNotHalfTheWidth) {
     EXPECT_EQ(ps[3], P::SegmentoDesde(1000 + 1252, 2901, 450, -450));
 }
 
-TEST(ExportarCama130, EveryCode) {
+TEST(ExportarCama130, CadaCodigo) {
     // Z 0.5: W 650, H 1000, P 150, Q 225.
     const ElementoMueble m = Elemento(TipoMueble::Cama130, 0.5, 0, 0);
     const P erguida = P::CajaEn(0, 0, 650, 1000), tumbada = P::CajaEn(0, 0, 1000, 650);
@@ -107,7 +108,7 @@ TEST(ExportarCama130, EveryCode) {
                      });
 }
 
-TEST(ExportarDormitorio, CodesAreNotSharedAndAreCaseSensitive) {
+TEST(ExportarDormitorio, LosCodigosNoSeCompartenYDistinguenMayusculas) {
     const std::pair<TipoMueble, const char*> casos[] = {
         {TipoMueble::Cama90, "N"},    {TipoMueble::Cama130, "NR"}, {TipoMueble::Asiento, "Norte"},
         {TipoMueble::Silla, "norte"}, {TipoMueble::Silla, "N"},    {TipoMueble::Cama90, "nr"},
@@ -123,7 +124,7 @@ TEST(ExportarDormitorio, CodesAreNotSharedAndAreCaseSensitive) {
     }
 }
 
-TEST(ExportarArmario, TwentyMillimetresOffTheRightAndBottom) {
+TEST(ExportarArmario, VeinteMilimetrosMenosALaDerechaYAbajo) {
     ElementoMueble m = Elemento(TipoMueble::Armario, 0.5, 1000, 2000);
     m.DimX = 1220;
     m.DimY = 620;
@@ -133,7 +134,7 @@ TEST(ExportarArmario, TwentyMillimetresOffTheRightAndBottom) {
     EXPECT_EQ(Dibujar(m), (std::vector<Primitiva>{P::CajaEn(1000, 2000, -5, 2)}));
 }
 
-TEST(ExportarAsiento, FourImagesOfTheWorkedExample) {
+TEST(ExportarAsiento, CuatroImagenesDeUnaFilaDeTresAsientos) {
     // A 300, F 350, N 3, B 95: the back starts on a half twip.
     ElementoMueble m = Elemento(TipoMueble::Asiento, 0.5, 1000, 2000);
     m.AnchoAsiento = 600;
@@ -160,7 +161,7 @@ TEST(ExportarAsiento, FourImagesOfTheWorkedExample) {
                      });
 }
 
-TEST(ExportarAsiento, SeatCountRoundsToEvenAndAlwaysDrawsOne) {
+TEST(ExportarAsiento, ElNumeroDeAsientosRedondeaAParYSiempreDibujaUno) {
     struct Caso {
         double numero;
         size_t asientos;
@@ -185,7 +186,7 @@ TEST(ExportarAsiento, SeatCountRoundsToEvenAndAlwaysDrawsOne) {
     EXPECT_EQ(Dibujar(m)[1], P::CajaEn(0, 71, 142, 229));
 }
 
-TEST(ExportarAsiento, ADamagedSeatCountStopsTheRow) {
+TEST(ExportarAsiento, UnNumeroDeAsientosDanadoCortaLaFila) {
     ElementoMueble m = Elemento(TipoMueble::Asiento, 0.01, 0, 0, QStringLiteral("E"));
     m.AnchoAsiento = 100;
     m.FondoAsiento = 100;

@@ -136,7 +136,7 @@ void PrintTo(const Muestra& s, std::ostream* os) {
 class ImagenSimbolos : public ::testing::TestWithParam<Muestra> {};
 } // namespace
 
-TEST_P(ImagenSimbolos, MatchesItsGoldenPicture) {
+TEST_P(ImagenSimbolos, CoincideConSuImagenDeReferencia) {
     const Muestra& s = GetParam();
     const QImage actual = Tira(s);
     const QString archivo = Ruta(QString::fromLatin1(s.nombre) + QStringLiteral(".png"));
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Muebles, ImagenSimbolos, ::testing::ValuesIn(kMuestras)
                              return std::string(info.param.nombre);
                          });
 
-TEST(ImagenSimbolos, ContactSheetWhenRegenerating) {
+TEST(ImagenSimbolos, HojaDeMuestrasAlRegenerar) {
     if (!Regenerar())
         GTEST_SKIP() << "only with PLANZOR_REGENERAR_FIXTURES=1";
     HojaDeContactos();

@@ -47,7 +47,7 @@ template <class F> QImage Pintar(int anchoPx, int altoPx, F dibujo, QPointF orig
 }
 } // namespace
 
-TEST(LienzoGrabador, KeepsEveryCallInOrderWithItsArguments) {
+TEST(LienzoGrabador, GuardaCadaLlamadaEnOrdenConSusArgumentos) {
     LienzoGrabador g;
     g.Segmento(1, 2, 3, 4);
     g.CajaEn(5, 6, -7, 8);
@@ -63,7 +63,7 @@ TEST(LienzoGrabador, KeepsEveryCallInOrderWithItsArguments) {
     EXPECT_NE(P::Texto(12, 0, 0, QStringLiteral("a")), P::Texto(12, 0, 0, QStringLiteral("b")));
 }
 
-TEST(LienzoGrabador, ExtentCoversOnlyWhatIsDrawn) {
+TEST(LienzoGrabador, LaExtensionCubreSoloLoDibujado) {
     // Upper half of a circle: angles run counter-clockwise as the picture shows them.
     ExpectExtension(Medir([](Lienzo& l) { l.Arco(100, 100, 10, 0, kPiPasado); }), 90, 90, 110, 100);
     // From 270° to 90° passes through 0: the right half.
@@ -82,7 +82,7 @@ TEST(LienzoGrabador, ExtentCoversOnlyWhatIsDrawn) {
     EXPECT_TRUE(Medir([](Lienzo&) {}).vacia);
 }
 
-TEST(LienzoGrabador, MeasuringOnlyKeepsNoList) {
+TEST(LienzoGrabador, SiSoloMideNoGuardaLista) {
     LienzoGrabador g(false);
     g.Caja(0, 0, 10, 20);
     g.TomarImagen();
@@ -91,7 +91,7 @@ TEST(LienzoGrabador, MeasuringOnlyKeepsNoList) {
     ExpectExtension(g.Extension(), 0, 0, 10, 20);
 }
 
-TEST(LienzoQt, TwipsBecomePixelsFromTheOrigin) {
+TEST(LienzoQt, LosTwipsSeVuelvenPixelesDesdeElOrigen) {
     // 150 twips are 10 pixels; the origin moves the whole drawing.
     const QImage a = Pintar(20, 20, [](Lienzo& l) { l.Segmento(0, 30, 150, 30); });
     EXPECT_TRUE(Negro(a, 0, 2));
@@ -104,7 +104,7 @@ TEST(LienzoQt, TwipsBecomePixelsFromTheOrigin) {
     EXPECT_EQ(a, b);
 }
 
-TEST(LienzoQt, OnePlainBlackPenAndNoFill) {
+TEST(LienzoQt, UnaPlumaNegraLisaYSinRelleno) {
     const QImage im = Pintar(40, 40, [](Lienzo& l) {
         l.CajaEn(75, 75, 300, 300);
         l.Circulo(300, 300, 120);
@@ -119,7 +119,7 @@ TEST(LienzoQt, OnePlainBlackPenAndNoFill) {
         }
 }
 
-TEST(LienzoQt, BoxCornersInAnyOrderAndNegativeSizesAreOneRectangle) {
+TEST(LienzoQt, EsquinasEnCualquierOrdenYTamanosNegativosSonUnRectangulo) {
     auto caja = [](Lienzo& l) { l.Caja(30, 45, 300, 240); };
     const QImage referencia = Pintar(30, 30, caja);
     EXPECT_EQ(Pintar(30, 30, [](Lienzo& l) { l.Caja(300, 240, 30, 45); }), referencia);
@@ -127,7 +127,7 @@ TEST(LienzoQt, BoxCornersInAnyOrderAndNegativeSizesAreOneRectangle) {
     EXPECT_EQ(Pintar(30, 30, [](Lienzo& l) { l.CajaEn(30, 240, 270, -195); }), referencia);
 }
 
-TEST(LienzoQt, ArcsRunCounterClockwiseAndWrapThroughZero) {
+TEST(LienzoQt, LosArcosGiranAntihorarioYPasanPorCero) {
     // Centre at pixel (20, 20), radius 10 pixels.
     auto mitad = [](float desde, float hasta) {
         return Pintar(41, 41, [=](Lienzo& l) { l.Arco(300, 300, 150, desde, hasta); });
@@ -143,7 +143,7 @@ TEST(LienzoQt, ArcsRunCounterClockwiseAndWrapThroughZero) {
     EXPECT_EQ(Negros(izquierda, QRect(23, 0, 18, 41)), 0);
 }
 
-TEST(LienzoQt, EllipseAspectFollowsTheRule) {
+TEST(LienzoQt, LaProporcionDeLaElipseSigueSuRegla) {
     // Radius 10 pixels, aspect 0.5: 20 pixels wide, 10 high.
     const QImage plana = Pintar(41, 41, [](Lienzo& l) { l.Elipse(300, 300, 150, 0.5f); });
     EXPECT_GT(Negros(plana, QRect(9, 0, 2, 41)), 0);
@@ -153,7 +153,7 @@ TEST(LienzoQt, EllipseAspectFollowsTheRule) {
     EXPECT_EQ(Negros(alta, QRect(0, 0, 14, 41)), 0);
 }
 
-TEST(LienzoQt, TextHangsBelowAndRightOfItsCorner) {
+TEST(LienzoQt, ElTextoCuelgaAbajoYALaDerechaDeSuEsquina) {
     const QImage im =
         Pintar(200, 60, [](Lienzo& l) { l.Texto(12, 300, 300, QStringLiteral("Salón")); });
     EXPECT_EQ(Negros(im, QRect(0, 0, 200, 20)), 0);
@@ -161,7 +161,7 @@ TEST(LienzoQt, TextHangsBelowAndRightOfItsCorner) {
     EXPECT_GT(Negros(im, QRect(20, 20, 180, 40)), 0);
 }
 
-TEST(LienzoQt, NonFiniteCoordinatesDrawNothing) {
+TEST(LienzoQt, CoordenadasNoFinitasNoDibujanNada) {
     const QImage im = Pintar(20, 20, [](Lienzo& l) {
         l.Circulo(NAN, 100, 50);
         l.Segmento(0, 0, INFINITY, 100);
@@ -171,14 +171,14 @@ TEST(LienzoQt, NonFiniteCoordinatesDrawNothing) {
     EXPECT_EQ(Negros(im, im.rect()), 0);
 }
 
-TEST(LienzoQt, BlankPictureCoversTheTwips) {
+TEST(LienzoQt, LaImagenEnBlancoCubreLosTwips) {
     const QImage im = ImagenEnBlanco(1000, 301);
     EXPECT_EQ(im.size(), QSize(67, 21));
     EXPECT_EQ(im.format(), QImage::Format_RGB32);
     EXPECT_EQ(Negros(im, im.rect()), 0);
 }
 
-TEST(ExportarMueble, EachKindReachesItsOwnDrawerAndEveryTemplateDraws) {
+TEST(ExportarMueble, CadaTipoLlegaASuDibujoYCadaPlantillaDibuja) {
     using Dibujante = void (*)(Lienzo&, const ElementoMueble&);
     const std::pair<TipoMueble, Dibujante> tipos[] = {
         {TipoMueble::Mesa, ExportarMesa},           {TipoMueble::Silla, ExportarSilla},
@@ -204,7 +204,7 @@ TEST(ExportarMueble, EachKindReachesItsOwnDrawerAndEveryTemplateDraws) {
     }
 }
 
-TEST(SimboloMueble, SizeIsTheSymbolsFarEdgePlusThePensPixel) {
+TEST(SimboloMueble, ElTamanoEsElBordeLejanoDelSimboloMasElPixelDeLaPluma) {
     // A slop sink of 600 mm at zoom 0.5 spans 300 twips from its corner, wherever it is.
     ElementoMueble m = Elemento(TipoMueble::Vertedero, 0.5, 1234.5f, 777, QStringLiteral("N"));
     const MedidaSimbolo s = MedirSimbolo(m);
@@ -219,7 +219,7 @@ TEST(SimboloMueble, SizeIsTheSymbolsFarEdgePlusThePensPixel) {
     EXPECT_EQ(MedirSimbolo(m).Alto, 0);
 }
 
-TEST(SimboloMueble, PaintsAtTheControlsOwnCorner) {
+TEST(SimboloMueble, PintaEnLaEsquinaDeSuControl) {
     const ElementoMueble m = Elemento(TipoMueble::Vertedero, 0.5, 3000, 4500, QStringLiteral("N"));
     QImage im(21, 21, QImage::Format_RGB32);
     im.fill(Qt::white);

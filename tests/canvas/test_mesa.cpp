@@ -1,4 +1,4 @@
-// The table with chairs: the worked examples, every layout code, rounding and
+// The table with chairs: tables drawn in full, every layout code, rounding and
 // the codes that draw nothing.
 #include "AyudaSimbolos.h"
 
@@ -20,7 +20,7 @@ ElementoMueble Mesa(const QString& codigo) {
 constexpr float W = 790, H = 440, D = 250, C = 225;
 } // namespace
 
-TEST(ExportarMesa, WorkedExamples) {
+TEST(ExportarMesa, UnaSillaDosSillasYNinguna) {
     EXPECT_EQ(Dibujar(Mesa(QStringLiteral("1L"))),
               (std::vector<Primitiva>{P::CajaEn(1250, 2000, 790, 440),
                                       P::CajaEn(1000, 2107.5, 250, 225)}));
@@ -34,7 +34,7 @@ TEST(ExportarMesa, WorkedExamples) {
 }
 
 // Each chair, in the order drawn, by the side of the table it touches.
-TEST(ExportarMesa, EveryCodeDrawsItsChairsAgainstTheirSidesInOrder) {
+TEST(ExportarMesa, CadaCodigoDibujaSusSillasContraSusLadosEnOrden) {
     const std::pair<const char*, const char*> casos[] = {
         {"1L", "L"},         {"1R", "R"},           {"1U", "U"},           {"1D", "D"},
         {"2UD", "UD"},       {"2RL", "LR"},         {"2UU", "UU"},         {"2DD", "DD"},
@@ -77,7 +77,7 @@ TEST(ExportarMesa, EveryCodeDrawsItsChairsAgainstTheirSidesInOrder) {
     }
 }
 
-TEST(ExportarMesa, ChairsAlongASideAreCentredOrSpacedFromTheTablesCorner) {
+TEST(ExportarMesa, LasSillasDeUnLadoVanCentradasOEspaciadasDesdeLaEsquina) {
     // One chair on a side: centred with its half twip; the table's corner moved by D.
     std::vector<Primitiva> ps = Dibujar(Mesa(QStringLiteral("4RLUD")));
     EXPECT_EQ(ps[1], P::CajaEn(1000, 2250 + 107.5f, D, C));
@@ -95,7 +95,7 @@ TEST(ExportarMesa, ChairsAlongASideAreCentredOrSpacedFromTheTablesCorner) {
     EXPECT_EQ(ps[2], P::CajaEn(1000, 2000 - 6 + C, D, C));
 }
 
-TEST(ExportarMesa, RoundingGoesToTheEvenNeighbour) {
+TEST(ExportarMesa, ElRedondeoVaAlParMasCercano) {
     struct Caso {
         double dimX, ancho;
         float x1, x2; // the two top chairs' offsets from L
@@ -123,14 +123,14 @@ TEST(ExportarMesa, RoundingGoesToTheEvenNeighbour) {
     EXPECT_EQ(Dibujar(Mesa(QStringLiteral("1U")))[1].v[0], 1000 + 282.5f);
 }
 
-TEST(ExportarMesa, TablesUnderTwentyMillimetresReachBackwards) {
+TEST(ExportarMesa, MesasDeMenosDeVeinteMilimetrosVanHaciaAtras) {
     ElementoMueble m = Elemento(TipoMueble::Mesa, 1, 500, 500, QStringLiteral("0"));
     m.MesaDimX = 10;
     m.MesaDimY = 0;
     EXPECT_EQ(Dibujar(m), (std::vector<Primitiva>{P::Caja(500, 500, 490, 480)}));
 }
 
-TEST(ExportarMesa, UnknownCodesDrawNothingAfterTakingThePicture) {
+TEST(ExportarMesa, CodigosDesconocidosNoDibujanNadaTrasTomarLaImagen) {
     for (const char* codigo : {"2DU", "1l", " 1L", "1L ", "", "7", "4rlud"}) {
         const Grabacion g = Grabar(Mesa(QString::fromLatin1(codigo)));
         EXPECT_TRUE(g.completo);
@@ -139,7 +139,7 @@ TEST(ExportarMesa, UnknownCodesDrawNothingAfterTakingThePicture) {
     }
 }
 
-TEST(ExportarMesa, AnOverflowEndsTheDrawingWhereItHappens) {
+TEST(ExportarMesa, UnDesbordamientoTerminaElDibujoDondeOcurre) {
     // A size beyond 32 bits fails before the picture is taken.
     ElementoMueble m = Mesa(QStringLiteral("1R"));
     m.AltoSilla = 1e10;
@@ -160,7 +160,7 @@ TEST(ExportarMesa, AnOverflowEndsTheDrawingWhereItHappens) {
 
 // Along its side each chair sits centred when the side holds one, at g or 3g + C when
 // it holds two: top and bottom from X0 (g 85), left and right from Y0 (g round(-2.5) = -2).
-TEST(ExportarMesa, EveryCodeSpacesItsChairsByHowManyShareTheSide) {
+TEST(ExportarMesa, CadaCodigoEspaciaSusSillasSegunCuantasCompartenElLado) {
     const std::pair<const char*, const char*> casos[] = {
         {"1L", "L"},         {"1R", "R"},           {"1U", "U"},           {"1D", "D"},
         {"2UD", "UD"},       {"2RL", "LR"},         {"2UU", "UU"},         {"2DD", "DD"},

@@ -1,4 +1,4 @@
-// WC, bidet and urinal: worked examples to the last digit, fixed offsets, the
+// WC, bidet and urinal: symbols drawn in full to the last digit, fixed offsets, the
 // order of every code and the codes that draw nothing.
 #include "AyudaSimbolos.h"
 
@@ -24,13 +24,13 @@ ExtensionDibujo Extension(const ElementoMueble& m) {
 }
 } // namespace
 
-TEST(Angulos, DegreesReachThePictureAsTheirFixedProducts) {
+TEST(Angulos, LosGradosLleganALaImagenComoSusProductosFijos) {
     EXPECT_EQ(Grados(90), k90);
     EXPECT_EQ(Grados(180), k180);
     EXPECT_EQ(Grados(270), k270);
 }
 
-TEST(ExportarInodoro, WorkedExampleN) {
+TEST(ExportarInodoro, CodigoNCompleto) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Inodoro, 0.5, 1000, 2000, QStringLiteral("N"))),
               (std::vector<Primitiva>{
                   P::Caja(1000, 2210, 1180, 2285),
@@ -48,7 +48,7 @@ TEST(ExportarInodoro, WorkedExampleN) {
               }));
 }
 
-TEST(ExportarInodoro, EveryCodeDrawsTheSameTwelveInOrder) {
+TEST(ExportarInodoro, CadaCodigoDibujaLasMismasDoceFigurasEnOrden) {
     const std::vector<T> orden = {T::Caja,     T::Segmento, T::Segmento, T::Arco,
                                   T::Segmento, T::Segmento, T::Segmento, T::Arco,
                                   T::Circulo,  T::Circulo,  T::Circulo,  T::Elipse};
@@ -58,7 +58,7 @@ TEST(ExportarInodoro, EveryCodeDrawsTheSameTwelveInOrder) {
             << c;
 }
 
-TEST(ExportarInodoro, OtherCodesAtTheWorkedElement) {
+TEST(ExportarInodoro, LosDemasCodigosDelMismoElemento) {
     auto dibujo = [](const char* c) {
         return Dibujar(Elemento(TipoMueble::Inodoro, 0.5, 1000, 2000, QString::fromLatin1(c)));
     };
@@ -80,7 +80,7 @@ TEST(ExportarInodoro, OtherCodesAtTheWorkedElement) {
     EXPECT_EQ(ps[11], P::Elipse(1150, 2090, 25, 1.5));
 }
 
-TEST(ExportarInodoro, FixedOffsetsDoNotScaleAndFractionsStay) {
+TEST(ExportarInodoro, LosDesplazamientosFijosNoEscalanYLasFraccionesQuedan) {
     std::vector<Primitiva> ps =
         Dibujar(Elemento(TipoMueble::Inodoro, 1.5, 0, 0, QStringLiteral("N")));
     EXPECT_EQ(ps[0], P::Caja(0, 610, 540, 835));
@@ -91,11 +91,11 @@ TEST(ExportarInodoro, FixedOffsetsDoNotScaleAndFractionsStay) {
     EXPECT_EQ(ps[10].v[2], 7.5);
 }
 
-TEST(ExportarInodoro, UnknownCodesDrawNothing) {
+TEST(ExportarInodoro, CodigosDesconocidosNoDibujanNada) {
     NadaConCodigos(TipoMueble::Inodoro);
 }
 
-TEST(ExportarBidet, CodeNAndItsHalfTwips) {
+TEST(ExportarBidet, CodigoNYSusMediosTwips) {
     const std::vector<Primitiva> ps =
         Dibujar(Elemento(TipoMueble::Bidet, 0.5, 1000, 2000, QStringLiteral("N")));
     EXPECT_EQ(ps[0], P::Arco(1080, 2080, 80, k0, k180));
@@ -106,7 +106,7 @@ TEST(ExportarBidet, CodeNAndItsHalfTwips) {
     EXPECT_EQ(ps[11], P::Circulo(1080, 2140, 15));
 }
 
-TEST(ExportarBidet, OrderOfEveryCode) {
+TEST(ExportarBidet, OrdenDeCadaCodigo) {
     const std::vector<T> n = {T::Arco,    T::Segmento, T::Segmento, T::Segmento,
                               T::Arco,    T::Segmento, T::Segmento, T::Segmento,
                               T::Circulo, T::Circulo,  T::Circulo,  T::Circulo};
@@ -125,7 +125,7 @@ TEST(ExportarBidet, OrderOfEveryCode) {
     }
 }
 
-TEST(ExportarBidet, OuterHalfCircleReachesTheSymbolsEnd) {
+TEST(ExportarBidet, ElSemicirculoExteriorLlegaAlFinalDelSimbolo) {
     struct Caso {
         const char* codigo;
         double x0, y0, x1, y1;
@@ -146,18 +146,18 @@ TEST(ExportarBidet, OuterHalfCircleReachesTheSymbolsEnd) {
     }
 }
 
-TEST(ExportarBidet, CornerRoundsHalvesToEven) {
+TEST(ExportarBidet, LaEsquinaRedondeaLosMediosAPar) {
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Bidet, 1, 1000.5f, 0, QStringLiteral("S")))[0].v[0],
               1000);
     EXPECT_EQ(Dibujar(Elemento(TipoMueble::Bidet, 1, 1001.5f, 0, QStringLiteral("S")))[0].v[0],
               1002);
 }
 
-TEST(ExportarBidet, UnknownCodesDrawNothing) {
+TEST(ExportarBidet, CodigosDesconocidosNoDibujanNada) {
     NadaConCodigos(TipoMueble::Bidet);
 }
 
-TEST(ExportarUrinario, WorkedElementN) {
+TEST(ExportarUrinario, CodigoNCompleto) {
     const std::vector<Primitiva> ps =
         Dibujar(Elemento(TipoMueble::Urinario, 0.5, 1000, 2000, QStringLiteral("N")));
     ASSERT_EQ(ps.size(), 9u);
@@ -166,7 +166,7 @@ TEST(ExportarUrinario, WorkedElementN) {
     EXPECT_EQ(ps[8], P::Circulo(1115, 2112.5, 7.5));
 }
 
-TEST(ExportarUrinario, EveryCodeStaysInItsExtentAndTheOuterArcReachesTheWideSide) {
+TEST(ExportarUrinario, CadaCodigoQuedaEnSuExtensionYElArcoExteriorLlegaAlLadoAncho) {
     struct Caso {
         const char* codigo;
         double ancho, alto;
@@ -185,7 +185,7 @@ TEST(ExportarUrinario, EveryCodeStaysInItsExtentAndTheOuterArcReachesTheWideSide
         EXPECT_NEAR(e.maxX, c.ancho, 1e-4);
         EXPECT_NEAR(e.maxY, c.alto, 1e-4);
     }
-    // The arcs' own angles, as listed for each code.
+    // Each arc keeps its own angles, whole degrees.
     const std::vector<Primitiva> e =
         Dibujar(Elemento(TipoMueble::Urinario, 1, 0, 0, QStringLiteral("E")));
     EXPECT_EQ(e[5], P::Arco(307, 230, 210, Grados(107), Grados(252)));
@@ -193,12 +193,12 @@ TEST(ExportarUrinario, EveryCodeStaysInItsExtentAndTheOuterArcReachesTheWideSide
     EXPECT_EQ(e[7], P::Arco(100, 230, 180, Grados(296), Grados(64)));
 }
 
-TEST(ExportarUrinario, UnknownCodesDrawNothing) {
+TEST(ExportarUrinario, CodigosDesconocidosNoDibujanNada) {
     NadaConCodigos(TipoMueble::Urinario);
 }
 
-// Every column at Z = 1 from the corner: the picture's twips are the listed millimetres.
-TEST(ExportarSanitarios, EveryColumnAtZoomOne) {
+// Every code at Z = 1 from the corner: every twip is one of the fixture's millimetres.
+TEST(ExportarSanitarios, CadaColumnaConZoomUno) {
     struct Caso {
         TipoMueble tipo;
         const char* codigo;

@@ -85,7 +85,6 @@ TEST_P(GrupoDeParedes, UnaParedDeUnGrupoPreguntaPorElGrupo) {
     EXPECT_EQ(servicios.mensajes[0].texto, kPregunta);
     EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNoCancel + vbQuestion);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Eliminar Pared"));
-    EXPECT_EQ(d.Respuesta, QString::number(c.respuesta));
     for (int16_t n = 1; n <= 6; ++n) {
         EXPECT_EQ(ParedEntera(n), c.quedan[n - 1]) << n;
         if (!c.quedan[n - 1]) {

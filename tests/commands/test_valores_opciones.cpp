@@ -1,5 +1,6 @@
 // The options dialog's logic on texts: what it shows, how it reads the boxes the
 // Spanish way, which boxes it refuses, and what applying and the built-in values do.
+#include "BarrasPrueba.h"
 #include "DibujoOrdenes.h"
 #include "commands/ValoresOpciones.h"
 #include "sheet/Cuadricula.h"

@@ -1,6 +1,7 @@
 // The zoom step on plain data: the cycle of factors, everything on the sheet
 // rescaled and back, the wall records in step, the view's centre, factors that
 // are no level, steps refused, and the selection kept.
+#include "BarrasPrueba.h"
 #include "DibujoOrdenes.h"
 #include "HuecosPrueba.h"
 #include "commands/Zoom.h"

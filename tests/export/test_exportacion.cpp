@@ -63,7 +63,7 @@ Ps Discontinua(float X1, float Y1, float X2, float Y2) {
 
 } // namespace
 
-TEST(Exportacion, EmptyDrawingDrawsNothing) {
+TEST(Exportacion, UnDibujoVacioNoDibujaNada) {
     Dibujo d;
     LienzoGrabador g;
     ExportarDibujo(d, g);
@@ -74,7 +74,7 @@ TEST(Exportacion, EmptyDrawingDrawsNothing) {
     EXPECT_EQ(Negros(im), 0);
 }
 
-TEST(Exportacion, WalksTheKindsInTheirFixedOrderAndEverySlotBelowTheCounter) {
+TEST(Exportacion, RecorreLosTiposEnSuOrdenFijoYCadaPosicionBajoElContador) {
     Dibujo d;
     // Loaded in the reverse order: the walk, not the loading, decides.
     Texto(d, 1, "Salón", 3000, 3000);
@@ -132,7 +132,7 @@ const CasoOmision kOmisiones[] = {
     {"puerta sin segmentos", [](Dibujo& d) { Puerta(d, 1, "Doble", {}); }},
 };
 
-TEST(Exportacion, SkipsTemplatesGapsAndHiddenElementsAndGoesOn) {
+TEST(Exportacion, SaltaPlantillasPosicionesVaciasYElementosOcultosYSigue) {
     for (const CasoOmision& c : kOmisiones) {
         SCOPED_TRACE(c.nombre);
         Dibujo d;
@@ -162,7 +162,7 @@ TEST(Exportacion, SkipsTemplatesGapsAndHiddenElementsAndGoesOn) {
     }
 }
 
-TEST(Exportacion, ASymbolWithAnUnknownCodeDrawsNothingAndTheNextIsDrawn) {
+TEST(Exportacion, UnSimboloDeCodigoDesconocidoNoDibujaYElSiguienteSi) {
     Dibujo d;
     Mueble(d, TipoMueble::Silla, 1, 0, 0).Orientacion = QStringLiteral("Arriba");
     ElementoMueble& silla = Mueble(d, TipoMueble::Silla, 2, 1000, 0);
@@ -172,14 +172,14 @@ TEST(Exportacion, ASymbolWithAnUnknownCodeDrawsNothingAndTheNextIsDrawn) {
     EXPECT_EQ(Exportar(d), esperado);
 }
 
-TEST(Exportacion, WallsInSlotsBeyondTheSixteenBitSegmentNumbersAreExported) {
+TEST(Exportacion, SeExportanParedesEnPosicionesMasAllaDeLosSegmentosDe16Bits) {
     Dibujo d;
     const Lineas lineas = Numeradas(4, 0);
     Pared(d, 3277, lineas);
     EXPECT_EQ(Exportar(d), Trazos(lineas, {1, 2, 3, 4}));
 }
 
-TEST(ExportarPared, CapsFollowTheWallsFlagsNotTheirSegments) {
+TEST(ExportarPared, LasTapasSiguenLasMarcasDeLaParedYNoSusSegmentos) {
     struct Caso {
         bool Visible1, Visible2;
         std::initializer_list<int> segmentos;
@@ -214,7 +214,7 @@ TEST(ExportarPared, CapsFollowTheWallsFlagsNotTheirSegments) {
     }
 }
 
-TEST(ExportarPared, AMissingCapEndsTheWallAndTheNextElementIsDrawn) {
+TEST(ExportarPared, UnaTapaQueFaltaTerminaLaParedYElSiguienteSeDibuja) {
     Dibujo d;
     const Lineas primera = Numeradas(4, 0), segunda = Numeradas(4, 100);
     Pared(d, 1, primera);
@@ -223,7 +223,7 @@ TEST(ExportarPared, AMissingCapEndsTheWallAndTheNextElementIsDrawn) {
     EXPECT_EQ(Exportar(d), Trazos(primera, {1}) + Trazos(segunda, {1, 2, 3, 4}));
 }
 
-TEST(ExportarVentana, AllEightSegmentsInAWallOrAPartitionWhoseSheetHidesTheEighth) {
+TEST(ExportarVentana, LosOchoSegmentosEnMuroOTabiqueAunqueLaHojaOculteElOctavo) {
     for (const char* tipo : {"Muro", "Tabique"}) {
         Dibujo d;
         const Lineas lineas = Numeradas(8, 0);
@@ -234,7 +234,7 @@ TEST(ExportarVentana, AllEightSegmentsInAWallOrAPartitionWhoseSheetHidesTheEight
     }
 }
 
-TEST(ExportarPuerta, OnlyExactlyDobleHasTwelveSegmentsWithTwoDashedSwings) {
+TEST(ExportarPuerta, SoloDobleExactoTieneDoceSegmentosConDosGirosDiscontinuos) {
     const Lineas lineas = Numeradas(12, 0);
     const Ps ocho = Trazos(lineas, {1, 2, 3, 4, 5, 6, 7}) + Discontinua(8, 8, 8, 13);
     const Ps doce = ocho + Trazos(lineas, {9, 10, 11}) + Discontinua(12, 12, 12, 17);
@@ -247,7 +247,7 @@ TEST(ExportarPuerta, OnlyExactlyDobleHasTwelveSegmentsWithTwoDashedSwings) {
     }
 }
 
-TEST(ExportarPuerta, SwingLineAsFourDashesOfWholeTwipSteps) {
+TEST(ExportarPuerta, LineaDeGiroEnCuatroTrazosDePasosDeTwipsEnteros) {
     struct Caso {
         const char* nombre;
         Linea linea;
@@ -289,7 +289,7 @@ TEST(ExportarPuerta, SwingLineAsFourDashesOfWholeTwipSteps) {
     }
 }
 
-TEST(ExportarPuerta, ALongSwingLineInADoorIsExportedInFull) {
+TEST(ExportarPuerta, UnaLineaDeGiroLargaSeExportaEntera) {
     Dibujo d;
     Lineas lineas = Numeradas(8, 0);
     lineas[7] = {0, 100, 60000, 100};
@@ -299,7 +299,7 @@ TEST(ExportarPuerta, ALongSwingLineInADoorIsExportedInFull) {
     EXPECT_EQ(todo.back(), P::Segmento(51426, 100, 60000, 100));
 }
 
-TEST(ExportarTextoLibre, PrintedAtItsWholeTwipPlaceInItsOwnSize) {
+TEST(ExportarTextoLibre, SeImprimeEnSuPosicionEnTwipsEnterosConSuTamano) {
     struct Caso {
         float left, top;
         double puntos;
@@ -318,7 +318,7 @@ TEST(ExportarTextoLibre, PrintedAtItsWholeTwipPlaceInItsOwnSize) {
     }
 }
 
-TEST(ExportarTextoLibre, APlaceBeyondThirtyTwoBitsDrawsNothingAndTheWalkGoesOn) {
+TEST(ExportarTextoLibre, UnaPosicionMasAllaDe32BitsNoDibujaYElRecorridoSigue) {
     Dibujo d;
     Texto(d, 1, "lejos", 3e9f, 0);
     Texto(d, 2, "cerca", 10, 20);

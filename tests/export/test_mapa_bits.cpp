@@ -117,7 +117,7 @@ QString Ruta(const char* archivo) {
 
 } // namespace
 
-TEST(MapaBits, ThresholdAtMidGreyNeverDithers) {
+TEST(MapaBits, UmbralEnGrisMedioSinTramado) {
     QImage im(16, 2, QImage::Format_RGB32);
     for (int x = 0; x < 16; ++x) {
         im.setPixel(x, 0, qRgb(128, 128, 128)); // a mid-grey row stays all white
@@ -178,7 +178,7 @@ TEST(MapaBits, CadaColorYCadaAnchoDanElBitDeSuGris) {
     }
 }
 
-TEST(MapaBits, UncompressedOneBitFileWithATwoColourTable) {
+TEST(MapaBits, ArchivoDeUnBitSinComprimirConTablaDeDosColores) {
     QImage im(37, 3, QImage::Format_RGB32);
     im.fill(Qt::white);
     im.setPixel(0, 0, qRgb(0, 0, 0));
@@ -224,7 +224,7 @@ TEST(MapaBits, UncompressedOneBitFileWithATwoColourTable) {
     EXPECT_EQ(qGray(leida.pixel(35, 2)), 255);
 }
 
-TEST(MapaBits, ASmallFlatIsBlackExactlyOnItsSegmentsAndMatchesTheGoldenFile) {
+TEST(MapaBits, UnPisoPequenoEsNegroJustoEnSusSegmentosYCoincideConSuArchivoDeReferencia) {
     const Piso piso;
     const QByteArray b = CodificarBmpUnBit(piso.Imagen());
     ASSERT_EQ(Leer32(b, 18), 200u);
@@ -245,7 +245,7 @@ TEST(MapaBits, ASmallFlatIsBlackExactlyOnItsSegmentsAndMatchesTheGoldenFile) {
     EXPECT_EQ(f.readAll(), b);
 }
 
-TEST(MapaBits, SavedAtOnceAndAFailureLeavesTheOldFile) {
+TEST(MapaBits, SeGuardaDeUnaVezYUnFalloDejaElArchivoAnterior) {
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
     QImage im(8, 8, QImage::Format_RGB32);

@@ -58,7 +58,7 @@ const CasoRecorte kCasos[] = {
 
 } // namespace
 
-TEST(Recorte, CropRectanglePushedBackInsideAndClippedToThePicture) {
+TEST(Recorte, ElRectanguloDeRecorteVuelveDentroYSeCortaALaImagen) {
     for (const CasoRecorte& c : kCasos) {
         SCOPED_TRACE(c.nombre);
         SeleccionRecorte s;
@@ -79,7 +79,7 @@ TEST(Recorte, CropRectanglePushedBackInsideAndClippedToThePicture) {
     }
 }
 
-TEST(Recorte, HeightRecordedInWholeTwipsHalvesToEven) {
+TEST(Recorte, LaAlturaEnTwipsEnterosRedondeaLosMediosAPar) {
     SeleccionRecorte s;
     s.Shape1 = {0, 0, 300, 1507.5f, true};
     s.Soltar(kW, kH);
@@ -89,7 +89,7 @@ TEST(Recorte, HeightRecordedInWholeTwipsHalvesToEven) {
     EXPECT_EQ(s.SelAlto, 1506);
 }
 
-TEST(Recorte, AMovedFrameKeepsFractionsAcrossAndWholeTwipsDown) {
+TEST(Recorte, UnMarcoMovidoConservaFraccionesEnHorizontalYTwipsEnterosEnVertical) {
     SeleccionRecorte s;
     s.Shape1 = {500, 500, 1000, 1000, true};
     s.Soltar(kW, kH);
@@ -105,7 +105,7 @@ TEST(Recorte, AMovedFrameKeepsFractionsAcrossAndWholeTwipsDown) {
     EXPECT_EQ(s.Shape1.Width, 1000);
 }
 
-TEST(Recorte, PressOnTheBorderIsInsideAndJustPastItIsANewFrame) {
+TEST(Recorte, PulsarEnElBordeEsDentroYJustoFueraEsUnMarcoNuevo) {
     struct Caso {
         float x, y;
         const char* estado;
@@ -129,7 +129,7 @@ TEST(Recorte, PressOnTheBorderIsInsideAndJustPastItIsANewFrame) {
     }
 }
 
-TEST(Recorte, AGrowingFramePastTheViewportAsksForAScrollStep) {
+TEST(Recorte, UnMarcoQueCrecePasadoElVisorPideUnPasoDeDesplazamiento) {
     SeleccionRecorte s;
     s.Pulsar(7000, 5000);
     s.Mover(1, 7000, 5000, 0, 0, 8145, 5925);

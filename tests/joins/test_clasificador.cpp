@@ -193,13 +193,11 @@ TEST_F(Clasificador, LasParalelasSoloDanElAviso) {
         e.ParedPrimera = ParedDibujada(e, 1000, 1000, a, 2000);
         e.ParedSegunda = ParedDibujada(e, 1500, 3000, b, 2000);
         const Cara antes = CaraDe(e, 2, 1);
-        e.Respuesta = QStringLiteral("x");
         servicios.respuestas.push_back(vbOK);
         UnionParedes(e);
         EXPECT_EQ(CaraDe(e, 2, 1), antes);
         EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
         EXPECT_EQ(e.NumPared, 3);
-        EXPECT_EQ(e.Respuesta, QStringLiteral("x"));
     }
     ASSERT_EQ(servicios.mensajes.size(), 3u);
     EXPECT_EQ(servicios.mensajes[0].texto,
@@ -223,14 +221,12 @@ TEST_F(Clasificador, ConLasDosParedesCortasSeOfreceUnaEsquina) {
                              "ni una unión en 'T'. ¿Desea realizar una unión en esquina?"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("7"));
     EXPECT_EQ(Caras(), antes);
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 0);
     EXPECT_EQ(punteros, (std::vector<std::string>{"defecto", "cruz"}));
 
     servicios.respuestas.push_back(vbYes);
     UnionParedes(d);
-    EXPECT_EQ(d.Respuesta, QStringLiteral("6"));
     EXPECT_EQ(d.NumPared, 3);
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 1);
     EXPECT_EQ(d.Pared(2).NumeroGrupo, 1);
@@ -243,8 +239,8 @@ TEST_F(Clasificador, ConLasDosParedesCortasSeOfreceUnaEsquina) {
     EXPECT_EQ(CaraDe(d, 1, 3).Y2, CaraDe(d, 2, 3).Y2);
 }
 
-// With a vertical wall part A never holds, and with a horizontal first wall part B
-// never does: such an L is no corner offer, and no X or T either.
+// With a vertical wall the meeting point is never outside both by X, and with a
+// horizontal first wall never by Y: such an L is no corner offer, and no X or T either.
 TEST_F(Clasificador, UnaEseConUnaVerticalYUnaHorizontalNoSeOfreceComoEsquina) {
     d.FactorZoomActual = 1.0;
     Elegir(Colocar(d, 0, Antes), Colocar(d, 90, Antes));

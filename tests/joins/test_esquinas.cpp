@@ -240,7 +240,7 @@ TEST_F(Esquinas, CaraPorCaraEnCadaCuadrante) {
     EXPECT_EQ(d.TotalGrupos, int16_t(std::size(kCasos)));
 }
 
-// The worked corner: faces as given, x = 0 included.
+// A corner of known faces, x = 0 included.
 TEST_F(Esquinas, EsquinaDeEjemploEnLosDosOrdenes) {
     for (bool verticalPrimero : {false, true}) {
         SCOPED_TRACE(verticalPrimero);

@@ -29,8 +29,6 @@ TEST(PuntoUnion, CruceDeLasRectas) {
         PuntoUnion(d, SegmentoDe(c.l1), SegmentoDe(c.l2));
         EXPECT_EQ(d.PuntoUnionX, c.x);
         EXPECT_EQ(d.PuntoUnionY, c.y);
-        EXPECT_EQ(d.Recta1X1, c.l1.X1);
-        EXPECT_EQ(d.Recta2Y2, c.l2.Y2);
     }
 }
 

@@ -192,14 +192,9 @@ TEST(RutinasXTEjemplos, PiezasCarasTapasYLongitudes) {
     }
 }
 
-TEST_F(RutinasXT, LosPuntosDeCruceSeGuardanEnSimple) {
+TEST_F(RutinasXT, ElUltimoCruceQuedaEnElPuntoDeUnion) {
     Preparar(kCasos[0]);
     UnionXPosPos(d);
-    const float esperado[] = {3000, 2000, 3200, 2000, 3000, 2200, 3200, 2200};
-    const float leido[] = {d.CruceX1, d.CruceY1, d.CruceX2, d.CruceY2,
-                           d.CruceX3, d.CruceY3, d.CruceX4, d.CruceY4};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(leido[i], esperado[i]) << i;
     // The last crossing computed is P33, F's face 3 with S's face 3.
     EXPECT_EQ(d.PuntoUnionX, 3200);
     EXPECT_EQ(d.PuntoUnionY, 2200);
@@ -237,25 +232,25 @@ TEST_F(RutinasXT, UnErrorTerminaLaRutinaConservandoLoHecho) {
     EXPECT_EQ(d.NumPared, 3);
 }
 
-// With parallel axis walls the first crossing fails at once, leaving F's face 1 in the
-// working copy of the first line: that tells which wall took the role F.
-TEST(RutinasXTRoles, ConAngulosIgualesFEsLaSegunda) {
+// With parallel axis walls the first crossing fails at once, before any face moves.
+TEST(RutinasXTParalelas, FallanSinTocarNingunaCara) {
     const struct {
         void (*rutina)(Dibujo&);
         int16_t aP, aS;
-        int16_t F;
     } casos[] = {
-        {UnionXPosPos, 0, 0, 2},         {UnionXPosNeg, -90, -90, 2},
-        {UnionTPos90Up, 90, 90, 2},      {UnionTPos90Left, 0, 0, 2},
-        {UnionTPos270Up, 0, 0, 2},       {UnionTPos270Right, 90, 90, 2},
-        {UnionTPos270Down, -90, -90, 1}, {UnionTPos270Left, -90, -90, 1},
+        {UnionXPosPos, 0, 0},         {UnionXPosNeg, -90, -90},     {UnionTPos90Up, 90, 90},
+        {UnionTPos90Left, 0, 0},      {UnionTPos270Up, 0, 0},       {UnionTPos270Right, 90, 90},
+        {UnionTPos270Down, -90, -90}, {UnionTPos270Left, -90, -90},
     };
     for (const auto& c : casos) {
         Dibujo d;
         d.ParedPrimera = ParedDibujada(d, 1000, 1000, c.aP, 2000);
         d.ParedSegunda = ParedDibujada(d, 7000, 9000, c.aS, 2000);
+        const Cara antes[] = {CaraDe(d, 1, 1), CaraDe(d, 1, 3), CaraDe(d, 2, 1), CaraDe(d, 2, 3)};
         EXPECT_THROW(c.rutina(d), ErrorEjecucion);
-        EXPECT_EQ(d.Recta1X1, d.LineaPared(c.F, 1).X1) << c.aP;
+        const Cara despues[] = {CaraDe(d, 1, 1), CaraDe(d, 1, 3), CaraDe(d, 2, 1), CaraDe(d, 2, 3)};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(despues[i], antes[i]) << c.aP << " " << i;
         EXPECT_EQ(d.NumPared, 3);
     }
 }

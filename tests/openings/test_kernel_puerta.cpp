@@ -1,4 +1,4 @@
-// The door kernel: the worked example in full, leaves and swing lines, the
+// The door kernel: one door in full, leaves and swing lines, the
 // half-even frame width, the side taken from the door's own angle, the redraw,
 // the selection steps and the slots and walls it must pass over.
 #include "openings/KernelPuerta.h"

@@ -1,4 +1,4 @@
-// The window kernel: the worked example in full, the sides and shifts, the
+// The window kernel: one window in full, the sides and shifts, the
 // redraw, the selection steps and the slots and walls it must pass over.
 #include "openings/KernelVentana.h"
 

@@ -1,5 +1,6 @@
 #include "sheet/Desplazamiento.h"
 
+#include "BarrasPrueba.h"
 #include "ControlPrueba.h"
 
 #include <gtest/gtest.h>

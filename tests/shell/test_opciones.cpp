@@ -2,6 +2,7 @@
 // filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
 // "Cancelar" and Escape.
 #include "ArchivosPrueba.h"
+#include "BarrasPrueba.h"
 #include "ControlesDialogo.h"
 #include "DiscoPequeno.h"
 #include "ServiciosPrueba.h"

@@ -57,7 +57,6 @@ TEST_F(Ventana, BordeElevadoSoloSobreUnBoton) {
     Apuntar(w.SSPanel1(), QPoint(520, 20)); // between "Ayuda" and "Salir"
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(w.BttPrincipal(i)->BordeElevado()) << i;
-    EXPECT_EQ(d.Contador, 10);
 }
 
 TEST_F(Ventana, ElPunteroSobreLaHojaQuitaElBorde) {
@@ -108,14 +107,12 @@ TEST_F(Ventana, SalirRespondidoNoSigue) {
                              "¿Desea abandonar el programa ahora?"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("7"));
     EXPECT_TRUE(w.llamadas.empty());
 }
 
 TEST_F(Ventana, SalirRespondidoSiTermina) {
     servicios.respuestas = {vbYes};
     QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
-    EXPECT_EQ(d.Respuesta, QStringLiteral("6"));
     EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
 }
 

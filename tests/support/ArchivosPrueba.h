@@ -1,6 +1,9 @@
-// Files of the tests: bytes written to a path and read back, and a settings file
-// Plv.ini in a temporary folder of the test's own.
+// Files of the tests: bytes written to a path and read back, one value stored in
+// a settings file, and a settings file Plv.ini in a temporary folder of the
+// test's own.
 #pragma once
+
+#include "platform/ArchivoIni.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,6 +22,15 @@ inline QByteArray LeerArchivo(const QString& ruta) {
     QFile f(ruta);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
     return f.readAll();
+}
+
+// Stores one value, creating the file, section and key as needed; a failed write
+// leaves the old file and is not reported.
+inline void EscribirIni(const QString& ruta, const QString& seccion, const QString& clave,
+                        const QString& valor) {
+    DocumentoIni doc = DocumentoIni::Leer(ruta);
+    doc.Fijar(seccion, clave, valor);
+    doc.Guardar(ruta);
 }
 
 class PlvTemporal {

@@ -86,7 +86,6 @@ void InteraccionParedes::Separar(int16_t Index) {
                        "pared seleccionada") +
             QStringLiteral("\r\r") + QStringLiteral("¿ Desea seguir adelante ?"),
         vbYesNo + vbQuestion, QStringLiteral("Desagrupar Paredes"));
-    d_.Respuesta = QString::number(respuesta);
     if (respuesta == vbNo)
         return;
     const int16_t g = d_.Pared.Leer(Index).NumeroGrupo;

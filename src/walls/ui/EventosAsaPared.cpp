@@ -158,7 +158,6 @@ void InteraccionParedes::AbreParedProp(int16_t Index, bool ComprobarArrastre) {
                            "hacer modificaciones en la misma primero debe desagruparla.") +
                 QChar('\r') + QStringLiteral("¿Desea desagruparla ahora?"),
             vbYesNo + vbQuestion, QStringLiteral("Aviso"));
-        d_.Respuesta = QString::number(respuesta);
         if (respuesta == vbNo)
             return;
         Paso([&] { d_.Pared(Index).NumeroGrupo = 0; });

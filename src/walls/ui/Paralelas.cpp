@@ -1,6 +1,6 @@
 #include "walls/ui/Paralelas.h"
 
-#include "drawing/QuedaHueco.h"
+#include "drawing/QuedaSitio.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Numeros.h"
 #include "platform/Paso.h"
@@ -149,11 +149,11 @@ void Paralelas::Command1_Click() {
     }
     // At the wall counter's limit the user is told, as the palettes do, and the
     // dialog closes with nothing made.
-    const bool hueco = QuedaHueco(d_, TipoElemento::Pared);
-    if (hueco)
+    const bool sitio = QuedaSitio(d_, TipoElemento::Pared);
+    if (sitio)
         AplicarParalela(d_, e_, VarPared, *distancia, Punto1->Pulsado());
     cerrado_ = true;
-    done(hueco ? QDialog::Accepted : QDialog::Rejected);
+    done(sitio ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void Paralelas::Command2_Click() {

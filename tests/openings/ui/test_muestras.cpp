@@ -1,6 +1,5 @@
-// The previews of the window and door dialogs: the worked coordinates of each
-// as data, and how they follow the angle, the wall's type, the face and the
-// leaves.
+// The previews of the window and door dialogs: every coordinate of each as
+// data, and how they follow the angle, the wall's type, the face and the leaves.
 #include "openings/ui/MuestraPuerta.h"
 #include "openings/ui/MuestraVentana.h"
 

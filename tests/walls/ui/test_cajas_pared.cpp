@@ -243,7 +243,7 @@ TEST_F(CajasPared, ParalelasTomaORechazaLaDistancia) {
             Clic(Control<QPushButton>(dlg, "Command2"));
         });
         InteraccionParedes w{d, e};
-        w.ParedPickCentro_MouseUp(fuente, 1, 0, 0, 0);
+        w.ParedPick_MouseUp(fuente, 1, 0, 0, 0);
         EXPECT_TRUE(s.dialogos.empty());
         if (!c.tomada) {
             EXPECT_EQ(d.NumPared, nueva);

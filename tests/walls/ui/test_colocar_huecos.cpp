@@ -61,7 +61,7 @@ TEST_F(ColocarHueco, LaPrimeraVentanaAgrupaLaParedYLaSegundaNo) {
     d.TotalGrupos = 4;
     const int16_t v = PaletaVentana();
     Pulsar("VentanaProp", "Command1");
-    w.ParedPickCentro_MouseUp(p, 2, 0, 0, 0); // any handle, any button
+    w.ParedPick_MouseUp(p, 2, 0, 0, 0); // any handle, any button
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(e.punteros, std::vector<char>{'C'});
     const ElementoVentana& ventana = d.Ventana.Leer(v);
@@ -87,7 +87,7 @@ TEST_F(ColocarHueco, UnaPuertaCanceladaSeDescarga) {
     const int16_t p = Pared("Tabique", 0, 0);
     const int16_t n = PaletaPuerta();
     Pulsar("PuertaProp", "Command2");
-    w.ParedPickBIS_MouseUp(p, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(p, 1, 0, 0, 0);
     EXPECT_FALSE(d.Puerta.Existe(n));
     EXPECT_EQ(d.NumPuerta, n + 1);
     EXPECT_EQ(d.Pared.Leer(p).NumeroGrupo, 0);
@@ -142,14 +142,14 @@ TEST_F(ColocarHueco, ConArrastreDiferidoElClicTambienColoca) {
     d.NoDrag = false;
     const int16_t p = Pared("Tabique", 0, 0);
     const int16_t v = PaletaVentana();
-    w.ParedPick_MouseDown(p, 1, 0, 30, 30);
+    w.MouseDown(AsaPared::Inicio, p, 1, 0, 30, 30);
     EXPECT_TRUE(e.arrastres.empty());
     Pulsar("VentanaProp", "Command1");
     w.ParedPick_MouseUp(p, 1, 0, 30, 30);
     EXPECT_EQ(d.Ventana.Leer(v).Estado, EstadoElemento::Edicion);
 
     // With nothing pending the press still starts the drag.
-    w.ParedPick_MouseDown(p, 1, 0, 30, 30);
+    w.MouseDown(AsaPared::Inicio, p, 1, 0, 30, 30);
     EXPECT_EQ(e.arrastres, std::vector<int16_t>{p});
 }
 

@@ -225,7 +225,7 @@ protected:
     void Abrir(std::function<void(QDialog&)> accion) {
         d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back(std::move(accion));
-        w.ParedPickCentro_MouseUp(1, 1, 0, 0, 0);
+        w.ParedPick_MouseUp(1, 1, 0, 0, 0);
     }
     InteraccionParedes w{d, e};
 };

@@ -38,7 +38,7 @@ TEST_F(Interaccion, PasarDeUnaParedAOtra) {
     d.VentanaResaltada = 5;
     d.PuertaResaltada = 6;
 
-    w.ParedPick_MouseMove(a, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Inicio, a, 0, 0, 10, 10);
     EXPECT_EQ(d.ModoActual, Modo::Flecha);
     EXPECT_EQ(e.punteros, std::vector<char>{'F'});
     EXPECT_EQ(Colores(a), Todos(kResaltado));
@@ -46,7 +46,7 @@ TEST_F(Interaccion, PasarDeUnaParedAOtra) {
 
     // From A's start handle to B's end handle: A goes white, and so do the last
     // window and door highlighted.
-    w.ParedPickBIS_MouseMove(b, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Fin, b, 0, 0, 10, 10);
     EXPECT_EQ(Colores(a), Todos(kBlanco));
     EXPECT_EQ(Colores(b), Todos(kResaltado));
     EXPECT_EQ(e.ventanas, std::vector<int16_t>{5});
@@ -54,11 +54,11 @@ TEST_F(Interaccion, PasarDeUnaParedAOtra) {
     EXPECT_EQ(d.ParedResaltada, b);
 
     // Within B's own handles nothing is cleared.
-    w.ParedPickCentro_MouseMove(b, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Centro, b, 0, 0, 10, 10);
     EXPECT_EQ(e.ventanas.size(), 1u);
 
     // From B's end handle to A's start handle: B goes white, windows and doors stay.
-    w.ParedPick_MouseMove(a, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Inicio, a, 0, 0, 10, 10);
     EXPECT_EQ(Colores(b), Todos(kBlanco));
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(e.ventanas.size(), 1u);
@@ -67,12 +67,12 @@ TEST_F(Interaccion, PasarDeUnaParedAOtra) {
 TEST_F(Interaccion, LaParedSeleccionadaSigueRoja) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     const int16_t b = ParedDibujada(d, 1000, 3000, 0);
-    w.ParedPick_MouseDown(a, 1, 0, 10, 10);
+    w.MouseDown(AsaPared::Inicio, a, 1, 0, 10, 10);
     w.ParedPick_MouseUp(a, 1, 0, 10, 10);
-    w.ParedPick_MouseMove(a, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Inicio, a, 0, 0, 10, 10);
     EXPECT_EQ(Colores(a), Todos(kRojo));
     const size_t ventanas = e.ventanas.size(); // the press set back slot 0's
-    w.ParedPickBIS_MouseMove(b, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Fin, b, 0, 0, 10, 10);
     EXPECT_EQ(Colores(a), Todos(kRojo));
     EXPECT_EQ(e.ventanas.size(), ventanas); // nothing cleared next to a selected wall
 }
@@ -81,8 +81,8 @@ TEST_F(Interaccion, EnModoParedLasAsasNoHacenNada) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     d.ModoActual = Modo::Pared;
     d.ParedResaltada = 7;
-    w.ParedPick_MouseMove(a, 1, 0, 10, 10);
-    w.ParedPickCentro_MouseMove(a, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Inicio, a, 1, 0, 10, 10);
+    w.MouseMove(AsaPared::Centro, a, 0, 0, 10, 10);
     EXPECT_EQ(d.ModoActual, Modo::Pared);
     EXPECT_EQ(d.ParedResaltada, 7);
     EXPECT_EQ(Colores(a), Todos(kBlanco));
@@ -92,7 +92,7 @@ TEST_F(Interaccion, EnModoParedLasAsasNoHacenNada) {
 TEST_F(Interaccion, UnaParedBorradaSePasaPorAlto) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     d.ParedResaltada = 9; // deleted long ago
-    w.ParedPickBIS_MouseMove(a, 0, 0, 10, 10);
+    w.MouseMove(AsaPared::Fin, a, 0, 0, 10, 10);
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(d.ParedResaltada, a);
 }
@@ -101,9 +101,9 @@ TEST_F(Interaccion, EnUnaOperacionSoloSeMarca) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     const float left = d.ParedPick(a).Left;
     d.ModoActual = Modo::Union1;
-    w.ParedPick_MouseDown(a, 1, 0, 10, 10);
+    w.MouseDown(AsaPared::Inicio, a, 1, 0, 10, 10);
     d.ParedPick(a).BackColor = kBlanco;
-    w.ParedPick_MouseMove(a, 1, 0, 200, 200);
+    w.MouseMove(AsaPared::Inicio, a, 1, 0, 200, 200);
     EXPECT_EQ(d.ModoActual, Modo::Union1);
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(d.ParedPick(a).Left, left);
@@ -115,8 +115,8 @@ TEST_F(Interaccion, UnaParedAgrupadaNoSeMueve) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     d.Pared(a).NumeroGrupo = 2;
     const Segmento cara = d.LineaPared(a, kCara1);
-    w.ParedPickCentro_MouseDown(a, 1, 0, 40, 40);
-    w.ParedPickCentro_MouseMove(a, 1, 0, 340, 240);
+    w.MouseDown(AsaPared::Centro, a, 1, 0, 40, 40);
+    w.MouseMove(AsaPared::Centro, a, 1, 0, 340, 240);
     EXPECT_EQ(d.LineaPared(a, kCara1).X1, cara.X1);
     EXPECT_EQ(d.ParedPickCentro(a).Left, 1955);
     EXPECT_EQ(Colores(a), Todos(kRojo));
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Asas, Arrastre,
 TEST_F(Interaccion, DosBotonesMarcanEnVezDeArrastrar) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
     const float left = d.ParedPick(a).Left;
-    w.ParedPick_MouseMove(a, 3, 0, 200, 200);
+    w.MouseMove(AsaPared::Inicio, a, 3, 0, 200, 200);
     EXPECT_EQ(Colores(a), Todos(kResaltado));
     EXPECT_EQ(d.ParedPick(a).Left, left);
     EXPECT_EQ(e.movimientos, 0);
@@ -180,7 +180,7 @@ TEST_F(Interaccion, DosBotonesMarcanEnVezDeArrastrar) {
 
 TEST_F(Interaccion, PulsarGuardaElAgarreRedondeadoAlPar) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    w.ParedPickBIS_MouseDown(a, 2, 0, 12.5f, 13.5f);
+    w.MouseDown(AsaPared::Fin, a, 2, 0, 12.5f, 13.5f);
     EXPECT_EQ(d.AgarreX, 12);
     EXPECT_EQ(d.AgarreY, 14);
     EXPECT_EQ(d.IndiceActivo, a);
@@ -192,7 +192,7 @@ TEST_F(Interaccion, PulsarGuardaElAgarreRedondeadoAlPar) {
 TEST_F(Interaccion, SoltarArrastreMueveTodaLaPared) {
     d.NoDrag = false;
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    w.ParedPickBIS_MouseDown(a, 1, 0, 30, 40);
+    w.MouseDown(AsaPared::Fin, a, 1, 0, 30, 40);
     EXPECT_EQ(e.arrastres, std::vector<int16_t>{a});
     w.ParedPick_DragDrop(a, 5030, 2040);
     EXPECT_FLOAT_EQ(d.ParedPickBIS(a).Left, 5000);
@@ -203,17 +203,17 @@ TEST_F(Interaccion, SoltarArrastreMueveTodaLaPared) {
     EXPECT_FLOAT_EQ(d.Pared(a).InicialX, 3045);
 
     d.Pared(a).NumeroGrupo = 1;
-    w.ParedPick_MouseDown(a, 1, 0, 30, 40);
+    w.MouseDown(AsaPared::Inicio, a, 1, 0, 30, 40);
     w.ParedPick_DragDrop(a, 9000, 9000);
     EXPECT_FLOAT_EQ(d.ParedPick(a).Left, 3000);
 }
 
 TEST_F(Interaccion, DobleClicAbreElDialogoSoloEnFlechaYConArrastreInmediato) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0);
-    w.ParedPick_DblClick(a); // "Aspa": nothing
+    w.DblClick(AsaPared::Inicio, a); // "Aspa": nothing
     d.ModoActual = Modo::Flecha;
     d.NoDrag = false;
-    w.ParedPickBIS_DblClick(a);
+    w.DblClick(AsaPared::Fin, a);
     d.NoDrag = true;
     int16_t abierto = 0;
     s.dialogos.push_back([&](QDialog& dlg) {
@@ -222,7 +222,7 @@ TEST_F(Interaccion, DobleClicAbreElDialogoSoloEnFlechaYConArrastreInmediato) {
         abierto = p->VarPared;
         p->Botones_Click(0);
     });
-    w.ParedPickCentro_DblClick(a);
+    w.DblClick(AsaPared::Centro, a);
     EXPECT_EQ(abierto, a);
     EXPECT_TRUE(d.Pared.Existe(a)); // "Cancelar" keeps a wall that is not new
 }
@@ -239,7 +239,6 @@ TEST_F(Interaccion, AbrirUnaParedAgrupada) {
     EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_EQ(s.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_TRUE(s.mensajes[0].texto.endsWith(QStringLiteral("¿Desea desagruparla ahora?")));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("7"));
     EXPECT_EQ(d.Pared(a).NumeroGrupo, 3);
     EXPECT_TRUE(e.huecos.empty());
 
@@ -270,7 +269,7 @@ TEST_F(Interaccion, ParalelaAbreSuDialogo) {
         var = static_cast<Paralelas&>(dlg).VarPared;
         static_cast<Paralelas&>(dlg).Command2_Click();
     });
-    w.ParedPickCentro_MouseUp(a, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(a, 1, 0, 0, 0);
     EXPECT_EQ(var, a);
     EXPECT_EQ(e.punteros, std::vector<char>{'C'});
     EXPECT_EQ(d.NumPared, 2);
@@ -285,7 +284,7 @@ TEST_F(Interaccion, EsquinaConLaMismaParedAvisa) {
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_TRUE(e.punteros.empty());
     s.respuestas.push_back(vbOK);
-    w.ParedPickBIS_MouseUp(a, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(a, 1, 0, 0, 0);
     ASSERT_EQ(s.mensajes.size(), 1u);
     EXPECT_EQ(
         s.mensajes[0].texto,
@@ -302,8 +301,8 @@ TEST_F(Interaccion, EsquinaDeDosParedes) {
     const int16_t a = ParedDibujada(d, 1000, 1000, 0, 2000);
     const int16_t b = ParedDibujada(d, 1000, 3000, 90, 2000);
     d.ModoActual = Modo::PrimeraPared;
-    w.ParedPickBIS_MouseUp(a, 1, 0, 0, 0);
-    w.ParedPickCentro_MouseUp(b, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(a, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(b, 1, 0, 0, 0);
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_EQ(d.ParedSegunda, b);
@@ -322,9 +321,9 @@ TEST_F(Interaccion, UnionEnTDeDosParedes) {
     const int16_t a = ParedDibujada(d, 1000, 2000, 0, 4000);
     const int16_t b = ParedDibujada(d, 3000, 1900, 90, 2000);
     d.ModoActual = Modo::Union1;
-    w.ParedPickBIS_MouseUp(a, 2, 0, 0, 0); // the right button picks as well
+    w.ParedPick_MouseUp(a, 2, 0, 0, 0); // the right button picks as well
     EXPECT_EQ(d.ModoActual, Modo::Union2);
-    w.ParedPickCentro_MouseUp(b, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(b, 1, 0, 0, 0);
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
     EXPECT_EQ(d.ParedPrimera, a);
     EXPECT_EQ(d.ParedSegunda, b);
@@ -366,14 +365,13 @@ protected:
 
 TEST_F(Separar, SiDesagrupaTodoElGrupo) {
     s.respuestas.push_back(vbYes);
-    w.ParedPickBIS_MouseUp(2, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(2, 1, 0, 0, 0);
     ASSERT_EQ(s.mensajes.size(), 1u);
     EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Desagrupar Paredes"));
     EXPECT_EQ(s.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_EQ(s.mensajes[0].texto,
               QStringLiteral("Esta acción desagrupará todas las paredes del grupo al que "
                              "pertenece la pared seleccionada\r\r¿ Desea seguir adelante ?"));
-    EXPECT_EQ(d.Respuesta, QStringLiteral("6"));
     for (int16_t n : {1, 2, 4}) {
         EXPECT_EQ(d.Pared(n).NumeroGrupo, 0);
         EXPECT_TRUE(d.Pared(n).Visible2);
@@ -415,7 +413,7 @@ TEST_P(FinArrastre, AlineaSoloConImanYSinGrupo) {
     ParedDibujada(d, 5000, 5000, 0);
     d.Pared(a).NumeroGrupo = c.grupo;
     d.ModoActual = c.modo;
-    w.ParedPickCentro_MouseUp(a, 1, 0, 0, 0);
+    w.ParedPick_MouseUp(a, 1, 0, 0, 0);
     EXPECT_EQ(d.LineaPared(a, kCara1).X1, c.alinea ? 1200.0f : 1234.5f);
     EXPECT_EQ(d.LineaPared(a, kCara1).Y1, c.alinea ? 950.0f : 987.6f);
     EXPECT_EQ(d.ModoActual, c.modo);

@@ -7,4 +7,4 @@
 // The kind's counter must stay a 16-bit number after it is raised. When it would
 // not, the "Aviso" "No se pueden crear más elementos de este tipo." is shown and
 // nothing may be loaded.
-bool QuedaHueco(const Dibujo& d, TipoElemento tipo);
+bool QuedaSitio(const Dibujo& d, TipoElemento tipo);

@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(Exportar, EmptySketchOpensTheDialogWithABlankPictureOfTheSheetsSize) {
+TEST_F(Exportar, UnDibujoVacioAbreElDialogoConUnaImagenEnBlancoDelTamanoDeLaHoja) {
     Dibujo vacio;
     vacio.Picture1().Width = 15000;
     vacio.Picture1().Height = 9007; // a part of a pixel is a whole pixel
@@ -109,7 +109,7 @@ TEST_F(Exportar, EmptySketchOpensTheDialogWithABlankPictureOfTheSheetsSize) {
     EXPECT_TRUE(mostrado);
 }
 
-TEST_F(Exportar, ElementsAreDrawnIntoThePicture) {
+TEST_F(Exportar, LosElementosSeDibujanEnLaImagen) {
     Mostrar([](ImageCrop& c) {
         EXPECT_EQ(Negros(c.Imagen()), Negros(c.Imagen().copy(0, 20, 1000, 1)));
         EXPECT_GE(Negros(c.Imagen()), 50);
@@ -117,7 +117,7 @@ TEST_F(Exportar, ElementsAreDrawnIntoThePicture) {
     });
 }
 
-TEST_F(Exportar, SmallSheetDisablesTheScrollBars) {
+TEST_F(Exportar, UnaHojaPequenaDesactivaLasBarras) {
     d.Picture1().Width = 8145;
     d.Picture1().Height = 5925;
     Mostrar([](ImageCrop& c) {
@@ -130,7 +130,7 @@ TEST_F(Exportar, SmallSheetDisablesTheScrollBars) {
     });
 }
 
-TEST_F(Exportar, TooLargeASheetIsRefusedBeforeDrawing) {
+TEST_F(Exportar, UnaHojaDemasiadoGrandeSeRechazaAntesDeDibujar) {
     const std::pair<float, float> lados[] = {{1e7f, 15000},
                                              {600000, 15000},
                                              {std::numeric_limits<float>::infinity(), 15000},
@@ -147,7 +147,7 @@ TEST_F(Exportar, TooLargeASheetIsRefusedBeforeDrawing) {
     }
 }
 
-TEST_F(Exportar, ScrollBarsPanThePictureByThePercentageOfItsOverhang) {
+TEST_F(Exportar, LasBarrasDesplazanLaImagenPorElPorcentajeDeLoQueSobra) {
     Mostrar([](ImageCrop& c) {
         Control<QScrollBar>(c, "HScroll1")->setValue(50);
         Control<QScrollBar>(c, "VScroll1")->setValue(100);
@@ -157,7 +157,7 @@ TEST_F(Exportar, ScrollBarsPanThePictureByThePercentageOfItsOverhang) {
     });
 }
 
-TEST_F(Exportar, NewFrameGrowsRightAndDownFromThePressAndIsCroppedOnRelease) {
+TEST_F(Exportar, UnMarcoNuevoCreceDesdeLaPulsacionYSeRecortaAlSoltar) {
     Mostrar([](ImageCrop& c) {
         QWidget* w = Vista(c);
         QTest::mousePress(w, Qt::LeftButton, {}, {100, 100});
@@ -181,7 +181,7 @@ TEST_F(Exportar, NewFrameGrowsRightAndDownFromThePressAndIsCroppedOnRelease) {
     });
 }
 
-TEST_F(Exportar, PressInsideTheFrameMovesItAndTheCropFollows) {
+TEST_F(Exportar, PulsarDentroDelMarcoLoMueveYElRecorteLoSigue) {
     Mostrar([](ImageCrop& c) {
         Arrastrar(c, {100, 100}, {300, 200});
         QWidget* w = Vista(c);
@@ -200,7 +200,7 @@ TEST_F(Exportar, PressInsideTheFrameMovesItAndTheCropFollows) {
     });
 }
 
-TEST_F(Exportar, AGrowingFramePastTheViewportScrollsOneStepAMove) {
+TEST_F(Exportar, UnMarcoQueCrecePasadoElVisorDesplazaUnPasoPorMovimiento) {
     Mostrar([](ImageCrop& c) {
         QWidget* w = Vista(c);
         QTest::mousePress(w, Qt::LeftButton, {}, {400, 300});
@@ -216,7 +216,7 @@ TEST_F(Exportar, AGrowingFramePastTheViewportScrollsOneStepAMove) {
     });
 }
 
-TEST_F(Exportar, ReiniciarHidesTheFrameAndTheNextPressStartsANewOne) {
+TEST_F(Exportar, ReiniciarOcultaElMarcoYLaSiguientePulsacionEmpiezaOtro) {
     Mostrar([](ImageCrop& c) {
         Arrastrar(c, {100, 100}, {300, 200});
         Clic(c, "BotonEdicion3");
@@ -229,7 +229,7 @@ TEST_F(Exportar, ReiniciarHidesTheFrameAndTheNextPressStartsANewOne) {
     });
 }
 
-TEST_F(Exportar, ClipboardReceivesTheFramedArea) {
+TEST_F(Exportar, ElPortapapelesRecibeLaZonaEnmarcada) {
     Mostrar([&](ImageCrop& c) {
         Arrastrar(c, {0, 10}, {100, 30});
         Clic(c, "BotonEdicion1");
@@ -240,7 +240,7 @@ TEST_F(Exportar, ClipboardReceivesTheFramedArea) {
     });
 }
 
-TEST_F(Exportar, NothingFramedAsksAndNoLeavesEverythingAsItWas) {
+TEST_F(Exportar, SinMarcoPreguntaYNoLoDejaTodoComoEstaba) {
     // Never framed, framed by a bare click (no size), and cleared by Reiniciar.
     const std::vector<std::function<void(ImageCrop&)>> sinMarco = {
         [](ImageCrop&) {},
@@ -272,7 +272,7 @@ TEST_F(Exportar, NothingFramedAsksAndNoLeavesEverythingAsItWas) {
     }
 }
 
-TEST_F(Exportar, YesTakesTheWholePicture) {
+TEST_F(Exportar, SiTomaLaImagenEntera) {
     s.respuestas.push_back(vbYes);
     Mostrar([&](ImageCrop& c) {
         Clic(c, "BotonEdicion1");
@@ -282,7 +282,7 @@ TEST_F(Exportar, YesTakesTheWholePicture) {
     });
 }
 
-TEST_F(Exportar, GuardarWritesAOneBitBitmapThroughTheSaveDialog) {
+TEST_F(Exportar, GuardarEscribeUnMapaDeBitsDeUnBitPorElDialogoDeGuardar) {
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
     s.archivos = {ruta, QString(), ruta};
@@ -318,7 +318,7 @@ TEST_F(Exportar, GuardarWritesAOneBitBitmapThroughTheSaveDialog) {
     EXPECT_EQ(qGray(leida.pixel(5, 10)), 255);
 }
 
-TEST_F(Exportar, AFileThatCannotBeWrittenIsReportedByName) {
+TEST_F(Exportar, UnArchivoQueNoSePuedeEscribirSeAvisaPorSuNombre) {
     const QString ruta = QStringLiteral("/no/existe/plano.bmp");
     s.archivos = {ruta};
     s.respuestas.push_back(vbOK);
@@ -376,7 +376,7 @@ TEST_F(ExportarSinReemplazar, EnUnDiscoLlenoElMapaDeBitsAnteriorQueda) {
     }
 }
 
-TEST_F(Exportar, SalirClosesTheDialogAndTheNextExportStartsBlank) {
+TEST_F(Exportar, SalirCierraElDialogoYLaSiguienteExportacionEmpiezaEnBlanco) {
     Mostrar([](ImageCrop& c) {
         Arrastrar(c, {100, 100}, {300, 200});
         Clic(c, "BttCancelar");
