@@ -86,7 +86,8 @@ void Planzor::BttPrincipal_Accion(int Index) {
         Paso([&] { EnviarA(); });
         break;
     case 9: {
-        int respuesta = 0;
+        // A question that could not be asked leaves the program running.
+        int respuesta = vbNo;
         Paso([&] {
             respuesta = servicios().MsgBox(
                 QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
