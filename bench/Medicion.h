@@ -4,7 +4,11 @@
 
 #include "SinControles.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QSettings>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,23 @@ void CadaRondaNuevo(benchmark::State& estado, Hacer hacer, Medir medir) {
         estado.PauseTiming();
         sujeto.reset();
         estado.ResumeTiming();
+    }
+}
+
+// Yardstick: QSettings parses the file and looks one value up. It keeps what it
+// parsed while the file's time stays: each round moves that time on, untimed.
+inline void MedirQSettings(benchmark::State& estado, const QString& ruta, const QString& clave) {
+    QDateTime hora = QFileInfo(ruta).lastModified();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        hora = hora.addSecs(1);
+        QFile f(ruta);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(hora, QFileDevice::FileModificationTime);
+        f.close();
+        estado.ResumeTiming();
+        QSettings s(ruta, QSettings::IniFormat);
+        benchmark::DoNotOptimize(s.value(clave));
     }
 }
 

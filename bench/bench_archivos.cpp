@@ -151,22 +151,10 @@ void BM_EscribirBytes(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
-// Yardstick: QSettings parses the same file and looks one value up. It keeps
-// what it parsed while the file's time stays: each round moves it on.
+// Yardstick: QSettings parses the same file.
 void BM_QSettings(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(int(estado.range(0)));
-    QDateTime hora = QFileInfo(a.ruta).lastModified();
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        hora = hora.addSecs(1);
-        QFile f(a.ruta);
-        f.open(QIODevice::ReadWrite);
-        f.setFileTime(hora, QFileDevice::FileModificationTime);
-        f.close();
-        estado.ResumeTiming();
-        QSettings s(a.ruta, QSettings::IniFormat);
-        benchmark::DoNotOptimize(s.value(QStringLiteral("Cabecera/NumPared")));
-    }
+    MedirQSettings(estado, a.ruta, QStringLiteral("Cabecera/NumPared"));
     Contadores(estado, a);
 }
 

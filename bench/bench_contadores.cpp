@@ -122,22 +122,9 @@ void BM_NuevoTrasContadoresAltos(benchmark::State& estado) {
     }
 }
 
-// Yardstick: QSettings parses the same file and looks one value up; each round
-// moves the file's time on, so that it parses again.
+// Yardstick: QSettings parses the same file.
 void BM_QSettings(benchmark::State& estado) {
-    const Archivo& a = ElArchivo();
-    QDateTime hora = QFileInfo(a.ruta).lastModified();
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        hora = hora.addSecs(1);
-        QFile f(a.ruta);
-        f.open(QIODevice::ReadWrite);
-        f.setFileTime(hora, QFileDevice::FileModificationTime);
-        f.close();
-        estado.ResumeTiming();
-        QSettings s(a.ruta, QSettings::IniFormat);
-        benchmark::DoNotOptimize(s.value(QStringLiteral("Cabecera/NumSilla")));
-    }
+    MedirQSettings(estado, ElArchivo().ruta, QStringLiteral("Cabecera/NumSilla"));
 }
 
 // Yardstick: one section name built for every slot below the 18 counters.
