@@ -15,7 +15,7 @@
 TEST_F(Ventana, ArrastrarLaHojaConElBotonIzquierdo) {
     Hoja* hoja = w.Picture1();
     QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    EXPECT_EQ(d.ElementoActivo, Activo::Hoja());
     QTest::mouseMove(hoja, QPoint(60, 80));
     const Banda& v = d.Vector.Leer();
     EXPECT_TRUE(v.Visible);
@@ -76,18 +76,19 @@ TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
         return std::as_const(asas)(5).BackColor;
     };
     struct Caso {
-        const char* activo;
+        TipoElemento activo;
         std::vector<const ArregloGrafico<Asa, 1>*> blancas;
     };
     const Caso casos[] = {
-        {"Pared", {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro}},
-        {"Ventana", {&d.VentanaPick}},
-        {"Puerta", {&d.PuertaPick}},
-        {"MblMesa", {}},
+        {TipoElemento::Pared, {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro}},
+        {TipoElemento::Ventana, {&d.VentanaPick}},
+        {TipoElemento::Puerta, {&d.PuertaPick}},
+        {TipoElemento::MblMesa, {}},
     };
     for (const Caso& c : casos) {
+        const std::string nombre = NombreArreglo(c.activo).toStdString();
         rojas();
-        d.ElementoActivo = QString::fromUtf8(c.activo);
+        d.ElementoActivo = c.activo;
         d.IndiceActivo = 5;
         d.ModoActual = Modo::Seleccion; // no pan
         QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(400, 400));
@@ -95,11 +96,11 @@ TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
         for (auto* asas :
              {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick}) {
             const bool esperada = std::count(c.blancas.begin(), c.blancas.end(), asas) > 0;
-            EXPECT_EQ(color(*asas), esperada ? kBlanco : kRojo) << c.activo;
+            EXPECT_EQ(color(*asas), esperada ? kBlanco : kRojo) << nombre;
             blancas += color(*asas) == kBlanco;
         }
-        EXPECT_EQ(blancas, int(c.blancas.size())) << c.activo;
-        EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(c.activo)); // kept outside "Aspa"
+        EXPECT_EQ(blancas, int(c.blancas.size())) << nombre;
+        EXPECT_EQ(d.ElementoActivo, c.activo) << nombre; // kept outside "Aspa"
         EXPECT_FALSE(d.Vector.Leer().Visible);
     }
 }
