@@ -162,17 +162,17 @@ TEST_F(Ventana, EnSeleccionUnaParedRojaConservaLosResaltados) {
 TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
     const QPoint p = EnVentana(QPoint(100, 100));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::HID);
     EXPECT_EQ(d.Regla.Leer().Left, 2342.5f);
     EXPECT_EQ(w.ReglaControl()->geometry(), QRect(156, 164, 203, 24));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB);
     EXPECT_EQ(d.Regla.Leer().Left, 7345);
     EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 203));
 
     d.ModoActual = Modo::Seleccion; // only in "Aspa"
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB);
 }
 
 TEST_F(Ventana, LaReglaSeArrastraYSeOcultaConDobleClic) {
@@ -193,7 +193,7 @@ TEST_F(Ventana, LaReglaSeArrastraYSeOcultaConDobleClic) {
     EXPECT_FALSE(d.Regla.Leer().Visible);
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, EnVentana(QPoint(100, 100)));
     EXPECT_TRUE(regla->isVisible());
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // it had left its dock
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB); // it had left its dock
 }
 
 TEST_F(Ventana, LaBarraMueveLaHoja) {
@@ -289,7 +289,7 @@ TEST_F(Asas, DobleClicEnUnAsa) {
     EXPECT_EQ(tipos, esperados);
     for (const Evento& e : eventos)
         EXPECT_EQ(e.asa, kPared);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // not the sheet's
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB); // not the sheet's
 }
 
 TEST_F(Asas, UnAsaQueDesapareceSueltaLaCaptura) {
