@@ -199,7 +199,7 @@ void BM_EliminarParedesConHuecos(benchmark::State& estado) {
         estado, [&] { return Generar(int(estado.range(0))); },
         [](Dibujo& d) {
             for (int16_t i = 1; i < d.NumPared; ++i) {
-                d.ElementoActivo = QStringLiteral("Pared");
+                d.ElementoActivo = TipoElemento::Pared;
                 d.IndiceActivo = i;
                 EliminarElemento(d, true);
             }

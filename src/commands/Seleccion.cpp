@@ -24,7 +24,7 @@ constexpr std::array<TipoElemento, kTiposElemento> OrdenBorrado() {
 
 // The selected slot, when it holds an element of the selected kind.
 std::optional<TipoElemento> SeleccionCargada(const Dibujo& d) {
-    const auto tipo = TipoSeleccionado(d);
+    const auto tipo = d.ElementoActivo.Tipo();
     if (!tipo || d.IndiceActivo < 1 || !Existe(d, *tipo, d.IndiceActivo))
         return std::nullopt;
     return tipo;
@@ -53,13 +53,6 @@ void EliminarParedSeleccionada(Dibujo& d, bool BorrarParedSiempre) {
 }
 
 } // namespace
-
-std::optional<TipoElemento> TipoSeleccionado(const Dibujo& d) {
-    for (const DescripcionTipo& t : kTipos)
-        if (d.ElementoActivo == QStringView(t.arreglo)) // in place: "Nuevo" asks it per slot
-            return t.tipo;
-    return std::nullopt;
-}
 
 void MostrarPropiedades(Dibujo& d, const DialogosSeleccion& dialogos) {
     const auto tipo = SeleccionCargada(d);
@@ -100,7 +93,7 @@ void EliminarElemento(Dibujo& d, bool BorrarParedSiempre) {
 
 void EliminarTodos(Dibujo& d) {
     for (TipoElemento tipo : OrdenBorrado()) {
-        d.ElementoActivo = NombreArreglo(tipo);
+        d.ElementoActivo = tipo;
         const int tope = d.Num(tipo);
         // Only a loaded slot has anything to delete: a drawing already empty, with
         // its counters still high, is gone over without selecting every slot.

@@ -8,10 +8,6 @@
 #include <functional>
 #include <optional>
 
-// The kind whose array ElementoActivo names, compared exactly; nothing for
-// "Picture1", an empty selection or any other text.
-std::optional<TipoElemento> TipoSeleccionado(const Dibujo& d);
-
 // The dialogs the two commands open, shown modally; each returns when it closed.
 struct DialogosSeleccion {
     std::function<void(TipoMueble tipo, int16_t Numero)> Mueble; // the kind's dialog

@@ -26,19 +26,19 @@ float Escalar(float valor, double relacion) {
 
 // The selection before the step, so that the step can give it back.
 struct SeleccionGuardada {
-    QString Elemento;
+    Activo Elemento;
     int16_t Indice = 0;
     bool Roja = false; // its handles were red
 };
 
 // The handles given back their red. The redraw of the windows and doors unmarks
 // every one, and a selection Delete would remove must not be left unmarked.
-std::vector<ArregloGrafico<Asa, 1>*> AsasDe(Dibujo& d, const QString& elemento) {
-    if (elemento == QLatin1String("Pared"))
+std::vector<ArregloGrafico<Asa, 1>*> AsasDe(Dibujo& d, Activo elemento) {
+    if (elemento == TipoElemento::Pared)
         return {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro};
-    if (elemento == QLatin1String("Ventana"))
+    if (elemento == TipoElemento::Ventana)
         return {&d.VentanaPick};
-    if (elemento == QLatin1String("Puerta"))
+    if (elemento == TipoElemento::Puerta)
         return {&d.PuertaPick};
     return {};
 }
@@ -59,8 +59,8 @@ void RestaurarSeleccion(Dibujo& d, EntornoElementos& e, const SeleccionGuardada&
             Paso([&] { (*asas)(s.Indice).BackColor = kRojo; });
     // A red window or door handle is the highlighted one and lies in front, as
     // its press left it.
-    if (s.Roja && s.Elemento != QLatin1String("Pared")) {
-        const bool puerta = s.Elemento == QLatin1String("Puerta");
+    if (s.Roja && s.Elemento != TipoElemento::Pared) {
+        const bool puerta = s.Elemento == TipoElemento::Puerta;
         (puerta ? d.PuertaResaltada : d.VentanaResaltada) = s.Indice;
         Paso(
             [&] { (puerta ? d.PuertaPick : d.VentanaPick)(s.Indice).OrdenZ = d.Orden.AlFrente(); });

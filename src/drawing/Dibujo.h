@@ -110,7 +110,7 @@ struct Dibujo {
     int16_t& NumTexto = Contadores[int(TipoElemento::TextoLibre)];
 
     Modo ModoActual = Modo::Aspa;
-    QString ElementoActivo;
+    Activo ElementoActivo;
     int16_t IndiceActivo = 0;
     int16_t ParedResaltada = 0, VentanaResaltada = 0, PuertaResaltada = 0;
     int16_t ParedPrimera = 0, ParedSegunda = 0;

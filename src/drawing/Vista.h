@@ -48,10 +48,16 @@ struct Visor {
     float Width = 0, Height = 0;
 };
 
-// The on-screen ruler: "VAB" stands upright, "HID" lies across. It gives itself
-// its size from the orientation and the zoom factor.
+// How the ruler lies.
+enum class OrientacionRegla {
+    VAB, // upright, from top to bottom
+    HID, // across, from left to right
+};
+
+// The on-screen ruler. It gives itself its size from the orientation and the
+// zoom factor.
 struct EstadoRegla {
-    QString Orientacion = QStringLiteral("VAB");
+    OrientacionRegla Orientacion = OrientacionRegla::VAB;
     double FactorZOOM = 0.5; // sheet twips per model millimetre
     float Left = 0, Top = 0;
     bool Visible = true;
@@ -62,7 +68,7 @@ struct EstadoRegla {
     static constexpr float kCola = 450;   // twips after the last mark, room for its label
 
     float Largo() const { return float(kMargen + kLargoMilimetros * FactorZOOM + kCola); }
-    bool Vertical() const { return Orientacion != QStringLiteral("HID"); }
+    bool Vertical() const { return Orientacion == OrientacionRegla::VAB; }
     float Width() const { return Vertical() ? kGrueso : Largo(); }
     float Height() const { return Vertical() ? Largo() : kGrueso; }
 };

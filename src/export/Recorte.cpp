@@ -23,11 +23,11 @@ void SeleccionRecorte::Pulsar(float X, float Y) {
     const float derecha = Shape1.Left + SelAncho;
     const float abajo = Shape1.Top + float(SelAlto);
     if (X < Shape1.Left || X > derecha || Y < Shape1.Top || Y > abajo) {
-        EstadoSeleccion = QStringLiteral("Nuevo");
+        EstadoSeleccion = EstadoRecorte::Nuevo;
         Shape1.Width = 0;
         Shape1.Height = 0;
     } else {
-        EstadoSeleccion = QStringLiteral("Mover");
+        EstadoSeleccion = EstadoRecorte::Mover;
         PrimerMovimiento = true;
     }
     Shape1.Visible = true;
@@ -38,11 +38,11 @@ AvanceBarras SeleccionRecorte::Mover(int Button, float X, float Y, float laminaL
     AvanceBarras avance;
     if (Button != 1)
         return avance;
-    if (EstadoSeleccion == QLatin1String("Nuevo")) {
+    if (EstadoSeleccion == EstadoRecorte::Nuevo) {
         Shape1.Left = SelX;
         Shape1.Top = SelY;
-        EstadoSeleccion = QStringLiteral("Seguir");
-    } else if (EstadoSeleccion == QLatin1String("Seguir")) {
+        EstadoSeleccion = EstadoRecorte::Seguir;
+    } else if (EstadoSeleccion == EstadoRecorte::Seguir) {
         // The frame only grows right and down from the press point.
         if (X > SelX && Y > SelY) {
             Shape1.Width = X - SelX;
@@ -50,7 +50,7 @@ AvanceBarras SeleccionRecorte::Mover(int Button, float X, float Y, float laminaL
             avance.H = X + laminaLeft > visorAncho;
             avance.V = Y + laminaTop > visorAlto;
         }
-    } else if (EstadoSeleccion == QLatin1String("Mover")) {
+    } else if (EstadoSeleccion == EstadoRecorte::Mover) {
         if (PrimerMovimiento) {
             DespX = X - Shape1.Left;
             DespY = RedondearLargo(double(Y) - Shape1.Top);
@@ -66,7 +66,7 @@ AvanceBarras SeleccionRecorte::Mover(int Button, float X, float Y, float laminaL
 }
 
 QRect SeleccionRecorte::Soltar(float W, float H) {
-    EstadoSeleccion = QStringLiteral("Terminado");
+    EstadoSeleccion = EstadoRecorte::Terminado;
     SelX = Shape1.Left;
     SelY = Shape1.Top;
     SelAncho = Shape1.Width;

@@ -14,12 +14,21 @@ struct AvanceBarras {
     bool H = false, V = false;
 };
 
+// Where the frame is in its press, move and release.
+enum class EstadoRecorte {
+    Ninguno,   // nothing pressed yet
+    Nuevo,     // pressed outside the frame: a new one starts at the next move
+    Seguir,    // a new frame grows with the pointer
+    Mover,     // pressed inside the frame: it follows the pointer
+    Terminado, // released
+};
+
 class SeleccionRecorte {
 public:
     // The frame, twips in the picture: hidden at first, outside the picture.
     Marco Shape1{-930, 630, 15, 15, false};
 
-    QString EstadoSeleccion; // "Nuevo", "Seguir", "Mover", "Terminado"; empty at first
+    EstadoRecorte EstadoSeleccion = EstadoRecorte::Ninguno;
     float SelX = 0, SelY = 0;
     float SelAncho = 0;
     int32_t SelAlto = 0;

@@ -408,7 +408,7 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
     // A new group must never merge with a stored one.
     d.TotalGrupos = std::max(d.TotalGrupos, grupoMaximo);
     d.Regla().FactorZOOM = d.FactorZoomActual;
-    d.ElementoActivo.clear();
+    d.ElementoActivo = Activo::Ninguno();
     d.IndiceActivo = 0;
     d.RectSel().Visible = false;
 }

@@ -287,7 +287,7 @@ void PintarPuerta(Dibujo& d, int16_t n) {
 
     DesmarcarPared(d, p.NumeroPared);
     DesmarcarPuerta(d, d.PuertaResaltada);
-    d.ElementoActivo = QStringLiteral("Puerta");
+    d.ElementoActivo = TipoElemento::Puerta;
     d.IndiceActivo = n;
     Paso([&] { d.PuertaPick(n).BackColor = kRojo; });
     Paso([&] { GuardarCoordenadasPuerta(d, n); });

@@ -169,7 +169,7 @@ void PintarVentana(Dibujo& d, int16_t n) {
 
     DesmarcarPared(d, v.NumeroPared);
     DesmarcarVentana(d, d.VentanaResaltada);
-    d.ElementoActivo = QStringLiteral("Ventana");
+    d.ElementoActivo = TipoElemento::Ventana;
     d.IndiceActivo = n;
     Paso([&] { d.VentanaPick(n).BackColor = kRojo; });
     Paso([&] { GuardarCoordenadasVentana(d, n); });

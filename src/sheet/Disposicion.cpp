@@ -43,7 +43,7 @@ void AplicarDisposicion(Dibujo& d, const Disposicion& disp) {
 void AcoplarRegla(Dibujo& d) {
     EstadoRegla& r = d.Regla();
     r.Visible = true;
-    r.Orientacion = QStringLiteral("VAB");
+    r.Orientacion = OrientacionRegla::VAB;
     r.Left = d.ContImagen.Leer().Width - kReglaDesdeDerecha;
     r.Top = 0;
 }
@@ -52,13 +52,13 @@ void AlternarRegla(Dibujo& d) {
     const Visor& v = d.ContImagen.Leer();
     EstadoRegla& r = d.Regla();
     r.Visible = false;
-    if (r.Orientacion == QStringLiteral("VAB") && r.Left == v.Width - kReglaDesdeDerecha &&
+    if (r.Orientacion == OrientacionRegla::VAB && r.Left == v.Width - kReglaDesdeDerecha &&
         r.Top == 0) {
-        r.Orientacion = QStringLiteral("HID");
+        r.Orientacion = OrientacionRegla::HID;
         r.Left = (v.Width - r.Width()) / 2;
         r.Top = (v.Height - r.Height()) / 2;
     } else {
-        r.Orientacion = QStringLiteral("VAB");
+        r.Orientacion = OrientacionRegla::VAB;
         r.Left = v.Width - kReglaDesdeDerecha;
         r.Top = 0;
     }

@@ -9,17 +9,17 @@
 #include "walls/KernelPared.h"
 
 void DesmarcarSeleccion(Dibujo& d) {
-    const QString& activo = d.ElementoActivo;
-    if (activo == QStringLiteral("Pared"))
+    const Activo activo = d.ElementoActivo;
+    if (activo == TipoElemento::Pared)
         DesmarcarPared(d, d.IndiceActivo);
-    else if (activo == QStringLiteral("Ventana"))
+    else if (activo == TipoElemento::Ventana)
         DesmarcarVentana(d, d.IndiceActivo);
-    else if (activo == QStringLiteral("Puerta"))
+    else if (activo == TipoElemento::Puerta)
         DesmarcarPuerta(d, d.IndiceActivo);
 }
 
 bool EsSeleccion(const Dibujo& d, TipoElemento tipo, int16_t n) {
-    return d.ElementoActivo == NombreArreglo(tipo) && d.IndiceActivo == n;
+    return d.ElementoActivo == tipo && d.IndiceActivo == n;
 }
 
 void EnmarcarEn(Dibujo& d, float Left, float Top, float Width, float Height) {
@@ -33,7 +33,7 @@ void EnmarcarEn(Dibujo& d, float Left, float Top, float Width, float Height) {
 void SeleccionarConFoco(Dibujo& d, EntornoElementos& e, TipoElemento tipo, int16_t n, float Left,
                         float Top, float Width, float Height) {
     DesmarcarSeleccion(d);
-    d.ElementoActivo = NombreArreglo(tipo);
+    d.ElementoActivo = tipo;
     d.IndiceActivo = n;
     EnmarcarEn(d, Left, Top, Width, Height);
     e.AlFrente(tipo, n);

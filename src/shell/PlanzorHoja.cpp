@@ -12,16 +12,16 @@
 #include "walls/ui/ParedProp.h"
 
 void Planzor::Picture1_MouseDown(int, int, float X, float Y) {
-    const QString& activo = d_.ElementoActivo;
-    if (activo == QStringLiteral("Pared"))
+    const Activo activo = d_.ElementoActivo;
+    if (activo == TipoElemento::Pared)
         DesmarcarPared(d_, d_.IndiceActivo);
-    else if (activo == QStringLiteral("Ventana"))
+    else if (activo == TipoElemento::Ventana)
         DesmarcarVentana(d_, d_.IndiceActivo);
-    else if (activo == QStringLiteral("Puerta"))
+    else if (activo == TipoElemento::Puerta)
         DesmarcarPuerta(d_, d_.IndiceActivo);
     if (d_.ModoActual == Modo::Aspa) {
         EmpezarArrastreHoja(d_, X, Y);
-        d_.ElementoActivo = QStringLiteral("Picture1");
+        d_.ElementoActivo = Activo::Hoja();
     }
 }
 

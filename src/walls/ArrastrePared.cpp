@@ -51,7 +51,7 @@ void PinchoPared(Dibujo& d, DesfasesPared& f, EntornoParedes& e, int16_t Index, 
     DesmarcarPared(d, d.IndiceActivo);
     e.DesmarcarVentana(d.IndiceActivo);
     e.DesmarcarPuerta(d.IndiceActivo);
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = Index;
     d.ParedPick(Index).BackColor = kRojo;
     d.ParedPickBIS(Index).BackColor = kRojo;

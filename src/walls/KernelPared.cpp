@@ -140,7 +140,7 @@ void PintarPared(Dibujo& d, int16_t n, bool Seleccionar) {
     PintarAsa(d, d.ParedPickBIS, n, fin, fin);
     PintarAsa(d, d.ParedPickCentro, n, cara1, cara3);
 
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = n;
     if (Seleccionar) {
         d.ParedPick(n).BackColor = kRojo;

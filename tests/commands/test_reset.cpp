@@ -39,7 +39,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
     d.DistParalela = 3.5;
     d.FormatoNumero = QStringLiteral("0");
     d.ModoActual = Modo::Union2;
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 4;
     d.ParedResaltada = 3;
     d.AgarreX = 77;
@@ -111,7 +111,7 @@ TEST_F(Reset, DevuelveElEstadoInicialYConservaLoQueNoEsSuyo) {
 
     // Not the reset's: the furniture templates, the selection, hover and grab.
     EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(0).MesaDimX, 1234);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.IndiceActivo, 4);
     EXPECT_EQ(d.ParedResaltada, 3);
     EXPECT_EQ(d.AgarreX, 77);

@@ -12,7 +12,7 @@ const QString kPregunta = QStringLiteral("La última pared seleccionada pertenec
 
 class Seleccion : public DibujoOrdenes {
 protected:
-    void Seleccionar(const QString& elemento, int16_t n) {
+    void Seleccionar(Activo elemento, int16_t n) {
         d.ElementoActivo = elemento;
         d.IndiceActivo = n;
     }
@@ -34,18 +34,18 @@ TEST_F(Seleccion, EliminarUnSimboloOUnTextoDejaSuHuecoYLaSeleccion) {
     const int16_t mesa = Mueble(TipoMueble::Mesa, 10, 10);
     Mueble(TipoMueble::Mesa, 20, 20);
     const int16_t texto = Texto(QStringLiteral("Baño"), 5, 5);
-    Seleccionar(QStringLiteral("MblMesa"), mesa);
+    Seleccionar(TipoElemento::MblMesa, mesa);
     EliminarElemento(d, false);
     EXPECT_FALSE(d.Mueble(TipoMueble::Mesa).Existe(mesa));
     EXPECT_TRUE(d.Mueble(TipoMueble::Mesa).Existe(2));
     EXPECT_EQ(d.Num(TipoElemento::MblMesa), 3);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
     EXPECT_EQ(d.IndiceActivo, mesa);
     // A second "Eliminar" on the same selection does nothing.
     EliminarElemento(d, false);
     EXPECT_TRUE(d.Mueble(TipoMueble::Mesa).Existe(2));
 
-    Seleccionar(QStringLiteral("TextoLibre"), texto);
+    Seleccionar(TipoElemento::TextoLibre, texto);
     EliminarElemento(d, false);
     EXPECT_FALSE(d.TextoLibre.Existe(texto));
     EXPECT_TRUE(d.TextoLibre.Existe(0));
@@ -56,7 +56,7 @@ TEST_F(Seleccion, EliminarUnSimboloOUnTextoDejaSuHuecoYLaSeleccion) {
 TEST_F(Seleccion, UnaParedSinGrupoSeVaSinPreguntar) {
     const int16_t n = Pared(100, 100, 0, 1000);
     Pared(100, 900, 0, 1000);
-    Seleccionar(QStringLiteral("Pared"), n);
+    Seleccionar(TipoElemento::Pared, n);
     EliminarElemento(d, false);
     EXPECT_TRUE(SinRastro(n));
     EXPECT_TRUE(ParedEntera(2));
@@ -78,7 +78,7 @@ TEST_P(GrupoDeParedes, UnaParedDeUnGrupoPreguntaPorElGrupo) {
     for (int16_t g : grupos)
         Pared(100, float(100 + 500 * d.NumPared), 0, 1000, QStringLiteral("Muro"), g);
     d.TotalGrupos = 7;
-    Seleccionar(QStringLiteral("Pared"), 2);
+    Seleccionar(TipoElemento::Pared, 2);
     servicios.respuestas.push_back(c.respuesta);
     EliminarElemento(d, false);
     ASSERT_EQ(servicios.mensajes.size(), 1u);
@@ -93,7 +93,7 @@ TEST_P(GrupoDeParedes, UnaParedDeUnGrupoPreguntaPorElGrupo) {
     }
     EXPECT_EQ(d.TotalGrupos, 7);
     EXPECT_EQ(d.NumPared, 7);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.IndiceActivo, 2);
 }
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Seleccion, BorrarParedSiempreNoPregunta) {
     Pared(100, 100, 0, 1000, QStringLiteral("Muro"), 3);
     Pared(100, 900, 0, 1000, QStringLiteral("Muro"), 3);
-    Seleccionar(QStringLiteral("Pared"), 1);
+    Seleccionar(TipoElemento::Pared, 1);
     EliminarElemento(d, true);
     EXPECT_TRUE(SinRastro(1));
     EXPECT_TRUE(ParedEntera(2));
@@ -115,7 +115,7 @@ TEST_F(Seleccion, BorrarParedSiempreNoPregunta) {
 TEST_F(Seleccion, UnHuecoVacioNoHaceNadaNiPregunta) {
     Pared(100, 100, 0, 1000, QStringLiteral("Muro"), 3);
     Pared(100, 900, 0, 1000, QStringLiteral("Muro"), 3);
-    Seleccionar(QStringLiteral("Pared"), 1);
+    Seleccionar(TipoElemento::Pared, 1);
     servicios.respuestas.push_back(vbNo);
     EliminarElemento(d, false);
     ASSERT_EQ(servicios.mensajes.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(Seleccion, UnHuecoVacioNoHaceNadaNiPregunta) {
     EXPECT_EQ(servicios.mensajes.size(), 1u);
     EXPECT_EQ(abiertos, 0);
     EXPECT_TRUE(ParedEntera(2));
-    for (const QString& otro : {QStringLiteral("Picture1"), QString(), QStringLiteral("pared")}) {
+    for (Activo otro : {Activo::Hoja(), Activo::Ninguno()}) {
         Seleccionar(otro, 2);
         EliminarElemento(d, false);
         EXPECT_TRUE(ParedEntera(2));
@@ -152,20 +152,20 @@ TEST_F(Seleccion, DefinirAbreElDialogoDelElementoSeleccionado) {
     d.Puerta.Cargar(d.NumPuerta++);
     d.Puerta.Cargar(d.NumPuerta++);
     struct Caso {
-        QString elemento;
+        Activo elemento;
         int16_t indice;
         QString abre; // empty: nothing opens
     } const casos[] = {
-        {QStringLiteral("MblBañera"), 2, QStringLiteral("MblBañera2")},
-        {QStringLiteral("Pared"), 1, QStringLiteral("Pared1")},
-        {QStringLiteral("Ventana"), 1, QStringLiteral("Ventana1")},
-        {QStringLiteral("Puerta"), 2, QStringLiteral("Puerta2")},
-        {QStringLiteral("Ventana"), 2, QString()}, // empty slot
-        {QStringLiteral("TextoLibre"), 1, QString()},
-        {QStringLiteral("Picture1"), 1, QString()},
-        {QString(), 0, QString()},
-        {QStringLiteral("MblBañera"), 3, QString()}, // empty slot
-        {QStringLiteral("MblMesa"), 1, QString()},
+        {TipoElemento::MblBanera, 2, QStringLiteral("MblBañera2")},
+        {TipoElemento::Pared, 1, QStringLiteral("Pared1")},
+        {TipoElemento::Ventana, 1, QStringLiteral("Ventana1")},
+        {TipoElemento::Puerta, 2, QStringLiteral("Puerta2")},
+        {TipoElemento::Ventana, 2, QString()}, // empty slot
+        {TipoElemento::TextoLibre, 1, QString()},
+        {Activo::Hoja(), 1, QString()},
+        {Activo::Ninguno(), 0, QString()},
+        {TipoElemento::MblBanera, 3, QString()}, // empty slot
+        {TipoElemento::MblMesa, 1, QString()},
     };
     for (const Caso& c : casos) {
         abiertos.clear();
@@ -173,7 +173,7 @@ TEST_F(Seleccion, DefinirAbreElDialogoDelElementoSeleccionado) {
         MostrarPropiedades(d, dialogos);
         EXPECT_EQ(abiertos,
                   c.abre.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.abre})
-            << c.elemento.toStdString();
+            << "caso " << (&c - casos);
     }
 }
 
@@ -186,8 +186,10 @@ TEST_F(Seleccion, Timer2AbreSoloMesaSillaYAsiento) {
                                      [&](int16_t) { ADD_FAILURE(); },
                                      {},
                                      {}};
-    for (const char* nombre : {"MblMesa", "MblSilla", "MblAsiento", "MblCama90", "MblInodoro"}) {
-        Seleccionar(QString::fromLatin1(nombre), 1);
+    for (TipoElemento tipo :
+         {TipoElemento::MblMesa, TipoElemento::MblSilla, TipoElemento::MblAsiento,
+          TipoElemento::MblCama90, TipoElemento::MblInodoro}) {
+        Seleccionar(tipo, 1);
         Timer2_Timer(d, dialogos);
     }
     EXPECT_EQ(abiertos,
@@ -220,7 +222,7 @@ TEST_F(Seleccion, EliminarTodosEnSuOrdenYSinPreguntar) {
                                     QStringLiteral("Pared1"), QStringLiteral("Pared2"),
                                     QStringLiteral("TextoLibre1")}));
     EXPECT_TRUE(servicios.mensajes.empty());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_EQ(d.NumPared, 3);
     EXPECT_FALSE(d.LineaPared.Existe(1, kCara1));
@@ -241,7 +243,7 @@ TEST_F(Seleccion, EliminarTodosQuitaVentanasYPuertasPendientes) {
     d.Puerta.Cargar(1).Estado = EstadoElemento::Nuevo;
     d.NumVentana = 2;
     d.NumPuerta = 2;
-    Seleccionar(QStringLiteral("Puerta"), 1);
+    Seleccionar(TipoElemento::Puerta, 1);
     EliminarElemento(d, false);
     EXPECT_FALSE(d.Puerta.Existe(1));
     EliminarTodos(d);
@@ -250,16 +252,16 @@ TEST_F(Seleccion, EliminarTodosQuitaVentanasYPuertasPendientes) {
 }
 
 TEST_F(Seleccion, EliminarTodosDejaLaSeleccionEnElUltimoHuecoVisitado) {
-    Seleccionar(QStringLiteral("Pared"), 9);
+    Seleccionar(TipoElemento::Pared, 9);
     EliminarTodos(d); // every counter 1: nothing visited
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
     EXPECT_EQ(d.IndiceActivo, 9);
 
     Pared(100, 100, 0, 1000);
     Pared(100, 900, 0, 1000);
     Mueble(TipoMueble::Lavabo, 0, 0);
     EliminarTodos(d); // no text: the walls were the latest kind visited
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
     EXPECT_EQ(d.IndiceActivo, 2);
 }
 

@@ -317,7 +317,7 @@ TEST_F(Zoom, LaParedSeleccionadaSigueSeleccionadaYRoja) {
     PintarPared(d, a, true); // pressed: red handles
     ASSERT_EQ(d.ParedPick(a).BackColor, kRojo);
     EjecutarZOOM(d, e);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.IndiceActivo, a);
     for (auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})
         EXPECT_EQ((*asas)(a).BackColor, kRojo);
@@ -349,13 +349,14 @@ TEST_P(HuecoSeleccionado, SigueSeleccionadoConSuColor) {
         d.PuertaPick(n).BackColor = kBlanco;
     }
     auto& asas = c.puerta ? d.PuertaPick : d.VentanaPick;
-    d.ElementoActivo = c.puerta ? QStringLiteral("Puerta") : QStringLiteral("Ventana");
+    const TipoElemento clase = c.puerta ? TipoElemento::Puerta : TipoElemento::Ventana;
+    d.ElementoActivo = clase;
     d.IndiceActivo = 1;
     if (c.roja)
         asas(1).BackColor = kRojo;
 
     EjecutarZOOM(d, e);
-    EXPECT_EQ(d.ElementoActivo, c.puerta ? QStringLiteral("Puerta") : QStringLiteral("Ventana"));
+    EXPECT_EQ(d.ElementoActivo, clase);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_EQ(asas(1).BackColor, c.roja ? kRojo : kBlanco);
     for (auto* otras : {&d.VentanaPick, &d.PuertaPick})
@@ -381,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, HuecoSeleccionado,
 TEST_F(Zoom, ElSimboloEnfocadoConservaSuMarco) {
     Mueble(TipoMueble::Cocina, 40, 40);
     const int16_t n = Mueble(TipoMueble::Cocina, 1000, 2000);
-    d.ElementoActivo = QStringLiteral("MblCocina");
+    d.ElementoActivo = TipoElemento::MblCocina;
     d.IndiceActivo = n;
     e.foco = {TipoElemento::MblCocina, n};
     d.RectSel() = Marco{985, 1985, 0, 0, true};
@@ -394,13 +395,13 @@ TEST_F(Zoom, ElSimboloEnfocadoConservaSuMarco) {
     EXPECT_EQ(r.Top, 4000 - 15);
     EXPECT_EQ(r.Width, t.Width + 30);
     EXPECT_EQ(r.Height, t.Height + 30);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblCocina"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblCocina);
     EXPECT_EQ(d.IndiceActivo, n);
 }
 
 TEST_F(Zoom, ElTextoEnfocadoSeLlevaSuMarco) {
     const int16_t n = Texto(QStringLiteral("Cocina"), 300, 450);
-    d.ElementoActivo = QStringLiteral("TextoLibre");
+    d.ElementoActivo = TipoElemento::TextoLibre;
     d.IndiceActivo = n;
     e.foco = {TipoElemento::TextoLibre, n};
     d.RectSel() = Marco{285, 435, 10, 10, true};
@@ -413,7 +414,7 @@ TEST_F(Zoom, ElTextoEnfocadoSeLlevaSuMarco) {
 
 TEST_F(Zoom, UnMarcoOcultoSigueOculto) {
     const int16_t n = Mueble(TipoMueble::Cocina, 1000, 2000);
-    d.ElementoActivo = QStringLiteral("MblCocina");
+    d.ElementoActivo = TipoElemento::MblCocina;
     d.IndiceActivo = n;
     d.RectSel() = Marco{1, 2, 3, 4, false};
     EjecutarZOOM(d, e);

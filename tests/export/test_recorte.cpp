@@ -64,7 +64,7 @@ TEST(Recorte, ElRectanguloDeRecorteVuelveDentroYSeCortaALaImagen) {
         SeleccionRecorte s;
         s.Shape1 = c.marco;
         const QRect r = s.Soltar(kW, kH);
-        EXPECT_EQ(s.EstadoSeleccion, QStringLiteral("Terminado"));
+        EXPECT_EQ(s.EstadoSeleccion, EstadoRecorte::Terminado);
         EXPECT_EQ(s.SelX, c.marco.Left);
         EXPECT_EQ(s.SelAncho, c.marco.Width);
         EXPECT_FLOAT_EQ(s.AnchoPx, c.AnchoPx);
@@ -94,7 +94,7 @@ TEST(Recorte, UnMarcoMovidoConservaFraccionesEnHorizontalYTwipsEnterosEnVertical
     s.Shape1 = {500, 500, 1000, 1000, true};
     s.Soltar(kW, kH);
     s.Pulsar(1000.5f, 1000.5f);
-    EXPECT_EQ(s.EstadoSeleccion, QStringLiteral("Mover"));
+    EXPECT_EQ(s.EstadoSeleccion, EstadoRecorte::Mover);
     s.Mover(1, 1000.5f, 1000.5f, 0, 0, 8145, 5925);
     EXPECT_FLOAT_EQ(s.DespX, 500.5f);
     EXPECT_EQ(s.DespY, 500); // 500.5 to the even neighbour
@@ -108,21 +108,21 @@ TEST(Recorte, UnMarcoMovidoConservaFraccionesEnHorizontalYTwipsEnterosEnVertical
 TEST(Recorte, PulsarEnElBordeEsDentroYJustoFueraEsUnMarcoNuevo) {
     struct Caso {
         float x, y;
-        const char* estado;
+        EstadoRecorte estado;
     };
-    const Caso casos[] = {{500, 500, "Mover"},
-                          {1500, 1500, "Mover"},
-                          {1500.5f, 1000, "Nuevo"},
-                          {1000, 499.5f, "Nuevo"},
-                          {1000, 1501, "Nuevo"}};
+    const Caso casos[] = {{500, 500, EstadoRecorte::Mover},
+                          {1500, 1500, EstadoRecorte::Mover},
+                          {1500.5f, 1000, EstadoRecorte::Nuevo},
+                          {1000, 499.5f, EstadoRecorte::Nuevo},
+                          {1000, 1501, EstadoRecorte::Nuevo}};
     for (const Caso& c : casos) {
         SeleccionRecorte s;
         s.Shape1 = {500, 500, 1000, 1000, true};
         s.Soltar(kW, kH);
         s.Pulsar(c.x, c.y);
-        EXPECT_EQ(s.EstadoSeleccion, QString::fromLatin1(c.estado)) << c.x << "," << c.y;
+        EXPECT_EQ(s.EstadoSeleccion, c.estado) << c.x << "," << c.y;
         EXPECT_TRUE(s.Shape1.Visible);
-        if (s.EstadoSeleccion == QLatin1String("Nuevo")) {
+        if (s.EstadoSeleccion == EstadoRecorte::Nuevo) {
             EXPECT_EQ(s.Shape1.Width, 0);
             EXPECT_EQ(s.Shape1.Left, 500); // the place stays until the first move
         }

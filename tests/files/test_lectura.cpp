@@ -94,7 +94,7 @@ TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     const QByteArray bytes = BytesDibujo(d);
     // A settings file that draws the grid at every reset.
     EscribirArchivo(RutaConfiguracion(), "[Smart]\r\nGridView=Verdadero\r\n");
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 1;
     d.RectSel().Visible = true;
     QByteArray otro = bytes;
@@ -108,7 +108,7 @@ TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     EXPECT_EQ(d.Regla.Leer().FactorZOOM, 1.5);
     EXPECT_TRUE(d.HScroll1.Leer().Enabled); // the bars follow the wider sheet
     EXPECT_FALSE(d.VScroll1.Leer().Enabled);
-    EXPECT_EQ(d.ElementoActivo, QString());
+    EXPECT_EQ(d.ElementoActivo, Activo::Ninguno());
     EXPECT_EQ(d.IndiceActivo, 0);
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     for (const auto* asas : {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro})

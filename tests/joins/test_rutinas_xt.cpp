@@ -187,7 +187,7 @@ TEST(RutinasXTEjemplos, PiezasCarasTapasYLongitudes) {
             EXPECT_EQ(nueva.AnchoMuro, cortada.AnchoMuro);
             EXPECT_EQ(nueva.AnchoTabique, cortada.AnchoTabique);
         }
-        EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+        EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
         EXPECT_EQ(d.IndiceActivo, d.NumPared - 1);
     }
 }

@@ -248,7 +248,7 @@ TEST_F(KernelPuerta, DosVecesYSeleccion) {
     d.PuertaPick.ParaCada([&](int s, int, const Asa&) { asas += s == 1; });
     EXPECT_EQ(segmentos, 12);
     EXPECT_EQ(asas, 1);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Puerta"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Puerta);
     EXPECT_EQ(d.IndiceActivo, 2);
     EXPECT_EQ(d.PuertaResaltada, 2);
     EXPECT_EQ(Pick(2).BackColor, kRojo);
@@ -281,11 +281,11 @@ TEST_F(KernelPuerta, SlotsAltosTienenTodosSusSegmentos) {
 
 TEST_F(KernelPuerta, SinParedNoSeDibujaNiFalla) {
     Ejemplo().NumeroPared = 9;
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     EXPECT_NO_THROW(PintarPuerta(d, 1));
     EXPECT_FALSE(d.LineaPuerta.Existe(1, 1));
     EXPECT_FALSE(d.PuertaPick.Existe(1));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     for (int16_t n : {int16_t(0), int16_t(3), int16_t(-1)})
         EXPECT_NO_THROW(RepintarPuerta(d, n));
     EXPECT_FALSE(d.PuertaPick.Existe(0));

@@ -170,11 +170,11 @@ TEST_F(KernelVentana, SeleccionYMarcas) {
     PintarVentana(d, 2);
     d.ParedPick(1).BackColor = kRojo;
     d.ParedPickCentro(1).BackColor = kResaltado;
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 1;
 
     PintarVentana(d, 1);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Ventana"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_EQ(d.VentanaResaltada, 1);
     EXPECT_EQ(Pick(1).BackColor, kRojo);
@@ -213,12 +213,12 @@ TEST_F(KernelVentana, SlotsAltosTienenTodosSusSegmentos) {
 TEST_F(KernelVentana, SinParedNoSeDibujaNiFalla) {
     CargarParedHueco(d, 1, DatosPared{});
     CargarVentana(d, 1, 1).NumeroPared = 5; // a wall slot with nothing in it
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 1;
     EXPECT_NO_THROW(PintarVentana(d, 1));
     EXPECT_FALSE(d.LineaVentana.Existe(1, 1));
     EXPECT_FALSE(d.VentanaPick.Existe(1));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     // A wall loaded but never drawn has no face to measure from.
     d.Pared.Cargar(5);
     EXPECT_NO_THROW(PintarVentana(d, 1));
@@ -227,14 +227,14 @@ TEST_F(KernelVentana, SinParedNoSeDibujaNiFalla) {
 
 TEST_F(KernelVentana, RepintarUnSlotVacioNoHaceNada) {
     CargarParedHueco(d, 1, DatosPared{});
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.VentanaResaltada = 3;
     for (int16_t n : {int16_t(0), int16_t(2), int16_t(-4)}) {
         EXPECT_NO_THROW(RepintarVentana(d, n));
         EXPECT_NO_THROW(PintarVentana(d, n));
     }
     EXPECT_FALSE(d.VentanaPick.Existe(0));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.VentanaResaltada, 3);
 }
 

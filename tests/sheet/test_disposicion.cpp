@@ -50,13 +50,13 @@ TEST(Disposicion, UnaVentanaDiminutaDejaElVisorSinTamano) {
 
 TEST(Disposicion, ElRedimensionadoAcoplaYMuestraLaRegla) {
     Dibujo d;
-    d.Regla().Orientacion = QStringLiteral("HID");
+    d.Regla().Orientacion = OrientacionRegla::HID;
     d.Regla().Visible = false;
     d.Regla().Left = -4000;
     AplicarDisposicion(d, CalcularDisposicion(9465, 6360));
     const EstadoRegla& r = d.Regla.Leer();
     EXPECT_TRUE(r.Visible);
-    EXPECT_EQ(r.Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(r.Orientacion, OrientacionRegla::VAB);
     EXPECT_EQ(r.Left, 7345);
     EXPECT_EQ(r.Top, 0);
     EXPECT_EQ(d.ContImagen.Leer().Width, 7725);
@@ -78,14 +78,14 @@ protected:
 
 TEST_F(ReglaEnVisor, AcopladaPasaAlCentroYVuelve) {
     AlternarRegla(d);
-    EXPECT_EQ(r().Orientacion, QStringLiteral("HID"));
+    EXPECT_EQ(r().Orientacion, OrientacionRegla::HID);
     EXPECT_EQ(r().Width(), 3040); // 5000 mm at 0.5 and the margins
     EXPECT_EQ(r().Height(), 360);
     EXPECT_EQ(r().Left, 2342.5f);
     EXPECT_EQ(r().Top, 2452.5f);
     EXPECT_TRUE(r().Visible);
     AlternarRegla(d);
-    EXPECT_EQ(r().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(r().Orientacion, OrientacionRegla::VAB);
     EXPECT_EQ(r().Left, 7345);
     EXPECT_EQ(r().Top, 0);
 }
@@ -93,17 +93,17 @@ TEST_F(ReglaEnVisor, AcopladaPasaAlCentroYVuelve) {
 TEST_F(ReglaEnVisor, FueraDeSuSitioVuelveAcopladaYOcultaSeMuestra) {
     d.Regla().Left = 7344; // upright but moved: docked again, not centred
     AlternarRegla(d);
-    EXPECT_EQ(r().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(r().Orientacion, OrientacionRegla::VAB);
     EXPECT_EQ(r().Left, 7345);
 
-    d.Regla().Orientacion = QStringLiteral("HID"); // across at the dock: docked upright
+    d.Regla().Orientacion = OrientacionRegla::HID; // across at the dock: docked upright
     AlternarRegla(d);
-    EXPECT_EQ(r().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(r().Orientacion, OrientacionRegla::VAB);
 
     d.Regla().Visible = false; // hidden at its dock: shown centred
     AlternarRegla(d);
     EXPECT_TRUE(r().Visible);
-    EXPECT_EQ(r().Orientacion, QStringLiteral("HID"));
+    EXPECT_EQ(r().Orientacion, OrientacionRegla::HID);
 }
 
 TEST_F(ReglaEnVisor, SeArrastraPorSuPuntoDeAgarre) {

@@ -15,7 +15,7 @@
 TEST_F(Ventana, ArrastrarLaHojaConElBotonIzquierdo) {
     Hoja* hoja = w.Picture1();
     QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    EXPECT_EQ(d.ElementoActivo, Activo::Hoja());
     QTest::mouseMove(hoja, QPoint(60, 80));
     const Banda& v = d.Vector.Leer();
     EXPECT_TRUE(v.Visible);
@@ -76,18 +76,19 @@ TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
         return std::as_const(asas)(5).BackColor;
     };
     struct Caso {
-        const char* activo;
+        TipoElemento activo;
         std::vector<const ArregloGrafico<Asa, 1>*> blancas;
     };
     const Caso casos[] = {
-        {"Pared", {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro}},
-        {"Ventana", {&d.VentanaPick}},
-        {"Puerta", {&d.PuertaPick}},
-        {"MblMesa", {}},
+        {TipoElemento::Pared, {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro}},
+        {TipoElemento::Ventana, {&d.VentanaPick}},
+        {TipoElemento::Puerta, {&d.PuertaPick}},
+        {TipoElemento::MblMesa, {}},
     };
     for (const Caso& c : casos) {
+        const std::string nombre = NombreArreglo(c.activo).toStdString();
         rojas();
-        d.ElementoActivo = QString::fromUtf8(c.activo);
+        d.ElementoActivo = c.activo;
         d.IndiceActivo = 5;
         d.ModoActual = Modo::Seleccion; // no pan
         QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(400, 400));
@@ -95,11 +96,11 @@ TEST_F(Ventana, LaPulsacionDevuelveABlancoLaSeleccion) {
         for (auto* asas :
              {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick}) {
             const bool esperada = std::count(c.blancas.begin(), c.blancas.end(), asas) > 0;
-            EXPECT_EQ(color(*asas), esperada ? kBlanco : kRojo) << c.activo;
+            EXPECT_EQ(color(*asas), esperada ? kBlanco : kRojo) << nombre;
             blancas += color(*asas) == kBlanco;
         }
-        EXPECT_EQ(blancas, int(c.blancas.size())) << c.activo;
-        EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(c.activo)); // kept outside "Aspa"
+        EXPECT_EQ(blancas, int(c.blancas.size())) << nombre;
+        EXPECT_EQ(d.ElementoActivo, c.activo) << nombre; // kept outside "Aspa"
         EXPECT_FALSE(d.Vector.Leer().Visible);
     }
 }
@@ -161,17 +162,17 @@ TEST_F(Ventana, EnSeleccionUnaParedRojaConservaLosResaltados) {
 TEST_F(Ventana, DobleClicEnLaHojaCentraYAcoplaLaRegla) {
     const QPoint p = EnVentana(QPoint(100, 100));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::HID);
     EXPECT_EQ(d.Regla.Leer().Left, 2342.5f);
     EXPECT_EQ(w.ReglaControl()->geometry(), QRect(156, 164, 203, 24));
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB);
     EXPECT_EQ(d.Regla.Leer().Left, 7345);
     EXPECT_EQ(w.ReglaControl()->geometry(), QRect(490, 0, 24, 203));
 
     d.ModoActual = Modo::Seleccion; // only in "Aspa"
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB"));
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB);
 }
 
 TEST_F(Ventana, LaReglaSeArrastraYSeOcultaConDobleClic) {
@@ -192,7 +193,7 @@ TEST_F(Ventana, LaReglaSeArrastraYSeOcultaConDobleClic) {
     EXPECT_FALSE(d.Regla.Leer().Visible);
     QTest::mouseDClick(ventana(), Qt::LeftButton, {}, EnVentana(QPoint(100, 100)));
     EXPECT_TRUE(regla->isVisible());
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // it had left its dock
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB); // it had left its dock
 }
 
 TEST_F(Ventana, LaBarraMueveLaHoja) {
@@ -288,7 +289,7 @@ TEST_F(Asas, DobleClicEnUnAsa) {
     EXPECT_EQ(tipos, esperados);
     for (const Evento& e : eventos)
         EXPECT_EQ(e.asa, kPared);
-    EXPECT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("VAB")); // not the sheet's
+    EXPECT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::VAB); // not the sheet's
 }
 
 TEST_F(Asas, UnAsaQueDesapareceSueltaLaCaptura) {

@@ -57,7 +57,7 @@ protected:
             d.VentanaPick(n).BackColor = kBlanco;
             d.PuertaPick(n).BackColor = kBlanco;
         }
-        d.ElementoActivo.clear();
+        d.ElementoActivo = Activo::Ninguno();
         w.AplicarVista();
         QCoreApplication::processEvents();
     }
@@ -101,7 +101,7 @@ TEST_P(HuecosEnVentana, PasarPulsarYSoltarSobreElAsa) {
 
     QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, p);
     EXPECT_EQ(Pick().BackColor, kRojo);
-    EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(GetParam().nombre));
+    EXPECT_EQ(d.ElementoActivo, Puerta() ? TipoElemento::Puerta : TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_TRUE(w.Picture1()->hasFocus());
 
@@ -149,7 +149,7 @@ TEST_P(HuecosEnVentana, SuprYEliminarBorranElHuecoSeleccionado) {
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
     QCoreApplication::processEvents();
     EXPECT_FALSE(Existe(1));
-    EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(GetParam().nombre));
+    EXPECT_EQ(d.ElementoActivo, Puerta() ? TipoElemento::Puerta : TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 1);
     // The selection names the empty slot: a second Delete takes nothing else
     // and asks nothing.
@@ -200,7 +200,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
         EXPECT_EQ(d.VentanaPick.Leer(n).BackColor, n == 1 ? kRojo : kBlanco) << n;
         EXPECT_EQ(d.PuertaPick.Leer(n).BackColor, kBlanco) << n;
     }
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Ventana"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 1);
     // Delete acts on the one shown red.
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
@@ -211,7 +211,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     ASSERT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
     QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Puerta"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Puerta);
     EXPECT_EQ(d.IndiceActivo, 2);
     EXPECT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
     EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);
@@ -222,7 +222,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     Pulsar(pared);
     QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.ParedPick.Leer(1).BackColor, kRojo);
     EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);
     EXPECT_EQ(d.PuertaPick.Leer(2).BackColor, kBlanco);

@@ -159,19 +159,19 @@ TEST_F(Paletas, MueblesSoloEnAspaBanoYCocinaEnCualquierModo) {
     ASSERT_TRUE(d.Mueble(TipoMueble::Inodoro).Existe(1));
     EXPECT_TRUE(vista->Mueble(TipoMueble::Inodoro, 1)->isVisible());
     EXPECT_TRUE(vista->Mueble(TipoMueble::Inodoro, 1)->hasFocus());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblInodoro"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblInodoro);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_TRUE(d.RectSel.Leer().Visible);
     EXPECT_EQ(d.Num(TipoElemento::MblInodoro), 2);
     Pestana(2);
     Pulsar(paletas->BttCocina(0));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblNevera);
     EXPECT_EQ(d.ModoActual, Modo::Pared);
 
     d.ModoActual = Modo::Aspa;
     Pestana(0);
     Pulsar(paletas->BttMueble(0));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
     EXPECT_EQ(d.Num(TipoElemento::MblMesa), 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Paletas, CadaBotonDeSimboloCreaSuTipo) {
         for (int i = 0; i < 6; ++i) {
             Pulsar((paletas->*p.boton)(i));
             EXPECT_TRUE(d.Mueble(p.tipos[i]).Existe(1)) << p.pestana << " " << i;
-            EXPECT_EQ(d.ElementoActivo, NombreArreglo(TipoElemento(int(p.tipos[i]))));
+            EXPECT_EQ(d.ElementoActivo, ElementoDe(p.tipos[i]));
         }
     }
     EXPECT_EQ(kPaletaCocina[0], TipoMueble::Nevera);

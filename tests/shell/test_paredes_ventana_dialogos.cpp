@@ -88,7 +88,7 @@ TEST_F(DialogosParedEnVentana, TrasArrastrarUnAsaLaHojaNoQuedaCapturada) {
     QApplication::sendEvent(hoja, &mover);
     EXPECT_EQ(d.ModoActual, Modo::Aspa);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, vacio);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    EXPECT_EQ(d.ElementoActivo, Activo::Hoja());
     EXPECT_EQ(d.ParedPick.Leer(n).BackColor, kBlanco);
 }
 

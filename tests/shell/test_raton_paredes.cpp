@@ -80,7 +80,7 @@ protected:
                          });
         // Pressing the sheet sets the selected wall's handles back to white.
         QObject::connect(hoja, &Hoja::MouseDown, hoja, [this](int, int, float, float) {
-            if (d.ElementoActivo == QLatin1String("Pared"))
+            if (d.ElementoActivo == TipoElemento::Pared)
                 DesmarcarPared(d, d.IndiceActivo);
         });
         // The sheet's release in mode "Pared" gives the new wall its start point.

@@ -168,7 +168,7 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
 
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
     EXPECT_TRUE(fregadero->hasFocus());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblFregadero"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblFregadero);
     QTest::mouseDClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
     ASSERT_EQ(dialogo.count(), 1);
     EXPECT_EQ(dialogo[0][0].value<TipoMueble>(), TipoMueble::Fregadero);
@@ -177,11 +177,11 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
     // A thin line is still hit a pixel or two beside it.
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*juntoAMesa));
     EXPECT_TRUE(mesa->hasFocus());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
 
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*nada));
     EXPECT_EQ(pulsacionesHoja.count(), 1);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
 
     // Dragged by 4 × 3 pixels from a point of the sink: the sink alone moves.
     QTest::mousePress(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
@@ -228,7 +228,7 @@ TEST_F(Simbolos, AlPulsarloSeSeleccionaYSeEnmarcaQuinceTwipsFuera) {
     ControlMueble* c = Simbolo(TipoMueble::Cama90, 300, 450);
     QTest::mouseClick(c, Qt::LeftButton, {}, Px(300, 195));
     EXPECT_TRUE(c->hasFocus());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblCama90"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblCama90);
     EXPECT_EQ(d.IndiceActivo, 1);
     const Marco& r = d.RectSel.Leer();
     EXPECT_TRUE(r.Visible);
@@ -245,16 +245,16 @@ TEST_F(Simbolos, AlPulsarloSeSeleccionaYSeEnmarcaQuinceTwipsFuera) {
     // longer selected.
     ControlMueble* otro = Simbolo(TipoMueble::Lavabo, 3000, 3000);
     QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavabo"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavabo);
     EXPECT_EQ(d.RectSel.Leer().Left, 2985);
     // Focus lost to the sheet: the frame goes, the selection stays.
     hoja->setFocus();
     EXPECT_FALSE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavabo"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavabo);
 }
 
 struct Previa {
-    const char* elemento;
+    Activo elemento;
     bool pared, ventana, puerta; // whose handle must turn white
 };
 
@@ -265,7 +265,7 @@ TEST_P(SeleccionPrevia, SoloParedVentanaOPuertaVuelvenABlanco) {
     for (auto* asas :
          {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro, &d.VentanaPick, &d.PuertaPick})
         asas->Cargar(2).BackColor = kRojo;
-    d.ElementoActivo = QString::fromLatin1(p.elemento);
+    d.ElementoActivo = p.elemento;
     d.IndiceActivo = 2;
     ControlMueble* c = Simbolo(TipoMueble::Ducha, 600, 600);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
@@ -275,17 +275,17 @@ TEST_P(SeleccionPrevia, SoloParedVentanaOPuertaVuelvenABlanco) {
     EXPECT_EQ(color(d.ParedPickCentro), p.pared ? kBlanco : kRojo);
     EXPECT_EQ(color(d.VentanaPick), p.ventana ? kBlanco : kRojo);
     EXPECT_EQ(color(d.PuertaPick), p.puerta ? kBlanco : kRojo);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblDucha"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblDucha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, SeleccionPrevia,
-                         ::testing::Values(Previa{"Pared", true, false, false},
-                                           Previa{"Ventana", false, true, false},
-                                           Previa{"Puerta", false, false, true},
-                                           Previa{"TextoLibre", false, false, false},
-                                           Previa{"MblMesa", false, false, false},
-                                           Previa{"Picture1", false, false, false},
-                                           Previa{"", false, false, false}));
+                         ::testing::Values(Previa{TipoElemento::Pared, true, false, false},
+                                           Previa{TipoElemento::Ventana, false, true, false},
+                                           Previa{TipoElemento::Puerta, false, false, true},
+                                           Previa{TipoElemento::TextoLibre, false, false, false},
+                                           Previa{TipoElemento::MblMesa, false, false, false},
+                                           Previa{Activo::Hoja(), false, false, false},
+                                           Previa{Activo::Ninguno(), false, false, false}));
 
 TEST_F(Simbolos, ArrastreInmediatoConElBotonIzquierdo) {
     ControlMueble* c = Simbolo(TipoMueble::Nevera, 1500, 1500);
@@ -313,7 +313,7 @@ TEST_F(Simbolos, ImanSoloConElSeleccionadoYSinElIzquierdoSolo) {
     ControlMueble* c = Simbolo(TipoMueble::Bidet, 1234, 1299);
     ControlMueble* otro = Simbolo(TipoMueble::Urinario, 137, 260);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(1, 1));
-    ASSERT_EQ(d.ElementoActivo, QStringLiteral("MblBidet"));
+    ASSERT_EQ(d.ElementoActivo, TipoElemento::MblBidet);
     // A move over a symbol that is not the selection snaps nothing.
     Sobrevolar(otro, QPoint(2, 2));
     EXPECT_EQ(otro->Left(), 137);
@@ -431,7 +431,7 @@ TEST_F(Simbolos, DescargarQuitaElControl) {
     EXPECT_EQ(d.ObjetoMovido, nullptr);
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavadora"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavadora);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vigilado.isNull());
 }

@@ -38,7 +38,7 @@ TEST_P(TextoNuevo, VacioDelTamanoDeUnaXConLaLetraDelZoomYEnmarcado) {
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(t->hasFocus());
     EXPECT_EQ(t->geometry(), QRect(0, 0, int(e.Width / 15), int(e.Height / 15)));
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
     EXPECT_EQ(d.IndiceActivo, 1);
     const Marco& r = d.RectSel.Leer();
     EXPECT_TRUE(r.Visible);
@@ -79,7 +79,7 @@ TEST_F(TextosLibres, VacioAlPerderElFocoTomaElTextoPorDefecto) {
     EXPECT_EQ(T(4).Width, AnchoDe(QStringLiteral("Texto Libre(4)"), 6));
     EXPECT_EQ(cuarto->width(), int(T(4).Width / 15));
     EXPECT_FALSE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
     EXPECT_EQ(d.IndiceActivo, 4);
     // The texts left earlier got theirs as the next one took the focus.
     EXPECT_EQ(T(1).Text, QStringLiteral("Texto Libre(1)"));
@@ -140,12 +140,12 @@ TEST_F(TextosLibres, SeArrastraYSeAjustaALaCuadricula) {
 
 TEST_F(TextosLibres, ConElFocoDespuesDeUnaParedSusAsasVuelvenABlanco) {
     d.ParedPick.Cargar(3).BackColor = kRojo;
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 3;
     ControlTextoLibre* t = Texto(QStringLiteral("Terraza"), 600, 600);
     QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(std::as_const(d.ParedPick)(3).BackColor, kBlanco);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("TextoLibre"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
 }
 
 TEST_F(TextosLibres, SinArrastreInmediatoSoloSeMueveAlSoltarlo) {

@@ -76,13 +76,13 @@ TEST_F(VentanaElementos, LasPaletasEstanEnSuPanelYCreanEnLaHoja) {
     ASSERT_NE(ducha, nullptr);
     EXPECT_EQ(ducha->parentWidget(), w.Picture1());
     EXPECT_TRUE(ducha->hasFocus());
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblDucha"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblDucha);
     EXPECT_TRUE(d.RectSel.Leer().Visible);
 
     // Pressing the bare sheet takes the focus: the frame goes, the selection moves on.
     QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_FALSE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Picture1"));
+    EXPECT_EQ(d.ElementoActivo, Activo::Hoja());
 
     // The pointer over a tab clears the main toolbar's raised border.
     w.BttPrincipal(2)->setBordeElevado(true);
@@ -181,7 +181,7 @@ TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
     ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
     QTest::mouseClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
     QCoreApplication::processEvents();
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblMesa"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
     const Marco& r = d.RectSel.Leer();
     EXPECT_EQ(r.Left, 135);
     EXPECT_EQ(r.Width, mesa->Width() + 30);

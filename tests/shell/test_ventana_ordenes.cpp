@@ -68,7 +68,7 @@ TEST_F(VentanaOrdenes, ZoomEscalaLosControlesYConservaLaSeleccion) {
     const int16_t pared = NuevaPared(1500, 3000);
     QTest::mouseClick(cocina, Qt::LeftButton, {}, QPoint(2, 2));
     QCoreApplication::processEvents();
-    ASSERT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+    ASSERT_EQ(d.ElementoActivo, TipoElemento::MblNevera);
 
     Orden(4);
     EXPECT_EQ(d.FactorZoomActual, 1.0);
@@ -79,7 +79,7 @@ TEST_F(VentanaOrdenes, ZoomEscalaLosControlesYConservaLaSeleccion) {
     EXPECT_EQ(texto->Left(), 600);
     EXPECT_EQ(d.LineaPared.Leer(pared, 1).X1, 3000);
     EXPECT_NEAR(w.Picture1()->width(), 20000 / 15, 1);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblNevera);
     // The toolbar takes no focus: the symbol keeps it, and its frame follows it.
     EXPECT_TRUE(cocina->hasFocus());
     EXPECT_TRUE(d.RectSel.Leer().Visible);
@@ -93,7 +93,7 @@ TEST_F(VentanaOrdenes, ZoomEscalaLosControlesYConservaLaSeleccion) {
     EXPECT_EQ(cocina->Width(), ancho);
     EXPECT_EQ(texto->font().pointSizeF(), 6);
     EXPECT_EQ(d.LineaPared.Leer(pared, 1).X1, 1500);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblNevera"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblNevera);
 }
 
 TEST_F(VentanaOrdenes, SuprEliminaElSimboloSeleccionadoUnaSolaVez) {
@@ -105,7 +105,7 @@ TEST_F(VentanaOrdenes, SuprEliminaElSimboloSeleccionadoUnaSolaVez) {
     EXPECT_FALSE(d.Mueble(TipoMueble::Lavabo).Existe(1));
     EXPECT_EQ(w.Elementos()->Mueble(TipoMueble::Lavabo, 1), nullptr);
     EXPECT_FALSE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("MblLavabo"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavabo);
     // Again: the slot is empty, nothing happens.
     QTest::keyClick(&w, Qt::Key_Delete);
     Orden(7);
@@ -129,7 +129,7 @@ TEST_F(VentanaOrdenes, EliminarUnaParedDeUnGrupoConSuPregunta) {
     const int16_t b = NuevaPared(1500, 3000, 2);
     const int16_t c = NuevaPared(1500, 4500);
     PulsarPared(b);
-    ASSERT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    ASSERT_EQ(d.ElementoActivo, TipoElemento::Pared);
     ASSERT_EQ(d.IndiceActivo, b);
     servicios.respuestas.push_back(vbYes);
     Orden(7);

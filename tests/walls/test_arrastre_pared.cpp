@@ -172,7 +172,7 @@ TEST_F(ArrastrePared, PinchoParedSeleccionaYApuntaLosDesfases) {
     ParedDibujada(d, 1000, 3000, 0);
     const int16_t c = ParedDibujada(d, 1000, 5000, 0);
     d.ParedPick(c).BackColor = kRojo;
-    d.ElementoActivo = QStringLiteral("MblMesa");
+    d.ElementoActivo = TipoElemento::MblMesa;
     d.IndiceActivo = 3;
 
     PinchoPared(d, f, e, a, 1, 0, 10, 10);
@@ -186,7 +186,7 @@ TEST_F(ArrastrePared, PinchoParedSeleccionaYApuntaLosDesfases) {
     EXPECT_LT(d.ParedPickBIS(a).OrdenZ, d.ParedPickCentro(a).OrdenZ);
     EXPECT_EQ(e.ventanas, std::vector<int16_t>{3});
     EXPECT_EQ(e.puertas, std::vector<int16_t>{3});
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Pared"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.IndiceActivo, a);
     EXPECT_EQ(f.DesfaseBisX, -2000);
     EXPECT_EQ(e.enfoques, 1);

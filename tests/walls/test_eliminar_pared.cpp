@@ -26,7 +26,7 @@ TEST(EliminarPared, NoDejaNiSegmentoNiAsaYNoTocaLoDemas) {
     d.NumPared = 4;
     d.TotalGrupos = 4;
     d.ParedResaltada = 2;
-    d.ElementoActivo = "Pared";
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 2;
 
     EliminarPared(d, 2);

@@ -163,7 +163,7 @@ TEST_F(KernelPared, DibujarSeleccionaYSoloPintaRojoSiSeLePide) {
     CargarPared(d, 2, "Muro", 0, 4000, 1000, 3000);
     PintarPared(d, 1, true);
     PintarPared(d, 2, false);
-    EXPECT_EQ(d.ElementoActivo, "Pared");
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.IndiceActivo, 2);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(asa(i, 2).BackColor, kBlanco);

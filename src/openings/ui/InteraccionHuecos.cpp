@@ -12,14 +12,14 @@ namespace {
 struct Clase {
     ArregloGrafico<Asa, 1>& asas;
     int16_t& resaltada;
-    QString nombre; // the kind's array, as ElementoActivo names it
-    Modo colocar;   // the mode in which a new one waits for its wall
+    TipoElemento elemento;
+    Modo colocar; // the mode in which a new one waits for its wall
 };
 
 Clase De(Dibujo& d, TipoHueco tipo) {
     if (tipo == TipoHueco::Puerta)
-        return {d.PuertaPick, d.PuertaResaltada, QStringLiteral("Puerta"), Modo::Puerta};
-    return {d.VentanaPick, d.VentanaResaltada, QStringLiteral("Ventana"), Modo::Ventana};
+        return {d.PuertaPick, d.PuertaResaltada, TipoElemento::Puerta, Modo::Puerta};
+    return {d.VentanaPick, d.VentanaResaltada, TipoElemento::Ventana, Modo::Ventana};
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void InteraccionHuecos::MouseDown(TipoHueco tipo, int16_t Index) {
     // The previous selection's slot, whatever kind it was.
     DesmarcarVentana(d_, d_.IndiceActivo);
     DesmarcarPuerta(d_, d_.IndiceActivo);
-    d_.ElementoActivo = c.nombre;
+    d_.ElementoActivo = c.elemento;
     d_.IndiceActivo = Index;
     Paso([&] {
         Asa& asa = c.asas(Index);

@@ -110,5 +110,5 @@ void InteraccionParedes::Separar(int16_t Index) {
     }
     // Every wall of the group is white: nothing shows as selected, so "Eliminar"
     // and Delete must find nothing selected either.
-    d_.ElementoActivo.clear();
+    d_.ElementoActivo = Activo::Ninguno();
 }

@@ -97,7 +97,7 @@ TEST_F(Exportar, UnDibujoVacioAbreElDialogoConUnaImagenEnBlancoDelTamanoDeLaHoja
         EXPECT_EQ(Negros(c.Imagen()), 0);
         EXPECT_EQ(Vista(dlg)->size(), QSize(1000, 601));
         EXPECT_FALSE(c.Seleccion().Shape1.Visible);
-        EXPECT_TRUE(c.Seleccion().EstadoSeleccion.isEmpty());
+        EXPECT_TRUE(c.Seleccion().EstadoSeleccion == EstadoRecorte::Ninguno);
         EXPECT_TRUE(Control<QScrollBar>(dlg, "HScroll1")->isEnabled());
         EXPECT_TRUE(Control<QScrollBar>(dlg, "VScroll1")->isEnabled());
         EXPECT_EQ(Control<BotonImagen>(dlg, "BotonEdicion3")->toolTip(),
@@ -161,10 +161,10 @@ TEST_F(Exportar, UnMarcoNuevoCreceDesdeLaPulsacionYSeRecortaAlSoltar) {
     Mostrar([](ImageCrop& c) {
         QWidget* w = Vista(c);
         QTest::mousePress(w, Qt::LeftButton, {}, {100, 100});
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Nuevo"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Nuevo);
         EXPECT_TRUE(c.Seleccion().Shape1.Visible);
         QTest::mouseMove(w, {150, 130});
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Seguir"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Seguir);
         EXPECT_EQ(c.Seleccion().Shape1.Left, 1500);
         EXPECT_EQ(c.Seleccion().Shape1.Top, 1500);
         EXPECT_EQ(c.Seleccion().Shape1.Width, 0);
@@ -175,7 +175,7 @@ TEST_F(Exportar, UnMarcoNuevoCreceDesdeLaPulsacionYSeRecortaAlSoltar) {
         QTest::mouseMove(w, {50, 250});
         EXPECT_EQ(c.Seleccion().Shape1.Width, 3000);
         QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 250});
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Terminado"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Terminado);
         EXPECT_EQ(c.Picture2().size(), QSize(200, 100));
         EXPECT_EQ(c.Picture2(), c.Imagen().copy(100, 100, 200, 100));
     });
@@ -186,7 +186,7 @@ TEST_F(Exportar, PulsarDentroDelMarcoLoMueveYElRecorteLoSigue) {
         Arrastrar(c, {100, 100}, {300, 200});
         QWidget* w = Vista(c);
         QTest::mousePress(w, Qt::LeftButton, {}, {200, 150});
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Mover"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Mover);
         QTest::mouseMove(w, {200, 150});
         EXPECT_EQ(c.Seleccion().DespX, 1500);
         EXPECT_EQ(c.Seleccion().DespY, 750);
@@ -224,7 +224,7 @@ TEST_F(Exportar, ReiniciarOcultaElMarcoYLaSiguientePulsacionEmpiezaOtro) {
         EXPECT_EQ(c.Seleccion().Shape1.Left, 15001);
         EXPECT_TRUE(c.Picture2().isNull());
         QTest::mousePress(Vista(c), Qt::LeftButton, {}, {200, 150});
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Nuevo"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Nuevo);
         QTest::mouseRelease(Vista(c), Qt::LeftButton, {}, {200, 150});
     });
 }
@@ -277,7 +277,7 @@ TEST_F(Exportar, SiTomaLaImagenEntera) {
     Mostrar([&](ImageCrop& c) {
         Clic(c, "BotonEdicion1");
         EXPECT_TRUE(c.Seleccion().Shape1.Visible);
-        EXPECT_EQ(c.Seleccion().EstadoSeleccion, QStringLiteral("Terminado"));
+        EXPECT_EQ(c.Seleccion().EstadoSeleccion, EstadoRecorte::Terminado);
         EXPECT_EQ(s.portapapeles, c.Imagen());
     });
 }

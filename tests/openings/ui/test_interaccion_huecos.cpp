@@ -60,7 +60,7 @@ protected:
         }
         for (auto* asas : {&d.VentanaPick, &d.PuertaPick})
             asas->ParaCada([&](int n, int, const Asa&) { (*asas)(n).BackColor = kBlanco; });
-        d.ElementoActivo.clear();
+        d.ElementoActivo = Activo::Ninguno();
         d.IndiceActivo = 0;
         d.VentanaResaltada = d.PuertaResaltada = d.ParedResaltada = 0;
     }
@@ -161,7 +161,7 @@ TEST_P(Asas, PulsarSelecciona) {
     d.ParedPick(4).BackColor = kResaltado;
     // Wall 1 was selected by its dialog, not hovered: it stays red.
     d.ParedPick(1).BackColor = kRojo;
-    d.ElementoActivo = QStringLiteral("Pared");
+    d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 5;
     d.VentanaPick(5).BackColor = kRojo;
     d.PuertaPick(5).BackColor = kRojo;
@@ -172,7 +172,8 @@ TEST_P(Asas, PulsarSelecciona) {
     // The previous selection's slot, in both kinds.
     EXPECT_EQ(d.VentanaPick.Leer(5).BackColor, kBlanco);
     EXPECT_EQ(d.PuertaPick.Leer(5).BackColor, kBlanco);
-    EXPECT_EQ(d.ElementoActivo, QString::fromUtf8(c().nombre));
+    EXPECT_EQ(d.ElementoActivo,
+              c().tipo == TipoHueco::Puerta ? TipoElemento::Puerta : TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 3);
     EXPECT_EQ(Mia(3).BackColor, kRojo);
     EXPECT_GT(Mia(3).OrdenZ, d.ParedPick.Leer(1).OrdenZ);

@@ -275,7 +275,7 @@ TEST_F(DialogoPuerta, AplicarDibujaLaPuertaEnSuPared) {
     EXPECT_TRUE(d.LineaPuerta(n, kHoja1).Visible);
     EXPECT_FALSE(d.LineaPuerta(n, kHoja2).Visible);
     EXPECT_EQ(d.PuertaPick(n).BackColor, kRojo);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Puerta"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Puerta);
 
     Mostrar(n, [](QDialog& dlg) {
         Clic(Control<QRadioButton>(dlg, "optHojas(1)"));

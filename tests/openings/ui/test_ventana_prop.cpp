@@ -279,7 +279,7 @@ TEST_F(DialogoVentana, AplicarDibujaLaVentanaEnSuPared) {
     EXPECT_TRUE(d.LineaVentana(n, kJamba1).Visible);
     EXPECT_FLOAT_EQ(ancho(), 1000 * 0.5f);
     EXPECT_EQ(d.VentanaPick(n).BackColor, kRojo);
-    EXPECT_EQ(d.ElementoActivo, QStringLiteral("Ventana"));
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, n);
 
     Mostrar(n, [](QDialog& dlg) {
