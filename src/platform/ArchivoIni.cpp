@@ -173,12 +173,26 @@ void DocumentoIni::IndexarClaves() {
     tablaClaves_ = Tabla{};
     for (int s = 0; s < int(secciones_.size()); ++s) {
         const Seccion& sec = secciones_[s];
-        if (sec.fin - sec.primera <= kLineasSinTabla)
+        if (sec.fin - sec.primera <= kLineasSinTabla) {
+            // A key whose hash sets a bit no earlier key set is the first of its name.
+            quint64 vistos = 0;
+            for (int i = sec.primera; i < sec.fin; ++i) {
+                Linea& l = lineas_[i];
+                if (!l.clave)
+                    continue;
+                const quint64 bit = quint64(1) << (l.hash & 63);
+                l.repetida = (vistos & bit) != 0 && buscarClave(s, Ver(l.nombre)) != i;
+                vistos |= bit;
+            }
             continue;
+        }
         for (int i = sec.primera; i < sec.fin; ++i) {
-            const QStringView nombre = Ver(lineas_[i].nombre);
-            if (lineas_[i].clave && buscarClave(s, nombre) < 0)
-                Indexar(tablaClaves_, HashClave(s, lineas_[i].hash), i);
+            Linea& l = lineas_[i];
+            if (!l.clave)
+                continue;
+            l.repetida = buscarClave(s, Ver(l.nombre)) >= 0;
+            if (!l.repetida)
+                Indexar(tablaClaves_, HashClave(s, l.hash), i);
         }
     }
 }
@@ -254,11 +268,31 @@ QStringView ValorDeLinea(QStringView linea) {
 
 } // namespace
 
+// A reader asks for a section's keys mostly in the order the writer wrote them:
+// the line after the key found last is tried first.
+int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
+    const Seccion& s = secciones_[seccion];
+    const int siguiente = siguienteLinea_;
+    int l = -1;
+    if (siguiente >= s.primera && siguiente < s.fin && lineas_[siguiente].clave &&
+        !lineas_[siguiente].repetida &&
+        MismoNombre(Ver(lineas_[siguiente].nombre), clave.trimmed()))
+        l = siguiente;
+    else
+        l = buscarClave(seccion, clave);
+    if (l >= 0)
+        siguienteLinea_ = l + 1;
+    return l;
+}
+
 std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView clave) const {
-    const int s = buscar(seccion);
-    if (s < 0)
+    return Vista(buscar(seccion), clave);
+}
+
+std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) const {
+    if (seccion < 0 || seccion >= int(secciones_.size()))
         return std::nullopt;
-    const int l = buscarClave(s, clave);
+    const int l = buscarClaveSeguida(seccion, clave);
     if (l < 0)
         return std::nullopt;
     return ValorDeLinea(Ver(lineas_[l].texto));

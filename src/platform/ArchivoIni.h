@@ -24,6 +24,12 @@ public:
     // The same value as it stands in the document, copied nowhere: it holds until
     // the document changes or goes.
     std::optional<QStringView> Vista(QStringView seccion, QStringView clave) const;
+    // A section found once for many of its keys: its number, or -1 when missing.
+    // It holds until the document changes.
+    int BuscarSeccion(QStringView seccion) const { return buscar(seccion); }
+    // The key in section number `seccion` (none for -1). Keys asked for in the
+    // order they stand in the section are found straight away.
+    std::optional<QStringView> Vista(int seccion, QStringView clave) const;
     bool TieneSeccion(const QString& seccion) const { return buscar(seccion) >= 0; }
     // The section names as the file writes them, blanks trimmed, in file order.
     QStringList Secciones() const;
@@ -48,7 +54,8 @@ private:
         Tramo nombre; // the key's name, blanks around it left out
         int seccion = 0;
         bool clave = false;
-        quint32 hash = 0; // of the key's name in lower case
+        quint32 hash = 0;      // of the key's name in lower case
+        bool repetida = false; // an earlier key of its section has its name
     };
     struct Seccion {
         Tramo nombre;
@@ -70,6 +77,7 @@ private:
     Tramo Agregar(QStringView texto);
     int buscar(QStringView seccion) const;
     int buscarClave(int seccion, QStringView clave) const;
+    int buscarClaveSeguida(int seccion, QStringView clave) const;
     void Indexar(Tabla& tabla, quint32 hash, int indice);
     void IndexarSeccion(int seccion);
     void IndexarClaves();
@@ -81,6 +89,7 @@ private:
     Tabla tablaSecciones_;           // first of each name only
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
     mutable int ultimaSeccion_ = 0;  // the section found last
+    mutable int siguienteLinea_ = 0; // the line after the key found last
 };
 
 // Files are read once and kept parsed until they change on disk (size,
