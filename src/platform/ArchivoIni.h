@@ -61,6 +61,7 @@ private:
         Tramo nombre;
         int primera = 0; // its lines, the header line first (except in the lead-in)
         int fin = 0;
+        bool repetida = false; // an earlier section has its name
     };
     // Names looked up in open-addressing tables, by a hash of their lower-case
     // form, without building that form.
@@ -76,6 +77,7 @@ private:
     QStringView Ver(Tramo t) const { return QStringView(texto_).mid(t.inicio, t.largo); }
     Tramo Agregar(QStringView texto);
     int buscar(QStringView seccion) const;
+    int buscarEnTabla(QStringView nombre) const; // a trimmed name, without the hints
     int buscarClave(int seccion, QStringView clave) const;
     int buscarClaveSeguida(int seccion, QStringView clave) const;
     void Indexar(Tabla& tabla, quint32 hash, int indice);

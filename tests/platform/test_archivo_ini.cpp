@@ -220,3 +220,19 @@ TEST(DocumentoIni, ClavesSeguidasDeUnaSeccionElPrimeroDeLosRepetidos) {
         EXPECT_EQ(doc.Valor("B", "X"), "6");
     }
 }
+
+// Sections asked for in the order they stand: a repeated one is never looked into.
+TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
+    const DocumentoIni doc =
+        DocumentoIni::DesdeTexto("[A]\nX=1\n[B]\nX=2\n[a]\nX=3\nY=5\n[C]\nX=4\n[b]\nX=6\n");
+    for (const char* nombre : {"A", "B", "a", "C", "b", "c", "A", "a"}) {
+        SCOPED_TRACE(nombre);
+        const QString esperado = QString(nombre).toUpper() == "A"   ? "1"
+                                 : QString(nombre).toUpper() == "B" ? "2"
+                                                                    : "4";
+        const auto v = doc.Vista(doc.BuscarSeccion(QString(nombre)), u"X");
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, esperado);
+        EXPECT_FALSE(doc.Vista(QString(nombre), u"Y").has_value());
+    }
+}
