@@ -245,7 +245,12 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     }
     const int n = int(secciones_.size()) - 1;
     Linea l{texto, {}, n, false};
-    const qsizetype igual = linea.indexOf(QLatin1Char('='));
+    // Lines are short: a plain loop beats the library's search.
+    qsizetype igual = 0;
+    while (igual < linea.size() && linea[igual] != u'=')
+        ++igual;
+    if (igual == linea.size())
+        igual = -1;
     if (igual >= 0 && secciones_[n].nombre.largo > 0) {
         QStringView nombre = linea.left(igual);
         if (!llana || igual == 0 || !Visible(nombre.back()))
@@ -290,15 +295,6 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta) {
     return DesdeTexto(DesdeAnsi(archivo.readAll()));
 }
 
-namespace {
-
-// The value of a key's line: what follows the first '=', blanks left out.
-QStringView ValorDeLinea(QStringView linea) {
-    return Recortado(linea.mid(linea.indexOf(QLatin1Char('=')) + 1));
-}
-
-} // namespace
-
 // A reader asks for a section's keys mostly in the order the writer wrote them:
 // the line after the key found last is tried first.
 int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
@@ -326,7 +322,14 @@ std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) c
     const int l = buscarClaveSeguida(seccion, clave);
     if (l < 0)
         return std::nullopt;
-    return ValorDeLinea(Ver(lineas_[l].texto));
+    // The value follows the first '=', which only blanks part from the key's name.
+    const Linea& linea = lineas_[l];
+    const char16_t* const datos = reinterpret_cast<const char16_t*>(texto_.constData());
+    qsizetype igual = linea.nombre.inicio + linea.nombre.largo;
+    while (datos[igual] != u'=')
+        ++igual;
+    const qsizetype fin = linea.texto.inicio + linea.texto.largo;
+    return Recortado(Ver(Tramo{igual + 1, fin - igual - 1}));
 }
 
 QStringList DocumentoIni::Secciones() const {
