@@ -29,3 +29,18 @@ float CoordenadaY(float y, int16_t a, double d) {
     const double r = (double(-a) * kPi) / 180;
     return ASimple(double(y) + d * std::sin(r));
 }
+
+Rumbo::Rumbo(int16_t a) : a_(a) {
+    if (a == 0)
+        return;
+    cos_ = std::cos((double(a) * kPi) / 180);
+    sin_ = std::sin((double(-a) * kPi) / 180);
+}
+
+float Rumbo::X(float x, double d) const {
+    return a_ == 0 ? ASimple(double(x) + d) : ASimple(double(x) + d * cos_);
+}
+
+float Rumbo::Y(float y, double d) const {
+    return a_ == 0 ? y : ASimple(double(y) + d * sin_);
+}

@@ -33,22 +33,55 @@ constexpr float kLadoHoja = 10000;
 constexpr double kCuadricula = 100;
 constexpr double kDistParalela = 1;
 
+// "Pared(3)", built in place: opening a drawing looks up thousands of slots.
+class NombreRanura {
+public:
+    NombreRanura(TipoElemento tipo, int slot) {
+        for (const char16_t* c = kTipos[int(tipo)].seccion; *c && largo_ < kPrefijo; ++c)
+            texto_[largo_++] = *c;
+        texto_[largo_++] = u'(';
+        if (slot < 0)
+            texto_[largo_++] = u'-';
+        char16_t cifras[10];
+        int n = 0;
+        for (unsigned v = slot < 0 ? 0u - unsigned(slot) : unsigned(slot); n == 0 || v > 0; v /= 10)
+            cifras[n++] = char16_t(u'0' + v % 10);
+        while (n > 0)
+            texto_[largo_++] = cifras[--n];
+        texto_[largo_++] = u')';
+    }
+    QStringView Vista() const { return QStringView(texto_, largo_); }
+
+private:
+    static constexpr qsizetype kPrefijo = 32;
+    char16_t texto_[kPrefijo + 13];
+    qsizetype largo_ = 0;
+};
+
 class Lector {
 public:
     explicit Lector(const DocumentoIni& doc) : doc_(doc) {}
 
+    // A section is found once for all its keys: -1 when the document has none.
+    int Seccion(QStringView nombre) const { return doc_.BuscarSeccion(nombre); }
+    int Seccion(TipoElemento tipo, int slot) const {
+        return Seccion(NombreRanura(tipo, slot).Vista());
+    }
+
     // The key's text; nothing when the key is missing or its value is empty.
-    std::optional<QStringView> Valor(QStringView seccion, QStringView clave) const {
+    std::optional<QStringView> Valor(int seccion, QStringView clave) const {
         auto v = doc_.Vista(seccion, clave);
         if (!v || v->isEmpty())
             return std::nullopt;
         return v;
     }
+    std::optional<QStringView> Valor(QStringView seccion, QStringView clave) const {
+        return Valor(Seccion(seccion), clave);
+    }
 
     // A number that the drawing cannot draw leaves the value as it was.
     template <class E>
-    void Campos(const std::vector<Campo<E>>& campos, const QString& seccion, E& e,
-                const Dibujo& d) const {
+    void Campos(const std::vector<Campo<E>>& campos, int seccion, E& e, const Dibujo& d) const {
         QString defectoZoom;
         for (const Campo<E>& c : campos) {
             auto v = Valor(seccion, c.Clave);
@@ -65,7 +98,7 @@ public:
 
     // Whether a wall, window, door or text slot is stored: its probe key holds
     // anything but the number -1000, even a text that is no number.
-    bool Presente(QStringView seccion, const char16_t* clave) const {
+    bool Presente(int seccion, const char16_t* clave) const {
         const auto v = Valor(seccion, clave);
         if (!v)
             return false;
@@ -75,12 +108,10 @@ public:
 
     // A wall, window or door that an earlier save wrote while it still waited to be
     // placed: it was never drawn, so it stays out of the sketch.
-    bool Pendiente(const QString& seccion) const {
+    bool Pendiente(int seccion) const {
         const auto estado = Valor(seccion, u"Estado");
         return estado && Codigo<EstadoElemento>::DeTexto(*estado) == EstadoElemento::Nuevo;
     }
-
-    bool Tiene(const QString& seccion) const { return doc_.TieneSeccion(seccion); }
 
     std::optional<double> Doble(const char16_t* clave) const {
         const auto v = Valor(kCabecera, clave);
@@ -189,8 +220,8 @@ void LeerMuebles(Dibujo& d, const Lector& l, const DocumentoIni& doc) {
             if (!arreglo.Existe(i))
                 continue;
             const bool quizas = i == 0 || conSeccion[k].count(i) > 0;
-            const QString seccion = quizas ? NombreSeccion(TipoElemento(k), i) : QString();
-            if (i > 0 && (!quizas || !l.Tiene(seccion))) {
+            const int seccion = quizas ? l.Seccion(TipoElemento(k), i) : -1;
+            if (i > 0 && seccion < 0) {
                 // Every slot without a section is the same copy, made once.
                 if (!sinSeccion)
                     sinSeccion = MuebleSinSeccion(tipo, arreglo.Leer(0), d.FactorZoomActual);
@@ -221,7 +252,7 @@ template <class E> bool Cargar(ArregloElementos<E>& arreglo, int i) {
 
 // The stored face lines replace the ones the kernel computed, keeping a computed
 // end where the file has none.
-void LeerCaras(Dibujo& d, const Lector& l, const QString& seccion, int16_t n) {
+void LeerCaras(Dibujo& d, const Lector& l, int seccion, int16_t n) {
     float Segmento::*const extremos[] = {&Segmento::X1, &Segmento::Y1, &Segmento::X2,
                                          &Segmento::Y2};
     const char16_t* const claves[2][4] = {{u"Linea1X1", u"Linea1Y1", u"Linea1X2", u"Linea1Y2"},
@@ -261,7 +292,7 @@ int16_t LeerParedes(Dibujo& d, const Lector& l) {
     int16_t grupoMaximo = 0;
     for (int i = 0; i < d.NumPared; ++i) {
         const auto n = int16_t(i);
-        const QString seccion = NombreSeccion(TipoElemento::Pared, i);
+        const int seccion = l.Seccion(TipoElemento::Pared, i);
         if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
             !Cargar(d.Pared, i))
             continue;
@@ -302,7 +333,7 @@ int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, Tip
                    void (*pintar)(Dibujo&, int16_t), void (*desmarcar)(Dibujo&, int16_t)) {
     int16_t grupoMaximo = 0;
     for (int i = 0; i < d.Num(tipo); ++i) {
-        const QString seccion = NombreSeccion(tipo, i);
+        const int seccion = l.Seccion(tipo, i);
         if (!l.Presente(seccion, u"AnchoMuro") || (i > 0 && l.Pendiente(seccion)) ||
             !Cargar(arreglo, i))
             continue;
@@ -322,7 +353,7 @@ int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, Tip
 void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
     for (int i = 0; i < d.NumTexto; ++i) {
         const auto n = int16_t(i);
-        const QString seccion = NombreSeccion(TipoElemento::TextoLibre, i);
+        const int seccion = l.Seccion(TipoElemento::TextoLibre, i);
         if (!l.Presente(seccion, u"Left") || !Cargar(d.TextoLibre, i))
             continue;
         ElementoTextoLibre& t = d.TextoLibre(n);

@@ -25,9 +25,10 @@ struct Medidas {
     bool abajo = false;      // effective orientation "Abajo"
     bool muro = false;       // a window of a "Muro": its inner frame edge is shown
     bool desplazada = false; // the frame band against the second face
+    Rumbo ra, rc;            // a and c, for the many points along them
 
-    Punto AlLargo(double u) const { return En(F, a, u * Z); }
-    Punto ATraves(Punto p, double u) const { return En(p, c, u * Z); }
+    Punto AlLargo(double u) const { return En(F, ra, u * Z); }
+    Punto ATraves(Punto p, double u) const { return En(p, rc, u * Z); }
 };
 
 Medidas Medir(const Dibujo& d, const ElementoVentana& v, const ElementoPared& pared,
@@ -41,6 +42,8 @@ Medidas Medir(const Dibujo& d, const ElementoVentana& v, const ElementoPared& pa
     m.d = DesplazamientoHueco(v.Alineacion, pared.Longitud, m.L, v.Distancia);
     const int s = pared.Angulo < 0 ? -1 : 1;
     Paso([&] { m.c = SumaAngulo(m.a, -90 * s); });
+    m.ra = Rumbo(m.a);
+    m.rc = Rumbo(m.c);
     m.muro = v.Tipo == TipoPared::Muro;
     m.W = m.muro ? v.AnchoMuro : v.AnchoTabique;
     m.tv = v.AnchoTabique;
@@ -95,7 +98,7 @@ void PintarSegmentos(Dibujo& d, int16_t n, const Medidas& m) {
     });
     Paso([&] {
         Segmento& s = lineas(n, k);
-        FijarFin(s, En(Inicio(s), m.a, m.L * m.Z));
+        FijarFin(s, En(Inicio(s), m.ra, m.L * m.Z));
     });
     Paso([&] { lineas(n, k).Visible = m.muro; });
 }

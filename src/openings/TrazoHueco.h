@@ -22,6 +22,9 @@ struct Punto {
 inline Punto En(Punto q, int16_t a, double u) {
     return {CoordenadaX(q.x, a, u), CoordenadaY(q.y, a, u)};
 }
+inline Punto En(Punto q, const Rumbo& r, double u) {
+    return {r.X(q.x, u), r.Y(q.y, u)};
+}
 
 inline Punto Inicio(const Segmento& s) {
     return {s.X1, s.Y1};

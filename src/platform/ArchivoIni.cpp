@@ -83,6 +83,16 @@ quint32 HashClave(int seccion, quint32 hashNombre) {
     return Revolver(hashNombre ^ Revolver(quint32(seccion)));
 }
 
+// A printable ASCII character: no blank, whatever QChar::isSpace counts as one.
+constexpr bool Visible(QChar c) {
+    return c.unicode() > u' ' && c.unicode() < 0x7F;
+}
+
+// QStringView::trimmed, without the call where both ends are plainly no blanks.
+QStringView Recortado(QStringView t) {
+    return !t.isEmpty() && Visible(t.front()) && Visible(t.back()) ? t : t.trimmed();
+}
+
 // Name of a section header line, or nothing.
 std::optional<QStringView> nombreSeccion(QStringView linea) {
     const QStringView t = linea.trimmed();
@@ -117,27 +127,41 @@ void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
 }
 
 int DocumentoIni::buscar(QStringView seccion) const {
+    if (tablaSecciones_.ranuras.empty())
+        return -1;
+    const QStringView nombre = Recortado(seccion);
+    // A reader asks for one section's keys in a row, and for sections in the
+    // order they stand.
+    if (ultimaSeccion_ > 0 && MismoNombre(Ver(secciones_[ultimaSeccion_].nombre), nombre))
+        return ultimaSeccion_;
+    if (const int siguiente = ultimaSeccion_ + 1;
+        ultimaSeccion_ > 0 && siguiente < int(secciones_.size()) &&
+        !secciones_[siguiente].repetida && MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
+        ultimaSeccion_ = siguiente;
+        return siguiente;
+    }
+    const int s = buscarEnTabla(nombre);
+    if (s >= 0)
+        ultimaSeccion_ = s;
+    return s;
+}
+
+int DocumentoIni::buscarEnTabla(QStringView nombre) const {
     const auto& ranuras = tablaSecciones_.ranuras;
     if (ranuras.empty())
         return -1;
-    const QStringView nombre = seccion.trimmed();
-    // A reader asks for one section's keys in a row.
-    if (ultimaSeccion_ > 0 && MismoNombre(Ver(secciones_[ultimaSeccion_].nombre), nombre))
-        return ultimaSeccion_;
     const quint32 hash = HashSeccion(nombre);
     const size_t mascara = ranuras.size() - 1;
     for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && MismoNombre(Ver(secciones_[r.indice].nombre), nombre)) {
-            ultimaSeccion_ = r.indice;
+        if (r.hash == hash && MismoNombre(Ver(secciones_[r.indice].nombre), nombre))
             return r.indice;
-        }
     }
     return -1;
 }
 
 int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
-    const QStringView nombre = clave.trimmed();
+    const QStringView nombre = Recortado(clave);
     const quint32 hashNombre = HashNombre(nombre);
     const Seccion& s = secciones_[seccion];
     // A few lines read in a row beat a table spread over the memory.
@@ -165,7 +189,8 @@ int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
 
 void DocumentoIni::IndexarSeccion(int seccion) {
     const QStringView nombre = Ver(secciones_[seccion].nombre);
-    if (buscar(nombre) < 0)
+    secciones_[seccion].repetida = buscarEnTabla(nombre) >= 0;
+    if (!secciones_[seccion].repetida)
         Indexar(tablaSecciones_, HashSeccion(nombre), seccion);
 }
 
@@ -173,12 +198,26 @@ void DocumentoIni::IndexarClaves() {
     tablaClaves_ = Tabla{};
     for (int s = 0; s < int(secciones_.size()); ++s) {
         const Seccion& sec = secciones_[s];
-        if (sec.fin - sec.primera <= kLineasSinTabla)
+        if (sec.fin - sec.primera <= kLineasSinTabla) {
+            // A key whose hash sets a bit no earlier key set is the first of its name.
+            quint64 vistos = 0;
+            for (int i = sec.primera; i < sec.fin; ++i) {
+                Linea& l = lineas_[i];
+                if (!l.clave)
+                    continue;
+                const quint64 bit = quint64(1) << (l.hash & 63);
+                l.repetida = (vistos & bit) != 0 && buscarClave(s, Ver(l.nombre)) != i;
+                vistos |= bit;
+            }
             continue;
+        }
         for (int i = sec.primera; i < sec.fin; ++i) {
-            const QStringView nombre = Ver(lineas_[i].nombre);
-            if (lineas_[i].clave && buscarClave(s, nombre) < 0)
-                Indexar(tablaClaves_, HashClave(s, lineas_[i].hash), i);
+            Linea& l = lineas_[i];
+            if (!l.clave)
+                continue;
+            l.repetida = buscarClave(s, Ver(l.nombre)) >= 0;
+            if (!l.repetida)
+                Indexar(tablaClaves_, HashClave(s, l.hash), i);
         }
     }
 }
@@ -191,20 +230,31 @@ DocumentoIni::Tramo DocumentoIni::Agregar(QStringView texto) {
 
 // One line of the text; a section header opens a section.
 void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
-    if (const auto nombre = nombreSeccion(linea)) {
-        const int n = int(secciones_.size());
-        secciones_.push_back(
-            Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
-                    int(lineas_.size()), int(lineas_.size()) + 1});
-        lineas_.push_back(Linea{texto, {}, n, false});
-        IndexarSeccion(n);
-        return;
+    // Most lines start with a letter: no header, and no blanks to trim before the name.
+    const bool llana = !linea.isEmpty() && Visible(linea.front()) && linea.front() != u'[';
+    if (!llana) {
+        if (const auto nombre = nombreSeccion(linea)) {
+            const int n = int(secciones_.size());
+            secciones_.push_back(
+                Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
+                        int(lineas_.size()), int(lineas_.size()) + 1});
+            lineas_.push_back(Linea{texto, {}, n, false});
+            IndexarSeccion(n);
+            return;
+        }
     }
     const int n = int(secciones_.size()) - 1;
     Linea l{texto, {}, n, false};
-    const qsizetype igual = linea.indexOf(QLatin1Char('='));
-    if (igual >= 0 && !Ver(secciones_[n].nombre).isEmpty()) {
-        const QStringView nombre = linea.left(igual).trimmed();
+    // Lines are short: a plain loop beats the library's search.
+    qsizetype igual = 0;
+    while (igual < linea.size() && linea[igual] != u'=')
+        ++igual;
+    if (igual == linea.size())
+        igual = -1;
+    if (igual >= 0 && secciones_[n].nombre.largo > 0) {
+        QStringView nombre = linea.left(igual);
+        if (!llana || igual == 0 || !Visible(nombre.back()))
+            nombre = nombre.trimmed();
         l.nombre = Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()};
         l.clave = !nombre.isEmpty();
         l.hash = HashNombre(nombre);
@@ -217,7 +267,7 @@ DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
     doc.texto_ = texto;
     doc.secciones_.push_back(Seccion{});
-    doc.lineas_.reserve(size_t(texto.size() / 16)); // about the drawings' line length
+    doc.lineas_.reserve(size_t(texto.size() / 12)); // the drawings' lines are longer
     // CR, LF and CR LF end a line alike; the line end of the last line opens no
     // new line.
     const QStringView t(doc.texto_);
@@ -245,23 +295,41 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta) {
     return DesdeTexto(DesdeAnsi(archivo.readAll()));
 }
 
-namespace {
-
-// The value of a key's line: what follows the first '=', blanks left out.
-QStringView ValorDeLinea(QStringView linea) {
-    return linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
+// A reader asks for a section's keys mostly in the order the writer wrote them:
+// the line after the key found last is tried first.
+int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
+    const Seccion& s = secciones_[seccion];
+    const int siguiente = siguienteLinea_;
+    int l = -1;
+    if (siguiente >= s.primera && siguiente < s.fin && lineas_[siguiente].clave &&
+        !lineas_[siguiente].repetida &&
+        MismoNombre(Ver(lineas_[siguiente].nombre), Recortado(clave)))
+        l = siguiente;
+    else
+        l = buscarClave(seccion, clave);
+    if (l >= 0)
+        siguienteLinea_ = l + 1;
+    return l;
 }
 
-} // namespace
-
 std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView clave) const {
-    const int s = buscar(seccion);
-    if (s < 0)
+    return Vista(buscar(seccion), clave);
+}
+
+std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) const {
+    if (seccion < 0 || seccion >= int(secciones_.size()))
         return std::nullopt;
-    const int l = buscarClave(s, clave);
+    const int l = buscarClaveSeguida(seccion, clave);
     if (l < 0)
         return std::nullopt;
-    return ValorDeLinea(Ver(lineas_[l].texto));
+    // The value follows the first '=', which only blanks part from the key's name.
+    const Linea& linea = lineas_[l];
+    const char16_t* const datos = reinterpret_cast<const char16_t*>(texto_.constData());
+    qsizetype igual = linea.nombre.inicio + linea.nombre.largo;
+    while (datos[igual] != u'=')
+        ++igual;
+    const qsizetype fin = linea.texto.inicio + linea.texto.largo;
+    return Recortado(Ver(Tramo{igual + 1, fin - igual - 1}));
 }
 
 QStringList DocumentoIni::Secciones() const {

@@ -24,6 +24,12 @@ public:
     // The same value as it stands in the document, copied nowhere: it holds until
     // the document changes or goes.
     std::optional<QStringView> Vista(QStringView seccion, QStringView clave) const;
+    // A section found once for many of its keys: its number, or -1 when missing.
+    // It holds until the document changes.
+    int BuscarSeccion(QStringView seccion) const { return buscar(seccion); }
+    // The key in section number `seccion` (none for -1). Keys asked for in the
+    // order they stand in the section are found straight away.
+    std::optional<QStringView> Vista(int seccion, QStringView clave) const;
     bool TieneSeccion(const QString& seccion) const { return buscar(seccion) >= 0; }
     // The section names as the file writes them, blanks trimmed, in file order.
     QStringList Secciones() const;
@@ -48,12 +54,14 @@ private:
         Tramo nombre; // the key's name, blanks around it left out
         int seccion = 0;
         bool clave = false;
-        quint32 hash = 0; // of the key's name in lower case
+        quint32 hash = 0;      // of the key's name in lower case
+        bool repetida = false; // an earlier key of its section has its name
     };
     struct Seccion {
         Tramo nombre;
         int primera = 0; // its lines, the header line first (except in the lead-in)
         int fin = 0;
+        bool repetida = false; // an earlier section has its name
     };
     // Names looked up in open-addressing tables, by a hash of their lower-case
     // form, without building that form.
@@ -69,7 +77,9 @@ private:
     QStringView Ver(Tramo t) const { return QStringView(texto_).mid(t.inicio, t.largo); }
     Tramo Agregar(QStringView texto);
     int buscar(QStringView seccion) const;
+    int buscarEnTabla(QStringView nombre) const; // a trimmed name, without the hints
     int buscarClave(int seccion, QStringView clave) const;
+    int buscarClaveSeguida(int seccion, QStringView clave) const;
     void Indexar(Tabla& tabla, quint32 hash, int indice);
     void IndexarSeccion(int seccion);
     void IndexarClaves();
@@ -81,6 +91,7 @@ private:
     Tabla tablaSecciones_;           // first of each name only
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
     mutable int ultimaSeccion_ = 0;  // the section found last
+    mutable int siguienteLinea_ = 0; // the line after the key found last
 };
 
 // Files are read once and kept parsed until they change on disk (size,

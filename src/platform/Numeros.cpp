@@ -29,7 +29,8 @@ std::optional<double> decimalSimple(QStringView texto) {
         cifras[i] = char(texto[i].unicode());
     if (i == inicio)
         return std::nullopt;
-    if (i < n && (texto[i] == u',' || texto[i] == u'.')) {
+    const bool conDecimales = i < n && (texto[i] == u',' || texto[i] == u'.');
+    if (conDecimales) {
         cifras[i++] = '.';
         const qsizetype decimales = i;
         for (; i < n && digito(i); ++i)
@@ -39,6 +40,14 @@ std::optional<double> decimalSimple(QStringView texto) {
     }
     if (i != n)
         return std::nullopt;
+    // Whole numbers of up to 15 digits are exact in a double, as from_chars gives
+    // them, minus zero included.
+    if (!conDecimales && n - inicio <= 15) {
+        int64_t entero = 0;
+        for (qsizetype k = inicio; k < n; ++k)
+            entero = entero * 10 + (cifras[k] - '0');
+        return inicio > 0 ? -double(entero) : double(entero);
+    }
     double valor = 0;
     const auto r = std::from_chars(cifras, cifras + n, valor);
     if (r.ec != std::errc() || r.ptr != cifras + n || !std::isfinite(valor))

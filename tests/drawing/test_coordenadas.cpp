@@ -2,12 +2,15 @@
 
 #include "ParedesPrueba.h"
 #include "drawing/ElementoPared.h"
+#include "platform/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,43 @@ TEST(CoordenadasPared, FueraDelRangoSimpleEsDesbordamiento) {
     EXPECT_EQ(NumeroError([] { CoordenadaY(0, 45, -1e300); }), ErrDesbordamiento);
     EXPECT_EQ(NumeroError([] { ASimple(INFINITY); }), ErrDesbordamiento);
     EXPECT_EQ(ASimple(FLT_MAX), FLT_MAX);
+}
+
+// The kernels that place many points along one angle use a Rumbo: every angle
+// a 16-bit value can hold must give the same bits, and the same overflows.
+TEST(CoordenadasPared, RumboDaLosMismosBitsQueCadaCoordenada) {
+    const float origenes[] = {0, -0.0f, 1000, -2731.5f};
+    const double distancias[] = {0, -0.0, 2000, -123.456, 1e-300, 3.4e38};
+    // Overflows are slow to raise: a few turns either way are enough for them.
+    const double desbordes[] = {1e39, NAN};
+    const auto resultado = [](auto&& f) -> std::pair<uint32_t, int> {
+        try {
+            const float v = f();
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            return {bits, 0};
+        } catch (const ErrorEjecucion& e) {
+            return {0, e.numero()};
+        }
+    };
+    int distintos = 0;
+    const auto comparar = [&](int16_t a, const Rumbo& r, float o, double d) {
+        if (resultado([&] { return r.X(o, d); }) !=
+                resultado([&] { return CoordenadaX(o, a, d); }) ||
+            resultado([&] { return r.Y(o, d); }) != resultado([&] { return CoordenadaY(o, a, d); }))
+            ++distintos;
+    };
+    for (int a = INT16_MIN; a <= INT16_MAX; ++a) {
+        const Rumbo r{int16_t(a)};
+        for (const float o : origenes) {
+            for (const double d : distancias)
+                comparar(int16_t(a), r, o, d);
+            if (std::abs(a) <= 720)
+                for (const double d : desbordes)
+                    comparar(int16_t(a), r, o, d);
+        }
+    }
+    EXPECT_EQ(distintos, 0);
 }
 
 TEST(ElementoPared, PlantillaConSusValoresYTipos) {

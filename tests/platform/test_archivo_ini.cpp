@@ -179,3 +179,60 @@ TEST(DocumentoIni, LasLetrasDeCualquierCajaComoToLower) {
             << i;
     }
 }
+
+// A reader that asks for a section's keys in a row, in any order, gets the first
+// of duplicate keys, in short sections and in long ones, before and after a change.
+TEST(DocumentoIni, ClavesSeguidasDeUnaSeccionElPrimeroDeLosRepetidos) {
+    for (const int relleno : {0, 40}) {
+        SCOPED_TRACE(relleno);
+        QString texto = QStringLiteral("[A]\nX=1\nY=2\nx=3\nZ=4\n");
+        for (int i = 0; i < relleno; ++i)
+            texto += QStringLiteral("R%1=%1\n").arg(i);
+        texto += QStringLiteral("y=5\n[B]\nX=6\n");
+        DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+        const int a = doc.BuscarSeccion(u"a");
+        ASSERT_GE(a, 0);
+        EXPECT_EQ(doc.BuscarSeccion(u" A "), a);
+        EXPECT_LT(doc.BuscarSeccion(u"C"), 0);
+        EXPECT_FALSE(doc.Vista(-1, u"X").has_value());
+        const auto vista = [&](int s, QStringView clave) {
+            const auto v = doc.Vista(s, clave);
+            return v ? v->toString() : QStringLiteral("-");
+        };
+        // The first X, Y, Z and W of section A.
+        const auto esperado = [](QStringView clave) {
+            const QString mayuscula = clave.toString().toUpper();
+            return mayuscula == "X" ? "1" : mayuscula == "Y" ? "2" : mayuscula == "Z" ? "4" : "7";
+        };
+        for (const QString orden : {"XYxZ", "YXZy", "ZYXxy", "yyXX"}) {
+            SCOPED_TRACE(orden.toStdString());
+            for (qsizetype i = 0; i < orden.size(); ++i)
+                EXPECT_EQ(vista(a, QStringView(orden).mid(i, 1)),
+                          esperado(QStringView(orden).mid(i, 1)))
+                    << i;
+        }
+        EXPECT_EQ(vista(doc.BuscarSeccion(u"B"), u"X"), "6");
+        EXPECT_EQ(vista(a, u"W"), "-");
+        doc.Fijar("A", "W", "7");
+        const int otra = doc.BuscarSeccion(u"A");
+        for (const QString clave : {"Y", "x", "W", "y", "X", "z"})
+            EXPECT_EQ(vista(otra, clave), esperado(clave)) << clave.toStdString();
+        EXPECT_EQ(doc.Valor("B", "X"), "6");
+    }
+}
+
+// Sections asked for in the order they stand: a repeated one is never looked into.
+TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
+    const DocumentoIni doc =
+        DocumentoIni::DesdeTexto("[A]\nX=1\n[B]\nX=2\n[a]\nX=3\nY=5\n[C]\nX=4\n[b]\nX=6\n");
+    for (const char* nombre : {"A", "B", "a", "C", "b", "c", "A", "a"}) {
+        SCOPED_TRACE(nombre);
+        const QString esperado = QString(nombre).toUpper() == "A"   ? "1"
+                                 : QString(nombre).toUpper() == "B" ? "2"
+                                                                    : "4";
+        const auto v = doc.Vista(doc.BuscarSeccion(QString(nombre)), u"X");
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, esperado);
+        EXPECT_FALSE(doc.Vista(QString(nombre), u"Y").has_value());
+    }
+}

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 TEST(Numeros, TextoConComaDecimal) {
     EXPECT_EQ(TextoNumero(12.5), "12,5");
@@ -229,5 +231,38 @@ TEST(Numeros, LecturaEspanolaDeDialogos) {
         if (c.bien) {
             EXPECT_EQ(valor, c.valor) << c.texto;
         }
+    }
+}
+
+// Whole numbers, read the quick way, are the doubles the text stands for, to the
+// bit: minus zero, leading zeros and the longest ones included.
+TEST(Numeros, EnterosAlBitComoConQt) {
+    std::mt19937_64 azar(31);
+    std::vector<std::string> textos = {"0",
+                                       "-0",
+                                       "007",
+                                       "-000",
+                                       "1",
+                                       "-1",
+                                       "32767",
+                                       "-32768",
+                                       "999999999999999",
+                                       "-999999999999999",
+                                       "1000000000000000",
+                                       "9007199254740993",
+                                       "123456789012345678901"};
+    for (int i = 0; i < 20000; ++i) {
+        const int cifras = 1 + int(azar() % 18);
+        std::string t = azar() % 2 ? "-" : "";
+        for (int k = 0; k < cifras; ++k)
+            t += char('0' + azar() % 10);
+        textos.push_back(t);
+    }
+    for (const std::string& t : textos) {
+        bool ok = false;
+        const double v = LeerNumero(QString::fromStdString(t), &ok);
+        const double esperado = QLocale::c().toDouble(QString::fromStdString(t));
+        ASSERT_TRUE(ok) << t;
+        EXPECT_EQ(std::memcmp(&v, &esperado, sizeof v), 0) << t;
     }
 }
