@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -63,6 +64,13 @@ void IndiceAsas::Tocada(int tipo, int slot) {
 }
 
 void IndiceAsas::Actualizar() {
+    std::size_t conocidas = 0;
+    for (const auto& registros : registros_)
+        conocidas += registros.size();
+    if (!pendientes_.empty() && pendientes_.size() * 2 >= conocidas) {
+        Rehacer();
+        return;
+    }
     for (uint32_t clave : pendientes_) {
         const int tipo = int(clave >> 16), slot = int(clave & 0xFFFF);
         Registro& r = registros_[tipo][slot];
@@ -71,6 +79,25 @@ void IndiceAsas::Actualizar() {
         const ArregloGrafico<Asa, 1>& asas = *arreglos_[tipo];
         if (asas.Existe(slot) && asas.Leer(slot).Visible)
             Archivar(clave, r, asas.Leer(slot));
+    }
+    pendientes_.clear();
+}
+
+void IndiceAsas::Rehacer() {
+    cubos_.clear();
+    grandes_.clear();
+    raras_.clear();
+    for (int tipo = 0; tipo < kTiposAsa; ++tipo) {
+        if (!arreglos_[tipo])
+            continue;
+        const ArregloGrafico<Asa, 1>& asas = *arreglos_[tipo];
+        auto& registros = registros_[tipo];
+        for (int slot = 0; slot < int(registros.size()); ++slot) {
+            Registro& r = registros[slot];
+            r = Registro{};
+            if (asas.Existe(slot) && asas.Leer(slot).Visible)
+                Archivar(Clave(tipo, slot), r, asas.Leer(slot));
+        }
     }
     pendientes_.clear();
 }

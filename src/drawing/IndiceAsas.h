@@ -69,7 +69,9 @@ private:
     }
 
     void Tocada(int tipo, int slot);
+    // Files the touched handles anew; everything, when most were touched.
     void Actualizar();
+    void Rehacer();
     void Retirar(uint32_t clave, Registro& r);
     void Archivar(uint32_t clave, Registro& r, const Asa& a);
     Registro& RegistroDe(int tipo, int slot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -12,6 +13,9 @@ constexpr double kLadoCelda = 512;
 constexpr int64_t kCeldasMaximas = 256;
 // A zone of more cells than this is cheaper to answer by walking the arrays.
 constexpr int64_t kCeldasConsulta = 4096;
+// Refiling every segment costs more than walking them for a zone of more cells
+// than this.
+constexpr int64_t kCeldasSinRehacer = 64;
 
 int32_t Columna(double v) {
     return int32_t(std::clamp(std::floor(v / kLadoCelda), -1e9, 1e9));
@@ -58,7 +62,18 @@ void IndiceSegmentos::Tocado(int tipo, int slot) {
     pendientes_.push_back(Clave(tipo, slot, 1));
 }
 
+bool IndiceSegmentos::ParaRehacer() const {
+    std::size_t conocidos = 0;
+    for (const auto& pendiente : pendiente_)
+        conocidos += pendiente.size();
+    return !pendientes_.empty() && pendientes_.size() * 2 >= conocidos;
+}
+
 void IndiceSegmentos::Actualizar() {
+    if (ParaRehacer()) {
+        Rehacer();
+        return;
+    }
     for (uint32_t base : pendientes_) {
         const int tipo = int(TipoDe(base)), slot = SlotDe(base);
         pendiente_[tipo][slot] = false;
@@ -70,6 +85,24 @@ void IndiceSegmentos::Actualizar() {
             if (s && s->Visible)
                 Archivar(clave, r, *s);
         }
+    }
+    pendientes_.clear();
+}
+
+void IndiceSegmentos::Rehacer() {
+    cubos_.clear();
+    grandes_.clear();
+    for (int tipo = 0; tipo < kTiposSegmento; ++tipo) {
+        auto& pendiente = pendiente_[tipo];
+        std::fill(pendiente.begin(), pendiente.end(), false);
+        for (int slot = 0; slot < int(pendiente.size()); ++slot)
+            for (int pos = 1; pos <= posiciones_[tipo]; ++pos) {
+                Registro& r = registros_[tipo][size_t(slot) * posiciones_[tipo] + pos - 1];
+                r.archivado = false;
+                const Segmento* s = leer_[tipo](slot, pos);
+                if (s && s->Visible)
+                    Archivar(Clave(tipo, slot, pos), r, *s);
+            }
     }
     pendientes_.clear();
 }
@@ -122,7 +155,9 @@ bool IndiceSegmentos::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) 
         !std::isfinite(zona.bottom()))
         return false;
     const Celdas c = CeldasDe(zona.left(), zona.top(), zona.right(), zona.bottom());
-    if (c.Cuantas() > kCeldasConsulta)
+    // After most segments moved (a zoom step), a large zone is walked at once and
+    // the refiling waits for a small one.
+    if (c.Cuantas() > kCeldasConsulta || (c.Cuantas() > kCeldasSinRehacer && ParaRehacer()))
         return false;
     Actualizar();
     claves = grandes_;

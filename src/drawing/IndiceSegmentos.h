@@ -40,8 +40,9 @@ public:
     }
 
     // The keys of the shown segments whose bounds may meet zona (twips), each once,
-    // in walk order; false when zona spans so many buckets that walking the arrays
-    // costs less, and then claves is left empty.
+    // in walk order; false when zona spans so many buckets, or the index would
+    // have to be refiled so much, that walking the arrays costs less, and then
+    // claves is left empty.
     bool EnZona(const QRectF& zona, std::vector<uint32_t>& claves);
 
 private:
@@ -53,7 +54,10 @@ private:
     };
 
     void Tocado(int tipo, int slot);
+    // Files the touched segments anew; everything, when most were touched.
     void Actualizar();
+    void Rehacer();
+    bool ParaRehacer() const;
     void Retirar(uint32_t clave, Registro& r);
     void Archivar(uint32_t clave, Registro& r, const Segmento& s);
 

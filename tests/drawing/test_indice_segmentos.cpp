@@ -118,6 +118,42 @@ TEST(IndiceSegmentos, ResponderComoElRecorridoTrasCargarMoverOcultarYDescargar) 
     }
 }
 
+TEST(IndiceSegmentos, TrasMoverseCasiTodosLosSegmentosContestaComoElRecorrido) {
+    Dibujo d;
+    std::mt19937 azar(11);
+    std::uniform_real_distribution<float> donde(0, 40000), largo(-5000, 5000);
+    for (int n = 1; n <= 400; ++n)
+        for (int k = 1; k <= 4; ++k) {
+            const float x = donde(azar), y = donde(azar);
+            Poner(d.LineaPared.Cargar(n, k), x, y, x + largo(azar), y + largo(azar),
+                  azar() % 6 != 0);
+        }
+    std::uniform_real_distribution<float> lado(1, 3000);
+    const auto preguntar = [&](const char* cuando) {
+        for (int i = 0; i < 150; ++i) {
+            const QRectF z(donde(azar), donde(azar), lado(azar), lado(azar));
+            ASSERT_EQ(DelIndice(d, z), Recorrido(d, z)) << cuando << " zona " << i;
+        }
+    };
+    preguntar("al cargar");
+    // As a zoom step leaves them: every segment scaled, a few hidden or shown,
+    // some left where they were; then a large zone painted before any small one.
+    for (const double relacion : {1.5, 2.0, 1.0 / 3}) {
+        d.LineaPared.ParaCada([&](int n, int k, const Segmento&) {
+            if (n % 10 == 0)
+                return;
+            Segmento& s = d.LineaPared(n, k);
+            Poner(s, float(s.X1 * relacion), float(s.Y1 * relacion), float(s.X2 * relacion),
+                  float(s.Y2 * relacion), n % 7 == 0 ? !s.Visible : s.Visible);
+        });
+        std::vector<uint32_t> claves;
+        if (!d.IndiceDeSegmentos.EnZona(QRectF(0, 0, 20000, 20000), claves)) {
+            EXPECT_TRUE(claves.empty());
+        }
+        preguntar("tras escalar");
+    }
+}
+
 TEST(IndiceSegmentos, UnaZonaDeMuchasCeldasSeRecorreEnLosArreglos) {
     Dibujo d;
     std::vector<uint32_t> claves{1, 2};

@@ -76,3 +76,46 @@ TEST(IndiceAsas, ContestaComoUnRecorridoDeTodas) {
         }
     }
 }
+
+// As a zoom step leaves them: most handles moved at once, a few hidden, then
+// asked for; and again.
+TEST(IndiceAsas, TrasMoverseCasiTodasContestaComoUnRecorrido) {
+    Dibujo d;
+    ArregloGrafico<Asa, 1>* const arreglos[] = {&d.ParedPick, &d.ParedPickBIS, &d.ParedPickCentro,
+                                                &d.VentanaPick, &d.PuertaPick};
+    std::mt19937 azar(99);
+    const auto entero = [&](int tope) { return int(azar() % uint32_t(tope)); };
+    for (auto* asas : arreglos)
+        for (int slot = 1; slot <= 200; ++slot) {
+            Asa& a = asas->Cargar(slot);
+            a.Left = float(entero(20000));
+            a.Top = float(entero(20000));
+            a.Width = a.Height = float(90 + entero(211));
+            a.Visible = entero(8) != 0;
+        }
+    const auto preguntar = [&](const char* cuando) {
+        for (int q = 0; q < 2000; ++q) {
+            const float X = float(entero(61000) - 500), Y = float(entero(61000) - 500);
+            const auto esperada = Recorrido(d, X, Y);
+            const auto hallada = AsaEn(d, X, Y);
+            ASSERT_EQ(esperada.has_value(), hallada.has_value()) << cuando << " " << q;
+            if (esperada) {
+                ASSERT_EQ(*esperada, *hallada) << cuando << " " << X << " " << Y;
+            }
+        }
+    };
+    preguntar("al cargar");
+    for (const float relacion : {1.5f, 2.f, 1.f / 3}) {
+        for (auto* asas : arreglos)
+            asas->ParaCada([&](int slot, int, const Asa&) {
+                if (slot % 9 == 0)
+                    return;
+                Asa& a = (*asas)(slot);
+                a.Left *= relacion;
+                a.Top *= relacion;
+                if (slot % 11 == 0)
+                    a.Visible = !a.Visible;
+            });
+        preguntar("tras escalar");
+    }
+}
