@@ -105,12 +105,13 @@ void PintarPared(Dibujo& d, int16_t n, bool Seleccionar) {
     const double w =
         (pared.Tipo == TipoPared::Muro ? pared.AnchoMuro : pared.AnchoTabique) * d.FactorZoomActual;
     const int s = a < 0 ? 1 : -1;
+    const Rumbo largo(a);
 
     Segmento& cara1 = CargarOTomar(d, n, kCara1);
     cara1.X1 = pared.InicialX;
     cara1.Y1 = pared.InicialY;
-    Paso([&] { cara1.X2 = CoordenadaX(cara1.X1, a, L); });
-    Paso([&] { cara1.Y2 = CoordenadaY(cara1.Y1, a, L); });
+    Paso([&] { cara1.X2 = largo.X(cara1.X1, L); });
+    Paso([&] { cara1.Y2 = largo.Y(cara1.Y1, L); });
     cara1.Visible = true;
 
     // The start cap crosses the thickness toward larger X (straight down at 0
@@ -125,8 +126,8 @@ void PintarPared(Dibujo& d, int16_t n, bool Seleccionar) {
     Segmento& cara3 = CargarOTomar(d, n, kCara3);
     cara3.X1 = inicio.X2;
     cara3.Y1 = inicio.Y2;
-    Paso([&] { cara3.X2 = CoordenadaX(cara3.X1, a, L); });
-    Paso([&] { cara3.Y2 = CoordenadaY(cara3.Y1, a, L); });
+    Paso([&] { cara3.X2 = largo.X(cara3.X1, L); });
+    Paso([&] { cara3.Y2 = largo.Y(cara3.Y1, L); });
     cara3.Visible = true;
 
     Segmento& fin = CargarOTomar(d, n, kExtremo2);

@@ -98,6 +98,32 @@ TEST(CoordenadasPared, RumboDaLosMismosBitsQueCadaCoordenada) {
     EXPECT_EQ(distintos, 0);
 }
 
+// Common angles come from cosines and sines worked out once: across and beyond
+// that range each point must keep the bits the formula gives it afresh.
+TEST(CoordenadasPared, CadaAnguloDaLosBitsDeLaFormula) {
+    constexpr double pi = 3.14159265358979;
+    const float origenes[] = {0, 1000, -2731.5f};
+    const double distancias[] = {2000, -123.456, 1e-300};
+    int distintos = 0;
+    for (int a = INT16_MIN; a <= INT16_MAX; ++a) {
+        if (a == 0)
+            continue;
+        const double c = std::cos((double(a) * pi) / 180);
+        const double s = std::sin((double(-a) * pi) / 180);
+        const Rumbo r{int16_t(a)};
+        for (const float o : origenes)
+            for (const double d : distancias) {
+                const float x = float(double(o) + d * c), y = float(double(o) + d * s);
+                const float obtenidos[] = {CoordenadaX(o, int16_t(a), d),
+                                           CoordenadaY(o, int16_t(a), d), r.X(o, d), r.Y(o, d)};
+                const float esperados[] = {x, y, x, y};
+                if (std::memcmp(obtenidos, esperados, sizeof obtenidos) != 0)
+                    ++distintos;
+            }
+    }
+    EXPECT_EQ(distintos, 0);
+}
+
 TEST(ElementoPared, PlantillaConSusValoresYTipos) {
     static_assert(std::is_same_v<decltype(ElementoPared::Angulo), int16_t>);
     static_assert(std::is_same_v<decltype(ElementoPared::NumeroGrupo), int16_t>);
