@@ -12,6 +12,7 @@
 #include "platform/ui/SSPanel.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
+#include "sheet/PintarHoja.h"
 #include "shell/EnlaceParedes.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
@@ -224,6 +225,14 @@ void Planzor::DesplazarHoja(QPoint paso) {
     // would repaint all of it and every symbol and text shown on it.
     const QRect libre = VisorDescubierto();
     if (!contImagen_->isVisible() || !contImagen_->updatesEnabled() || libre.isEmpty())
+        return;
+    const auto ventanaEnHoja = [&](QPoint origen) {
+        const QRect r = rect().adjusted(1, 1, -1, -1).translated(-origen);
+        return QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height()));
+    };
+    const QPoint origen = picture1_->mapTo(this, QPoint(0, 0));
+    if (!DiscontinuasDentro(d_, ventanaEnHoja(origen)) ||
+        !DiscontinuasDentro(d_, ventanaEnHoja(origen + paso)))
         return;
     contImagen_->scroll(paso.x(), paso.y(), libre);
     // Its pixels went ahead of it: the sheet moves without painting, and not
