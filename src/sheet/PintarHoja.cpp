@@ -203,3 +203,24 @@ const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa) {
     });
     return hallada;
 }
+
+bool DiscontinuasDentro(const Dibujo& d, const QRectF& Zona) {
+    const auto dentro = [&](float x1, float y1, float x2, float y2) {
+        return Zona.contains(QPointF(x1, y1)) && Zona.contains(QPointF(x2, y2));
+    };
+    bool todas = true;
+    const auto mirar = [&](int, int, const Segmento& s) {
+        if (todas && s.Visible && s.Estilo != EstiloLinea::Continua)
+            todas = dentro(s.X1, s.Y1, s.X2, s.Y2);
+    };
+    d.LineaPared.ParaCada(mirar);
+    d.LineaVentana.ParaCada(mirar);
+    d.LineaPuerta.ParaCada(mirar);
+    const Marco& sel = d.RectSel.Leer();
+    if (sel.Visible)
+        todas = todas && dentro(sel.Left, sel.Top, sel.Left + sel.Width, sel.Top + sel.Height);
+    const Banda& v = d.Vector.Leer();
+    if (v.Visible)
+        todas = todas && dentro(v.X1, v.Y1, v.X2, v.Y2);
+    return todas;
+}

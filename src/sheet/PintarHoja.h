@@ -28,3 +28,8 @@ std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);
 const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa);
 
 QColor ColorDe(ColorVB color);
+
+// Whether every dotted or dashed line shown lies wholly inside Zona (sheet twips).
+// Qt starts the dots afresh where the edge of the painter's device cuts such a
+// line, so a line cut there has its dots elsewhere once the sheet has moved.
+bool DiscontinuasDentro(const Dibujo& d, const QRectF& Zona);

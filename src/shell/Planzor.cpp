@@ -12,6 +12,7 @@
 #include "platform/ui/SSPanel.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
+#include "sheet/PintarHoja.h"
 #include "shell/EnlaceParedes.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegion>
 #include <QScrollBar>
 
 namespace {
@@ -168,7 +170,10 @@ void Planzor::AplicarDisposicionControles() {
 void Planzor::AplicarVista() {
     d_.AvisoVista.Atendido();
     const Lamina& p = d_.Picture1.Leer();
-    picture1_->setGeometry(PixelesDe(p.Left, p.Top, p.Width, p.Height));
+    const QRect hoja = PixelesDe(p.Left, p.Top, p.Width, p.Height);
+    if (hoja.size() == picture1_->size() && hoja.topLeft() != picture1_->pos())
+        DesplazarHoja(hoja.topLeft() - picture1_->pos());
+    picture1_->setGeometry(hoja);
     if (p.Imagen != imagenMostrada_) {
         imagenMostrada_ = p.Imagen;
         picture1_->update();
@@ -199,6 +204,51 @@ void Planzor::AplicarVista() {
     if (r.Orientacion != reglaMostrada_.Orientacion || r.FactorZOOM != reglaMostrada_.FactorZOOM)
         regla_->update();
     reglaMostrada_ = r;
+}
+
+QRect Planzor::VisorDescubierto() const {
+    QRegion libre(contImagen_->rect());
+    bool encima = false;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w == contImagen_)
+            encima = true;
+        else if (encima && w && w->isVisible())
+            libre -= w->geometry().translated(-contImagen_->pos());
+    }
+    return libre.rectCount() == 1 ? libre.boundingRect() : QRect();
+}
+
+void Planzor::DesplazarHoja(QPoint paso) {
+    // Qt copies a moving widget's pixels only where nothing lies over it, and
+    // the toolbar lies over the viewport's top edge: the sheet moved as it is
+    // would repaint all of it and every symbol and text shown on it.
+    const QRect libre = VisorDescubierto();
+    if (!contImagen_->isVisible() || !contImagen_->updatesEnabled() || libre.isEmpty())
+        return;
+    const auto ventanaEnHoja = [&](QPoint origen) {
+        const QRect r = rect().adjusted(1, 1, -1, -1).translated(-origen);
+        return QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height()));
+    };
+    const QPoint origen = picture1_->mapTo(this, QPoint(0, 0));
+    if (!DiscontinuasDentro(d_, ventanaEnHoja(origen)) ||
+        !DiscontinuasDentro(d_, ventanaEnHoja(origen + paso)))
+        return;
+    contImagen_->scroll(paso.x(), paso.y(), libre);
+    // Its pixels went ahead of it: the sheet moves without painting, and not
+    // being opaque meanwhile keeps Qt from copying them a second time.
+    picture1_->setAttribute(Qt::WA_UpdatesDisabled, true);
+    picture1_->setAutoFillBackground(false);
+    picture1_->move(picture1_->pos() + paso);
+    picture1_->setAutoFillBackground(true);
+    picture1_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // The ruler was copied along with everything else, but it stays put.
+    if (regla_->isVisible()) {
+        const QRegion rastro = QRegion((regla_->geometry() & libre).translated(paso)) & libre;
+        regla_->update();
+        picture1_->update(rastro.translated(-picture1_->pos()));
+        contImagen_->update(rastro - picture1_->geometry());
+    }
 }
 
 void Planzor::ResetearDibujo() {

@@ -101,6 +101,10 @@ private:
     void CrearControles();
     void AplicarDisposicionControles();
     void DesmarcarResaltadas(bool salvoRojas);
+    // The viewport's part that no other control lies over, if it is one rectangle.
+    QRect VisorDescubierto() const;
+    // The sheet moved by paso pixels, what stays in view copied rather than repainted.
+    void DesplazarHoja(QPoint paso);
 
     Dibujo d_;
     Disposicion disposicion_;

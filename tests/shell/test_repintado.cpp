@@ -4,9 +4,17 @@
 #include "commands/Configuracion.h"
 #include "commands/ValoresOpciones.h"
 #include "sheet/Cuadricula.h"
+#include "sheet/Disposicion.h"
+#include "sheet/TextoLibre.h"
+#include "shell/Regla.h"
+#include "shell/VistaElementos.h"
 
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -155,6 +163,132 @@ TEST_F(Repintado, LasLineasPunteadasSeVenComoRepintadasEnteras) {
     d.Vector().Y2 += 377;
     const auto [banda, enteraConBanda] = AhoraYRepintada();
     EXPECT_EQ(banda, enteraConBanda);
+}
+
+} // namespace
+
+namespace {
+
+// Symbols and texts spread over the sheet, a selection frame on it, and a way to
+// repaint every control of the window for the picture to compare with.
+class RepintadoAlDesplazar : public Repintado {
+protected:
+    void SetUp() override {
+        Repintado::SetUp();
+        VistaElementos& vista = *w.Elementos();
+        const TipoMueble tipos[] = {TipoMueble::Mesa, TipoMueble::Cama90, TipoMueble::Armario,
+                                    TipoMueble::Lavabo};
+        int k = 0;
+        for (float y = 400; y < 9600; y += 1900)
+            for (float x = 300; x < 9600; x += 2300, ++k) {
+                const TipoMueble tipo = tipos[k % 4];
+                const int16_t n = d.Num(TipoElemento(int(tipo)))++;
+                ElementoMueble& m = d.Mueble(tipo).Cargar(n);
+                m.Left = x;
+                m.Top = y;
+                m.FactorZOOM = d.FactorZoomActual;
+                m.Visible = true;
+                const int16_t t = d.NumTexto++;
+                ElementoTextoLibre& texto = d.TextoLibre.Cargar(t);
+                texto.Text = QStringLiteral("Salón %1").arg(k);
+                texto.Left = x + 700;
+                texto.Top = y + 1100;
+                texto.FontSize = 12 * d.FactorZoomActual;
+                texto.Visible = true;
+                TextoLibre_Change(d, vista, t);
+            }
+        vista.Sincronizar();
+        d.RectSel() = Marco{2207, 1813, 4001, 3213, true};
+        w.AplicarVista();
+        Asentar();
+    }
+    // What the window shows now, then after every control in it was repainted.
+    std::pair<QImage, QImage> AhoraYTodoRepintado() {
+        Asentar();
+        const QImage ahora = Pantalla();
+        for (QWidget* c : w.findChildren<QWidget*>())
+            c->update();
+        w.update();
+        Asentar();
+        return {ahora, Pantalla()};
+    }
+    // Every kind of step of both bars, each compared with the whole window repainted.
+    void RecorrerConLasBarras() {
+        using A = QAbstractSlider;
+        const std::pair<QScrollBar*, A::SliderAction> pasos[] = {
+            {w.HScroll1(), A::SliderSingleStepAdd}, {w.HScroll1(), A::SliderSingleStepAdd},
+            {w.VScroll1(), A::SliderSingleStepAdd}, {w.HScroll1(), A::SliderPageStepAdd},
+            {w.VScroll1(), A::SliderPageStepAdd},   {w.HScroll1(), A::SliderSingleStepSub},
+            {w.VScroll1(), A::SliderSingleStepSub}, {w.HScroll1(), A::SliderToMaximum},
+            {w.VScroll1(), A::SliderToMaximum},     {w.HScroll1(), A::SliderPageStepSub},
+            {w.VScroll1(), A::SliderToMinimum},     {w.HScroll1(), A::SliderToMinimum},
+        };
+        ASSERT_TRUE(w.HScroll1()->isEnabled() && w.VScroll1()->isEnabled());
+        int paso = 0;
+        for (const auto& [barra, accion] : pasos) {
+            const QPoint antes = w.Picture1()->pos();
+            barra->triggerAction(accion);
+            const auto [ahora, entera] = AhoraYTodoRepintado();
+            EXPECT_NE(w.Picture1()->pos(), antes) << "paso " << paso;
+            EXPECT_EQ(ahora, entera) << "paso " << paso;
+            ++paso;
+        }
+    }
+};
+
+TEST_F(RepintadoAlDesplazar, ConLaReglaAcopladaSeVeComoRepintadoEntero) {
+    ASSERT_TRUE(w.ReglaControl()->isVisible());
+    RecorrerConLasBarras();
+}
+
+TEST_F(RepintadoAlDesplazar, ConLaReglaEnMedioSeVeComoRepintadoEntero) {
+    AlternarRegla(d);
+    w.AplicarVista();
+    ASSERT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
+    RecorrerConLasBarras();
+}
+
+TEST_F(RepintadoAlDesplazar, SinReglaSeVeComoRepintadoEntero) {
+    d.Regla().Visible = false;
+    w.AplicarVista();
+    ASSERT_FALSE(w.ReglaControl()->isVisible());
+    RecorrerConLasBarras();
+}
+
+// A step of the bar copies what stays in view: the symbols and texts it shows
+// away from the edge that comes in and from the ruler are not painted again.
+TEST_F(RepintadoAlDesplazar, UnPasoNoRepintaLoQueSigueALaVista) {
+    std::vector<QWidget*> quietos;
+    const QRect regla = w.ReglaControl()->geometry().adjusted(-20, -20, 20, 20);
+    const QRect centro = QRect(QPoint(0, 0), w.ContImagen()->size()).adjusted(20, 20, -40, -20);
+    for (QWidget* c : w.Picture1()->findChildren<QWidget*>()) {
+        const QRect en = QRect(c->mapTo(w.ContImagen(), QPoint(0, 0)), c->size());
+        if (c->isVisible() && centro.contains(en) && !regla.intersects(en))
+            quietos.push_back(c);
+    }
+    ASSERT_GE(quietos.size(), 4u);
+    pintadas.region = QRegion();
+    int pintados = 0;
+    struct Contador : QObject {
+        const std::vector<QWidget*>& vigilados;
+        int& veces;
+        Contador(const std::vector<QWidget*>& v, int& n) : vigilados(v), veces(n) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint &&
+                std::find(vigilados.begin(), vigilados.end(), o) != vigilados.end())
+                ++veces;
+            return false;
+        }
+    } contador(quietos, pintados);
+    qApp->installEventFilter(&contador);
+    w.HScroll1()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Asentar();
+    qApp->removeEventFilter(&contador);
+    EXPECT_EQ(pintados, 0);
+    const QRect visible = w.Picture1()->visibleRegion().boundingRect();
+    const QRect pintada = pintadas.region.boundingRect();
+    EXPECT_LT(pintada.width() * pintada.height(), visible.width() * visible.height() / 4)
+        << "pintado " << pintada.width() << "x" << pintada.height();
 }
 
 } // namespace
