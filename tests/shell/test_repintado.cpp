@@ -244,7 +244,7 @@ TEST_F(RepintadoAlDesplazar, ConLaReglaAcopladaSeVeComoRepintadoEntero) {
 TEST_F(RepintadoAlDesplazar, ConLaReglaEnMedioSeVeComoRepintadoEntero) {
     AlternarRegla(d);
     w.AplicarVista();
-    ASSERT_EQ(d.Regla.Leer().Orientacion, QStringLiteral("HID"));
+    ASSERT_EQ(d.Regla.Leer().Orientacion, OrientacionRegla::HID);
     RecorrerConLasBarras();
 }
 
