@@ -18,23 +18,9 @@ uint32_t Clave(int tipo, int slot) {
     return (uint32_t(tipo) << 16) | uint32_t(slot);
 }
 
-void Quitar(std::vector<uint32_t>& lista, uint32_t clave) {
-    const auto i = std::find(lista.begin(), lista.end(), clave);
-    if (i != lista.end()) {
-        *i = lista.back();
-        lista.pop_back();
-    }
-}
-
 } // namespace
 
-int32_t IndiceAsas::Columna(double v) {
-    const double c = std::floor(v / kLadoCelda);
-    if (std::isnan(c))
-        return 0;
-    // Points and squares far off the sheet share the outermost cells.
-    return int32_t(std::clamp(c, -1e9, 1e9));
-}
+IndiceAsas::IndiceAsas() : rejilla_(kLadoCelda) {}
 
 void IndiceAsas::Seguir(TipoAsa tipo, ArregloGrafico<Asa, 1>& asas) {
     const int t = int(tipo);
@@ -84,7 +70,7 @@ void IndiceAsas::Actualizar() {
 }
 
 void IndiceAsas::Rehacer() {
-    cubos_.clear();
+    rejilla_.Vaciar();
     grandes_.clear();
     raras_.clear();
     for (int tipo = 0; tipo < kTiposAsa; ++tipo) {
@@ -108,22 +94,14 @@ void IndiceAsas::Retirar(uint32_t clave, Registro& r) {
     r.archivada = false;
     if (r.rara) {
         r.rara = false;
-        Quitar(raras_, clave);
+        Rejilla::QuitarDe(raras_, clave);
         return;
     }
     if (r.grande) {
-        Quitar(grandes_, clave);
+        Rejilla::QuitarDe(grandes_, clave);
         return;
     }
-    for (int32_t cx = r.x0; cx <= r.x1; ++cx)
-        for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
-            const auto cubo = cubos_.find(Celda(cx, cy));
-            if (cubo == cubos_.end())
-                continue;
-            Quitar(cubo->second, clave);
-            if (cubo->second.empty())
-                cubos_.erase(cubo);
-        }
+    rejilla_.Quitar(r.celdas, clave);
 }
 
 void IndiceAsas::Archivar(uint32_t clave, Registro& r, const Asa& a) {
@@ -136,18 +114,13 @@ void IndiceAsas::Archivar(uint32_t clave, Registro& r, const Asa& a) {
         raras_.push_back(clave);
         return;
     }
-    r.x0 = Columna(izquierda);
-    r.y0 = Columna(arriba);
-    r.x1 = Columna(derecha);
-    r.y1 = Columna(abajo);
-    r.grande = (int64_t(r.x1) - r.x0 + 1) * (int64_t(r.y1) - r.y0 + 1) > kCeldasMaximas;
+    r.celdas = rejilla_.CeldasDe(izquierda, arriba, derecha, abajo);
+    r.grande = r.celdas.Cuantas() > kCeldasMaximas;
     if (r.grande) {
         grandes_.push_back(clave);
         return;
     }
-    for (int32_t cx = r.x0; cx <= r.x1; ++cx)
-        for (int32_t cy = r.y0; cy <= r.y1; ++cy)
-            cubos_[Celda(cx, cy)].push_back(clave);
+    rejilla_.Poner(r.celdas, clave);
 }
 
 bool IndiceAsas::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) {
@@ -155,19 +128,14 @@ bool IndiceAsas::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) {
     if (!std::isfinite(zona.left()) || !std::isfinite(zona.top()) || !std::isfinite(zona.right()) ||
         !std::isfinite(zona.bottom()))
         return false;
-    const int32_t x0 = Columna(zona.left()), y0 = Columna(zona.top());
-    const int32_t x1 = Columna(zona.right()), y1 = Columna(zona.bottom());
-    if ((int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1) > kCeldasConsulta)
+    const Rejilla::Celdas c =
+        rejilla_.CeldasDe(zona.left(), zona.top(), zona.right(), zona.bottom());
+    if (c.Cuantas() > kCeldasConsulta)
         return false;
     Actualizar();
     claves = grandes_;
     claves.insert(claves.end(), raras_.begin(), raras_.end());
-    for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cy = y0; cy <= y1; ++cy) {
-            const auto cubo = cubos_.find(Celda(cx, cy));
-            if (cubo != cubos_.end())
-                claves.insert(claves.end(), cubo->second.begin(), cubo->second.end());
-        }
+    rejilla_.Juntar(c, claves);
     std::sort(claves.begin(), claves.end());
     claves.erase(std::unique(claves.begin(), claves.end()), claves.end());
     return true;

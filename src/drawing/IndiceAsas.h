@@ -4,13 +4,13 @@
 // through their alTocar and catches up on the next question.
 #pragma once
 
+#include "drawing/Rejilla.h"
 #include "platform/Graficos.h"
 
 #include <QRectF>
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // The five kinds of pick handle on the sheet, in the order they paint when their
@@ -27,6 +27,7 @@ struct AsaEnPunto {
 
 class IndiceAsas {
 public:
+    IndiceAsas();
     // The arrays followed, by kind; each one's alTocar is taken.
     void Seguir(TipoAsa tipo, ArregloGrafico<Asa, 1>& asas);
 
@@ -41,9 +42,8 @@ public:
         };
         for (uint32_t clave : grandes_)
             visitar(clave);
-        const auto cubo = cubos_.find(Celda(Columna(X), Columna(Y)));
-        if (cubo != cubos_.end())
-            for (uint32_t clave : cubo->second)
+        if (const std::vector<uint32_t>* cubo = rejilla_.Cubo(X, Y))
+            for (uint32_t clave : *cubo)
                 visitar(clave);
     }
 
@@ -55,18 +55,12 @@ public:
 private:
     // The cells a handle was filed under, by kind and slot.
     struct Registro {
-        int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        Rejilla::Celdas celdas{0, 0, -1, -1};
         bool grande = false;
         bool rara = false;
         bool archivada = false;
         bool pendiente = false;
     };
-
-    static int32_t Columna(double v);
-    // Shifted unsigned: a negative column must not be shifted as a signed value.
-    static int64_t Celda(int32_t cx, int32_t cy) {
-        return int64_t((uint64_t(uint32_t(cx)) << 32) ^ uint32_t(cy));
-    }
 
     void Tocada(int tipo, int slot);
     // Files the touched handles anew; everything, when most were touched.
@@ -79,7 +73,7 @@ private:
     std::array<ArregloGrafico<Asa, 1>*, kTiposAsa> arreglos_{};
     std::array<std::vector<Registro>, kTiposAsa> registros_;
     std::vector<uint32_t> pendientes_;
-    std::unordered_map<int64_t, std::vector<uint32_t>> cubos_;
+    Rejilla rejilla_;
     std::vector<uint32_t> grandes_; // handles too large to file cell by cell
     // Shown handles of no size or not numbers: never hit, but painted as they are.
     std::vector<uint32_t> raras_;

@@ -17,32 +17,9 @@ constexpr int64_t kCeldasConsulta = 4096;
 // than this.
 constexpr int64_t kCeldasSinRehacer = 64;
 
-int32_t Columna(double v) {
-    return int32_t(std::clamp(std::floor(v / kLadoCelda), -1e9, 1e9));
-}
-
-int64_t Celda(int32_t cx, int32_t cy) {
-    return int64_t((uint64_t(uint32_t(cx)) << 32) ^ uint32_t(cy));
-}
-
-void Quitar(std::vector<uint32_t>& lista, uint32_t clave) {
-    const auto i = std::find(lista.begin(), lista.end(), clave);
-    if (i != lista.end()) {
-        *i = lista.back();
-        lista.pop_back();
-    }
-}
-
-struct Celdas {
-    int32_t x0, y0, x1, y1;
-    int64_t Cuantas() const { return (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1); }
-};
-
-Celdas CeldasDe(double izquierda, double arriba, double derecha, double abajo) {
-    return {Columna(izquierda), Columna(arriba), Columna(derecha), Columna(abajo)};
-}
-
 } // namespace
+
+IndiceSegmentos::IndiceSegmentos() : rejilla_(kLadoCelda) {}
 
 void IndiceSegmentos::Tocado(int tipo, int slot) {
     if (slot == ArregloGrafico<Segmento, 1>::kTodos) {
@@ -90,7 +67,7 @@ void IndiceSegmentos::Actualizar() {
 }
 
 void IndiceSegmentos::Rehacer() {
-    cubos_.clear();
+    rejilla_.Vaciar();
     grandes_.clear();
     for (int tipo = 0; tipo < kTiposSegmento; ++tipo) {
         auto& pendiente = pendiente_[tipo];
@@ -112,20 +89,12 @@ void IndiceSegmentos::Retirar(uint32_t clave, Registro& r) {
         return;
     r.archivado = false;
     if (r.grande) {
-        Quitar(grandes_, clave);
+        Rejilla::QuitarDe(grandes_, clave);
         return;
     }
-    const Celdas c = CeldasDe(std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2),
-                              std::max(r.y1, r.y2));
-    for (int32_t cx = c.x0; cx <= c.x1; ++cx)
-        for (int32_t cy = c.y0; cy <= c.y1; ++cy) {
-            const auto cubo = cubos_.find(Celda(cx, cy));
-            if (cubo == cubos_.end())
-                continue;
-            Quitar(cubo->second, clave);
-            if (cubo->second.empty())
-                cubos_.erase(cubo);
-        }
+    rejilla_.Quitar(rejilla_.CeldasDe(std::min(r.x1, r.x2), std::min(r.y1, r.y2),
+                                      std::max(r.x1, r.x2), std::max(r.y1, r.y2)),
+                    clave);
 }
 
 void IndiceSegmentos::Archivar(uint32_t clave, Registro& r, const Segmento& s) {
@@ -136,17 +105,16 @@ void IndiceSegmentos::Archivar(uint32_t clave, Registro& r, const Segmento& s) {
     r.y2 = s.Y2;
     const bool numeros =
         std::isfinite(s.X1) && std::isfinite(s.Y1) && std::isfinite(s.X2) && std::isfinite(s.Y2);
-    const Celdas c = numeros ? CeldasDe(std::min(r.x1, r.x2), std::min(r.y1, r.y2),
-                                        std::max(r.x1, r.x2), std::max(r.y1, r.y2))
-                             : Celdas{0, 0, 0, 0};
+    const Rejilla::Celdas c = numeros
+                                  ? rejilla_.CeldasDe(std::min(r.x1, r.x2), std::min(r.y1, r.y2),
+                                                      std::max(r.x1, r.x2), std::max(r.y1, r.y2))
+                                  : Rejilla::Celdas{0, 0, 0, 0};
     r.grande = !numeros || c.Cuantas() > kCeldasMaximas;
     if (r.grande) {
         grandes_.push_back(clave);
         return;
     }
-    for (int32_t cx = c.x0; cx <= c.x1; ++cx)
-        for (int32_t cy = c.y0; cy <= c.y1; ++cy)
-            cubos_[Celda(cx, cy)].push_back(clave);
+    rejilla_.Poner(c, clave);
 }
 
 bool IndiceSegmentos::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) {
@@ -154,19 +122,15 @@ bool IndiceSegmentos::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) 
     if (!std::isfinite(zona.left()) || !std::isfinite(zona.top()) || !std::isfinite(zona.right()) ||
         !std::isfinite(zona.bottom()))
         return false;
-    const Celdas c = CeldasDe(zona.left(), zona.top(), zona.right(), zona.bottom());
+    const Rejilla::Celdas c =
+        rejilla_.CeldasDe(zona.left(), zona.top(), zona.right(), zona.bottom());
     // After most segments moved (a zoom step), a large zone is walked at once and
     // the refiling waits for a small one.
     if (c.Cuantas() > kCeldasConsulta || (c.Cuantas() > kCeldasSinRehacer && ParaRehacer()))
         return false;
     Actualizar();
     claves = grandes_;
-    for (int32_t cx = c.x0; cx <= c.x1; ++cx)
-        for (int32_t cy = c.y0; cy <= c.y1; ++cy) {
-            const auto cubo = cubos_.find(Celda(cx, cy));
-            if (cubo != cubos_.end())
-                claves.insert(claves.end(), cubo->second.begin(), cubo->second.end());
-        }
+    rejilla_.Juntar(c, claves);
     std::sort(claves.begin(), claves.end());
     claves.erase(std::unique(claves.begin(), claves.end()), claves.end());
     return true;

@@ -4,6 +4,7 @@
 // their alTocar and catches up on the next question.
 #pragma once
 
+#include "drawing/Rejilla.h"
 #include "platform/Graficos.h"
 
 #include <QRectF>
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 // The three kinds of outline, in the order they paint.
@@ -20,6 +20,8 @@ constexpr int kTiposSegmento = 3;
 
 class IndiceSegmentos {
 public:
+    IndiceSegmentos();
+
     // A segment's key orders as the arrays are walked: kind, slot, position.
     static uint32_t Clave(int tipo, int slot, int pos) {
         return (uint32_t(tipo) << 20) | (uint32_t(slot) << 4) | uint32_t(pos - 1);
@@ -67,6 +69,6 @@ private:
     std::array<std::vector<Registro>, kTiposSegmento> registros_;
     std::array<std::vector<bool>, kTiposSegmento> pendiente_;
     std::vector<uint32_t> pendientes_; // kind << 20 | slot << 4
-    std::unordered_map<int64_t, std::vector<uint32_t>> cubos_;
+    Rejilla rejilla_;
     std::vector<uint32_t> grandes_; // too long, or not numbers: asked at every question
 };
