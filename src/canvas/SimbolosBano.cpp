@@ -8,9 +8,9 @@ void ExportarLavabo(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
+    const OrientacionMueble o = m.Orientacion;
     // "N" and "W" carry fixed twips of their own, not images of each other's.
-    if (o == QLatin1String("N")) {
+    if (o == OrientacionMueble::N) {
         t.ArcoEliptico({300, {200, 20}}, 300, 0, 180, 0.7);
         t.Segmento({0, {460, 15}}, {600, {460, 15}});
         t.Segmento({0, {460, 15}}, {0, {200, 20}});
@@ -19,7 +19,7 @@ void ExportarLavabo(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({300, 426}, 20);
         t.Circulo({300, 306}, 15);
         t.Circulo({300, 306}, 30);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         t.ArcoEliptico({300, 260}, 300, 180, 0, 0.7);
         t.Segmento({0, 0}, {600, 0});
         t.Segmento({0, 0}, {0, 260});
@@ -28,7 +28,7 @@ void ExportarLavabo(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({300, 46}, 20);
         t.Circulo({300, 166}, 15);
         t.Circulo({300, 166}, 30);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         t.ArcoEliptico({260, 300}, 300, 270, 90, 1.4);
         t.Segmento({0, 0}, {0, 600});
         t.Segmento({0, 0}, {260, 0});
@@ -37,7 +37,7 @@ void ExportarLavabo(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({46, 300}, 20);
         t.Circulo({166, 300}, 15);
         t.Circulo({166, 300}, 30);
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         t.ArcoEliptico({{200, 15}, 300}, 300, 90, 270, 1.4);
         t.Segmento({460, 0}, {460, 600});
         t.Segmento({460, 0}, {{200, 15}, 0});
@@ -52,7 +52,7 @@ void ExportarLavabo(Lienzo& lienzo, const ElementoMueble& m) {
 // Orientacion holds the tray's side in centimetres; any number is drawn.
 void ExportarDucha(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
-    const int32_t c = EnteroDeTexto(m.Orientacion);
+    const int32_t c = EnteroDeTexto(m.Orientacion.Texto());
     const int32_t S = Producto(10, c);
     const int32_t interior = Resta(S, 120);
     lienzo.TomarImagen();
@@ -70,25 +70,25 @@ void ExportarBanera(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("N") || o == QLatin1String("S")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::N || o == OrientacionMueble::S) {
         t.Caja({0, 0}, {700, double(G)});
         const double f = Resta(G, 350);
         t.Segmento({100, 350}, {100, f});
         t.Segmento({600, 350}, {600, f});
         t.Arco({350, 350}, 250, 0, 180);
         t.Arco({350, f}, 250, 180, 0);
-        const Punto desague = o == QLatin1String("N") ? Punto{350, 350} : Punto{350, f};
+        const Punto desague = o == OrientacionMueble::N ? Punto{350, 350} : Punto{350, f};
         t.Circulo(desague, 15);
         t.Circulo(desague, 30);
-    } else if (o == QLatin1String("E") || o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::E || o == OrientacionMueble::W) {
         t.Caja({0, 0}, {double(G), 700});
         const double f = Resta(G, 350);
         t.Segmento({350, 100}, {f, 100});
         t.Segmento({350, 600}, {f, 600});
         t.Arco({350, 350}, 250, 90, 270);
         t.Arco({f, 350}, 250, 270, 90);
-        const Punto desague = o == QLatin1String("E") ? Punto{f, 350} : Punto{350, 350};
+        const Punto desague = o == OrientacionMueble::E ? Punto{f, 350} : Punto{350, 350};
         t.Circulo(desague, 15);
         t.Circulo(desague, 30);
     }

@@ -8,35 +8,36 @@ using namespace simbolo;
 
 namespace {
 struct CodigoFregadero {
-    const char* codigo;
+    OrientacionMueble codigo;
     bool aLoLargo;        // the length runs down (N, S) rather than to the right (E, W)
     bool escurridorAntes; // drainer at the start edge, drawn before the bowls
     int32_t circulo;      // small double circle's place across the depth
 };
 
 const CodigoFregadero kFregaderos[] = {
-    {"NL", true, true, 150},  {"NR", true, true, 350},   {"SL", true, false, 150},
-    {"SR", true, false, 350}, {"EU", false, false, 150}, {"ED", false, false, 350},
-    {"WU", false, true, 150}, {"WD", false, true, 350},
+    {OrientacionMueble::NL, true, true, 150},   {OrientacionMueble::NR, true, true, 350},
+    {OrientacionMueble::SL, true, false, 150},  {OrientacionMueble::SR, true, false, 350},
+    {OrientacionMueble::EU, false, false, 150}, {OrientacionMueble::ED, false, false, 350},
+    {OrientacionMueble::WU, false, true, 150},  {OrientacionMueble::WD, false, true, 350},
 };
 
 struct CajaNevera {
     double u, v, ancho, alto;
 };
 struct CodigoNevera {
-    const char* codigo;
+    OrientacionMueble codigo;
     CajaNevera cuerpo, puerta, tirador;
 };
 
 const CodigoNevera kNeveras[] = {
-    {"NR", {0, 150, 600, 500}, {0, 50, 600, 100}, {400, 0, 200, 30}},
-    {"NL", {0, 150, 600, 500}, {0, 50, 600, 100}, {0, 0, 200, 30}},
-    {"SR", {0, 0, 600, 500}, {0, 500, 600, 100}, {400, 620, 200, 30}},
-    {"SL", {0, 0, 600, 500}, {0, 500, 600, 100}, {0, 620, 200, 30}},
-    {"EU", {0, 0, 500, 600}, {500, 0, 100, 600}, {620, 0, 30, 200}},
-    {"ED", {0, 0, 500, 600}, {500, 0, 100, 600}, {620, 400, 30, 200}},
-    {"WU", {150, 0, 500, 600}, {50, 0, 100, 600}, {0, 0, 30, 200}},
-    {"WD", {150, 0, 500, 600}, {50, 0, 100, 600}, {0, 400, 30, 200}},
+    {OrientacionMueble::NR, {0, 150, 600, 500}, {0, 50, 600, 100}, {400, 0, 200, 30}},
+    {OrientacionMueble::NL, {0, 150, 600, 500}, {0, 50, 600, 100}, {0, 0, 200, 30}},
+    {OrientacionMueble::SR, {0, 0, 600, 500}, {0, 500, 600, 100}, {400, 620, 200, 30}},
+    {OrientacionMueble::SL, {0, 0, 600, 500}, {0, 500, 600, 100}, {0, 620, 200, 30}},
+    {OrientacionMueble::EU, {0, 0, 500, 600}, {500, 0, 100, 600}, {620, 0, 30, 200}},
+    {OrientacionMueble::ED, {0, 0, 500, 600}, {500, 0, 100, 600}, {620, 400, 30, 200}},
+    {OrientacionMueble::WU, {150, 0, 500, 600}, {50, 0, 100, 600}, {0, 0, 30, 200}},
+    {OrientacionMueble::WD, {150, 0, 500, 600}, {50, 0, 100, 600}, {0, 400, 30, 200}},
 };
 
 // A cooker's or washing machine's width in centimetres, as millimetres.
@@ -54,7 +55,7 @@ void ExportarFregadero(Lienzo& lienzo, const ElementoMueble& m) {
     lienzo.TomarImagen();
     const CodigoFregadero* f = nullptr;
     for (const CodigoFregadero& c : kFregaderos)
-        if (m.Orientacion == QLatin1String(c.codigo)) {
+        if (m.Orientacion == c.codigo) {
             f = &c;
             break;
         }
@@ -99,7 +100,7 @@ void ExportarFregadero(Lienzo& lienzo, const ElementoMueble& m) {
 
 void ExportarCocina(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
-    const int32_t S = LadoEnMilimetros(m.Orientacion);
+    const int32_t S = LadoEnMilimetros(m.Orientacion.Texto());
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
     lienzo.CajaEn(u.L, u.T, S * u.Z, S * u.Z);
@@ -117,7 +118,7 @@ void ExportarNevera(Lienzo& lienzo, const ElementoMueble& m) {
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
     for (const CodigoNevera& c : kNeveras)
-        if (m.Orientacion == QLatin1String(c.codigo)) {
+        if (m.Orientacion == c.codigo) {
             for (const CajaNevera& k : {c.cuerpo, c.puerta, c.tirador})
                 t.CajaEn({k.u, k.v}, k.ancho, k.alto);
             return;
@@ -126,7 +127,7 @@ void ExportarNevera(Lienzo& lienzo, const ElementoMueble& m) {
 
 void ExportarLavadora(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
-    const int32_t S = LadoEnMilimetros(m.Orientacion);
+    const int32_t S = LadoEnMilimetros(m.Orientacion.Texto());
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
     lienzo.CajaEn(u.L, u.T, S * u.Z, S * u.Z);
@@ -141,30 +142,30 @@ void ExportarLavadero(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t a = u.Twips(400);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
+    const OrientacionMueble o = m.Orientacion;
     // Ribs from the outer edge inwards, 60 mm apart.
-    if (o == QLatin1String("N")) {
+    if (o == OrientacionMueble::N) {
         lienzo.CajaEn(u.L, u.T, a, b);
         for (int v = 50; v <= 290; v += 60)
             t.Segmento({60, double(v)}, {350, double(v)});
         t.Caja({60, 350}, {340, 640});
         t.Circulo({200, 550}, 15);
         t.Circulo({200, 550}, 30);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         lienzo.CajaEn(u.L, u.T, a, b);
         for (int v = 650; v >= 410; v -= 60)
             t.Segmento({60, double(v)}, {350, double(v)});
         t.Caja({60, 350}, {340, 60});
         t.Circulo({200, 150}, 15);
         t.Circulo({200, 150}, 30);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         lienzo.CajaEn(u.L, u.T, b, a);
         for (int x = 650; x >= 410; x -= 60)
             t.Segmento({double(x), 60}, {double(x), 350});
         t.Caja({350, 60}, {60, 340});
         t.Circulo({150, 200}, 15);
         t.Circulo({150, 200}, 30);
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         lienzo.CajaEn(u.L, u.T, b, a);
         for (int x = 50; x <= 290; x += 60)
             t.Segmento({double(x), 60}, {double(x), 350});
@@ -179,15 +180,15 @@ void ExportarVertedero(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t c = u.Twips(600);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
+    const OrientacionMueble o = m.Orientacion;
     Punto desague{0, 0};
-    if (o == QLatin1String("N"))
+    if (o == OrientacionMueble::N)
         desague = {300, 150};
-    else if (o == QLatin1String("S"))
+    else if (o == OrientacionMueble::S)
         desague = {300, 450};
-    else if (o == QLatin1String("E"))
+    else if (o == OrientacionMueble::E)
         desague = {450, 300};
-    else if (o == QLatin1String("W"))
+    else if (o == OrientacionMueble::W)
         desague = {150, 300};
     else
         return;

@@ -32,17 +32,17 @@ void ExportarSilla(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t B = u.Twips(50);
     lienzo.TomarImagen();
     EnTwips t{lienzo, u.L, u.T};
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("Norte")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::Norte) {
         t.Caja(0, 0, A, Resta(A, Producto(2, B)));
         t.Caja(0, Resta(A, B), A, B);
-    } else if (o == QLatin1String("Sur")) {
+    } else if (o == OrientacionMueble::Sur) {
         t.Caja(0, Producto(2, B), A, Resta(A, Producto(2, B)));
         t.Caja(0, 0, A, B);
-    } else if (o == QLatin1String("Este")) {
+    } else if (o == OrientacionMueble::Este) {
         t.Caja(Producto(2, B), 0, Resta(A, Producto(2, B)), A);
         t.Caja(0, 0, B, A);
-    } else if (o == QLatin1String("Oeste")) {
+    } else if (o == OrientacionMueble::Oeste) {
         t.Caja(0, 0, Resta(A, Producto(2, B)), A);
         t.Caja(Resta(A, B), 0, B, A);
     }
@@ -53,43 +53,43 @@ void ExportarCama90(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t W = u.Twips(900), H = u.Twips(2000), P = u.Twips(300), Q = u.Twips(450);
     lienzo.TomarImagen();
     EnTwips t{lienzo, u.L, u.T};
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("NR")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::NR) {
         t.Caja(0, 0, W, H);
         t.Caja(0, 0, W, P);
         t.Caja(Q, P, Q, Q);
         t.Desde(Q, P, Q, Q);
-    } else if (o == QLatin1String("NL")) {
+    } else if (o == OrientacionMueble::NL) {
         t.Caja(0, 0, W, H);
         t.Caja(0, 0, W, P);
         t.Caja(0, P, Q, Q);
         t.Desde(Q, P, Menos(Q), Q);
-    } else if (o == QLatin1String("SR")) {
+    } else if (o == OrientacionMueble::SR) {
         t.Caja(0, 0, W, H);
         t.Caja(0, Resta(H, P), W, P);
         t.Caja(Q, Resta(Resta(H, P), Q), Q, Q);
         t.Desde(Q, Resta(H, P), Q, Menos(Q));
-    } else if (o == QLatin1String("SL")) {
+    } else if (o == OrientacionMueble::SL) {
         t.Caja(0, 0, W, H);
         t.Caja(0, Resta(H, P), W, P);
         t.Caja(0, Resta(Resta(H, P), Q), Q, Q);
         t.Desde(0, Resta(Resta(H, P), Q), Q, Q);
-    } else if (o == QLatin1String("EU")) {
+    } else if (o == OrientacionMueble::EU) {
         t.Caja(0, 0, H, W);
         t.Caja(Resta(H, P), 0, P, W);
         t.Caja(Resta(Resta(H, P), Q), 0, Q, Q);
         t.Desde(Resta(Resta(H, P), Q), 0, Q, Q);
-    } else if (o == QLatin1String("ED")) {
+    } else if (o == OrientacionMueble::ED) {
         t.Caja(0, 0, H, W);
         t.Caja(Resta(H, P), 0, P, W);
         t.Caja(Resta(Resta(H, P), Q), Q, Q, Q);
         t.Desde(Resta(Resta(H, P), Q), W, Q, Menos(Q));
-    } else if (o == QLatin1String("WU")) {
+    } else if (o == OrientacionMueble::WU) {
         t.Caja(0, 0, H, W);
         t.Caja(0, 0, P, W);
         t.Caja(P, 0, Q, Q);
         t.Desde(P, Q, Q, Menos(Q));
-    } else if (o == QLatin1String("WD")) {
+    } else if (o == OrientacionMueble::WD) {
         t.Caja(0, 0, H, W);
         t.Caja(0, 0, P, W);
         t.Caja(P, Q, Q, Q);
@@ -102,29 +102,29 @@ void ExportarCama130(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t W = u.Twips(1300), H = u.Twips(2000), P = u.Twips(300), Q = u.Twips(450);
     lienzo.TomarImagen();
     EnTwips t{lienzo, u.L, u.T};
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("N")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::N) {
         t.Caja(0, 0, W, H);
         t.Caja(0, 0, W, P);
         t.Caja(Resta(W, Q), P, Q, Q);
         t.Desde(Resta(W, Q), P, Q, Q);
         t.Caja(0, P, Q, Q);
         t.Desde(Q, P, Menos(Q), Q);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         t.Caja(0, 0, W, H);
         t.Caja(0, Resta(H, P), W, P);
         t.Caja(Resta(W, Q), Resta(Resta(H, P), Q), Q, Q);
         t.Desde(Resta(W, Q), Resta(H, P), Q, Menos(Q));
         t.Caja(0, Resta(Resta(H, P), Q), Q, Q);
         t.Desde(0, Resta(Resta(H, P), Q), Q, Q);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         t.Caja(0, 0, H, W);
         t.Caja(Resta(H, P), 0, P, W);
         t.Caja(Resta(Resta(H, P), Q), 0, Q, Q);
         t.Desde(Resta(Resta(H, P), Q), 0, Q, Q);
         t.Caja(Resta(Resta(H, P), Q), Resta(W, Q), Q, Q);
         t.Desde(Resta(Resta(H, P), Q), W, Q, Menos(Q));
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         t.Caja(0, 0, H, W);
         t.Caja(0, 0, P, W);
         t.Caja(P, 0, Q, Q);
@@ -149,9 +149,9 @@ void ExportarAsiento(Lienzo& lienzo, const ElementoMueble& m) {
     const int32_t N = RedondearLargo(m.NumeroAsientos);
     const int32_t B = u.Twips(190);
     lienzo.TomarImagen();
-    const QString& o = m.Orientacion;
-    const bool n = o == QLatin1String("N"), s = o == QLatin1String("S");
-    const bool e = o == QLatin1String("E"), w = o == QLatin1String("W");
+    const OrientacionMueble o = m.Orientacion;
+    const bool n = o == OrientacionMueble::N, s = o == OrientacionMueble::S;
+    const bool e = o == OrientacionMueble::E, w = o == OrientacionMueble::W;
     if (!n && !s && !e && !w)
         return;
 

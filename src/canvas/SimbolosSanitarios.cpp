@@ -9,9 +9,9 @@ void ExportarInodoro(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
+    const OrientacionMueble o = m.Orientacion;
     // "N" and "W" add fixed twips to the cistern and the long sides' ends.
-    if (o == QLatin1String("N")) {
+    if (o == OrientacionMueble::N) {
         t.Caja({0, {400, 10}}, {360, {550, 10}});
         t.Segmento({20, 160}, {20, {400, 20}});
         t.Segmento({340, 160}, {340, {400, 20}});
@@ -24,7 +24,7 @@ void ExportarInodoro(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({120, 380}, 10);
         t.Circulo({240, 380}, 10);
         t.Elipse({180, 280}, 50, 0.5);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         t.Caja({0, 0}, {360, 150});
         t.Segmento({20, 150}, {20, 400});
         t.Segmento({340, 150}, {340, 400});
@@ -37,7 +37,7 @@ void ExportarInodoro(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({120, 185}, 10);
         t.Circulo({240, 185}, 10);
         t.Elipse({180, 300}, 50, 0.5);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         t.Caja({0, 0}, {150, 360});
         t.Segmento({150, 20}, {400, 20});
         t.Segmento({150, 340}, {400, 340});
@@ -50,7 +50,7 @@ void ExportarInodoro(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({185, 120}, 10);
         t.Circulo({185, 240}, 10);
         t.Elipse({300, 180}, 50, 1.5);
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         t.Caja({{400, 10}, 0}, {{550, 10}, 360});
         t.Segmento({160, 20}, {{400, 20}, 20});
         t.Segmento({160, 340}, {{400, 20}, 340});
@@ -70,8 +70,8 @@ void ExportarBidet(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("N")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::N) {
         t.Arco({160, 160}, 160, 0, 180);
         t.Segmento({0, 160}, {0, 400});
         t.Segmento({320, 160}, {320, 400});
@@ -84,7 +84,7 @@ void ExportarBidet(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({220, 365}, 20);
         t.Circulo({160, 280}, 15);
         t.Circulo({160, 280}, 30);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         t.Segmento({0, 0}, {0, 250});
         t.Segmento({320, 0}, {320, 250});
         t.Arco({160, 250}, 160, 180, 0);
@@ -97,7 +97,7 @@ void ExportarBidet(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({220, 35}, 20);
         t.Circulo({160, 140}, 15);
         t.Circulo({160, 140}, 30);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         t.Segmento({0, 0}, {250, 0});
         t.Segmento({0, 320}, {250, 320});
         t.Arco({250, 160}, 160, 270, 90);
@@ -110,7 +110,7 @@ void ExportarBidet(Lienzo& lienzo, const ElementoMueble& m) {
         t.Circulo({35, 220}, 20);
         t.Circulo({150, 160}, 15);
         t.Circulo({150, 160}, 30);
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         t.Segmento({160, 0}, {400, 0});
         t.Segmento({160, 320}, {400, 320});
         t.Arco({160, 160}, 160, 90, 270);
@@ -130,8 +130,8 @@ void ExportarUrinario(Lienzo& lienzo, const ElementoMueble& m) {
     const Ubicacion u(m);
     lienzo.TomarImagen();
     Trazador t(lienzo, u);
-    const QString& o = m.Orientacion;
-    if (o == QLatin1String("N")) {
+    const OrientacionMueble o = m.Orientacion;
+    if (o == OrientacionMueble::N) {
         t.Segmento({70, 280}, {390, 280});
         t.Segmento({70, 280}, {0, 30});
         t.Segmento({390, 280}, {460, 30});
@@ -141,7 +141,7 @@ void ExportarUrinario(Lienzo& lienzo, const ElementoMueble& m) {
         t.Arco({230, 180}, 150, 21, 159);
         t.Arco({230, 180}, 180, 25, 154);
         t.Circulo({230, 225}, 15);
-    } else if (o == QLatin1String("S")) {
+    } else if (o == OrientacionMueble::S) {
         t.Segmento({70, 0}, {390, 0});
         t.Segmento({70, 0}, {0, 250});
         t.Segmento({390, 0}, {460, 250});
@@ -151,7 +151,7 @@ void ExportarUrinario(Lienzo& lienzo, const ElementoMueble& m) {
         t.Arco({230, 100}, 150, 201, 339);
         t.Arco({230, 100}, 180, 206, 334);
         t.Circulo({230, 55}, 15);
-    } else if (o == QLatin1String("E")) {
+    } else if (o == OrientacionMueble::E) {
         t.Segmento({0, 70}, {0, 390});
         t.Segmento({0, 70}, {250, 0});
         t.Segmento({0, 390}, {250, 460});
@@ -161,7 +161,7 @@ void ExportarUrinario(Lienzo& lienzo, const ElementoMueble& m) {
         t.Arco({100, 230}, 150, 291, 69);
         t.Arco({100, 230}, 180, 296, 64);
         t.Circulo({55, 230}, 15);
-    } else if (o == QLatin1String("W")) {
+    } else if (o == OrientacionMueble::W) {
         t.Segmento({280, 70}, {280, 390});
         t.Segmento({280, 70}, {30, 0});
         t.Segmento({280, 390}, {30, 460});

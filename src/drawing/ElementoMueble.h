@@ -2,6 +2,8 @@
 // kind reads and writes only its own members.
 #pragma once
 
+#include "drawing/Codigos.h"
+
 #include <QString>
 
 enum class TipoMueble {
@@ -31,7 +33,7 @@ struct ElementoMueble {
     float Left = 0, Top = 0; // twips on the sheet
     bool Visible = false;
     double FactorZOOM = 0.5; // sheet twips per model millimetre
-    QString Orientacion;
+    Codigo<OrientacionMueble> Orientacion;
     // Table
     double MesaDimX = 1000, MesaDimY = 1000;
     double AnchoSilla = 0, AltoSilla = 0;
@@ -59,10 +61,10 @@ inline ElementoMueble PlantillaMueble(TipoMueble tipo) {
         break;
     case TipoMueble::Silla:
         m.AnchoSilla = 450;
-        m.Orientacion = QStringLiteral("Norte");
+        m.Orientacion = OrientacionMueble::Norte;
         break;
     case TipoMueble::Cama90:
-        m.Orientacion = QStringLiteral("NR");
+        m.Orientacion = OrientacionMueble::NR;
         break;
     case TipoMueble::Armario:
         m.DimX = 1200;
@@ -72,31 +74,31 @@ inline ElementoMueble PlantillaMueble(TipoMueble tipo) {
         m.NumeroAsientos = 3;
         m.AnchoAsiento = 600;
         m.FondoAsiento = 700;
-        m.Orientacion = QStringLiteral("N");
+        m.Orientacion = OrientacionMueble::N;
         break;
     case TipoMueble::Banera:
         m.Longitud = 1600;
-        m.Orientacion = QStringLiteral("N");
+        m.Orientacion = OrientacionMueble::N;
         break;
     case TipoMueble::Ducha:
-        m.Orientacion = QStringLiteral("70");
+        m.Orientacion = OrientacionMueble::Ancho70;
         break;
     case TipoMueble::Cocina:
-        m.Orientacion = QStringLiteral("60");
+        m.Orientacion = OrientacionMueble::Ancho60;
         break;
     case TipoMueble::Nevera:
-        m.Orientacion = QStringLiteral("NR");
+        m.Orientacion = OrientacionMueble::NR;
         break;
     case TipoMueble::Lavadora:
-        m.Orientacion = QStringLiteral("60");
+        m.Orientacion = OrientacionMueble::Ancho60;
         break;
     case TipoMueble::Fregadero:
         m.NumeroSenos = 2;
         m.Escurridor = 1;
-        m.Orientacion = QStringLiteral("EU");
+        m.Orientacion = OrientacionMueble::EU;
         break;
     default:
-        m.Orientacion = QStringLiteral("N");
+        m.Orientacion = OrientacionMueble::N;
         break;
     }
     return m;

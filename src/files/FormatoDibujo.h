@@ -32,7 +32,8 @@ template <class T> struct Campo {
     const char16_t* Clave;
     std::variant<int16_t T::*, float T::*, double T::*, bool T::*, QString T::*,
                  Codigo<TipoPared> T::*, Codigo<EstadoElemento> T::*, Codigo<AlineacionHueco> T::*,
-                 Codigo<OrientacionHueco> T::*, Codigo<LadoPuerta> T::*>
+                 Codigo<OrientacionHueco> T::*, Codigo<LadoPuerta> T::*,
+                 Codigo<OrientacionMueble> T::*>
         Miembro;
     // The value read when the key is missing or empty; nothing keeps the current one.
     const char16_t* PorDefecto = nullptr;

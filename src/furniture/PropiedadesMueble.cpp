@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-int BotonDeCodigo(const std::vector<QString>& codigos, const QString& codigo) {
+int BotonDeCodigo(const std::vector<OrientacionMueble>& codigos,
+                  const Codigo<OrientacionMueble>& codigo) {
     for (size_t i = 0; i < codigos.size(); ++i)
         if (codigos[i] == codigo)
             return int(i);
@@ -37,7 +38,7 @@ namespace {
 // leave it: those write at once, with no look at the sizes.
 std::vector<ElementoMueble> Variantes(const ElementoMueble& m) {
     std::vector<ElementoMueble> variantes{m};
-    const auto con = [&](QString ElementoMueble::*miembro, const QString& codigo) {
+    const auto con = [&](auto ElementoMueble::*miembro, const auto& codigo) {
         variantes.push_back(m);
         variantes.back().*miembro = codigo;
     };
@@ -49,11 +50,11 @@ std::vector<ElementoMueble> Variantes(const ElementoMueble& m) {
                     con(&ElementoMueble::ColocacionSillas, codigo);
         break;
     case TipoMueble::Silla:
-        for (const QString& codigo : CodigosSilla())
+        for (OrientacionMueble codigo : CodigosSilla())
             con(&ElementoMueble::Orientacion, codigo);
         break;
     case TipoMueble::Asiento:
-        for (const QString& codigo : CodigosCompas())
+        for (OrientacionMueble codigo : CodigosCompas())
             for (int n = 1; n <= 4; ++n) {
                 con(&ElementoMueble::Orientacion, codigo);
                 variantes.back().NumeroAsientos = n;

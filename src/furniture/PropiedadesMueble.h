@@ -11,8 +11,9 @@
 #include <optional>
 #include <vector>
 
-// The button of codigo, compared whole and case-sensitively; -1 when none.
-int BotonDeCodigo(const std::vector<QString>& codigos, const QString& codigo);
+// The button of codigo; -1 when none, as for a text the program does not know.
+int BotonDeCodigo(const std::vector<OrientacionMueble>& codigos,
+                  const Codigo<OrientacionMueble>& codigo);
 
 // The text a size box shows for a length in millimetres: metres in the dialogs'
 // number format.

@@ -16,7 +16,7 @@ constexpr Lugares kCuatroUrinario = {
 constexpr Lugares kCuatroLavadero = {
     {{930, 150, 540, 810}, {1470, 960, 810, 540}, {930, 1500, 540, 810}, {120, 960, 810, 540}}};
 
-std::vector<BotonCodigo> Botones(const std::vector<QString>& codigos,
+std::vector<BotonCodigo> Botones(const std::vector<OrientacionMueble>& codigos,
                                  const std::vector<LugarDiseno>& lugares) {
     std::vector<BotonCodigo> botones;
     for (size_t i = 0; i < codigos.size(); ++i)
@@ -24,7 +24,8 @@ std::vector<BotonCodigo> Botones(const std::vector<QString>& codigos,
     return botones;
 }
 
-std::vector<BotonCodigo> Cuatro(const std::vector<QString>& codigos, const Lugares& lugares) {
+std::vector<BotonCodigo> Cuatro(const std::vector<OrientacionMueble>& codigos,
+                                const Lugares& lugares) {
     return Botones(codigos, {lugares.begin(), lugares.end()});
 }
 
@@ -62,10 +63,10 @@ void Etiquetas(DisenoOrientacion& d, std::vector<QString> textos, const std::vec
 }
 
 std::vector<DisenoOrientacion> Disenos() {
-    const std::vector<QString> nesw = CodigosCompas();
-    const std::vector<QString> cama130 = {QStringLiteral("S"), QStringLiteral("W"),
-                                          QStringLiteral("N"), QStringLiteral("E")};
-    const std::vector<QString> pares = CodigosFregadero();
+    using O = OrientacionMueble;
+    const std::vector<O> nesw = CodigosCompas();
+    const std::vector<O> cama130 = {O::S, O::W, O::N, O::E};
+    const std::vector<O> pares = CodigosFregadero();
     // Upright 420 by 750 and flat 750 by 360 buttons, the pairs opposite the first letter.
     const std::vector<LugarDiseno> cama90 = {{1350, 1710, 420, 750}, {900, 1710, 420, 750},
                                              {1800, 960, 750, 360},  {1800, 1350, 750, 360},
@@ -90,7 +91,7 @@ std::vector<DisenoOrientacion> Disenos() {
                         2385, Cuatro(nesw, kCuatroEstrechos)));
     DisenoOrientacion ducha =
         Dialogo(TipoMueble::Ducha, "DuchaProp", "Propiedades de Ducha", 3075, 2730, 2895, 1605,
-                Botones({QStringLiteral("60"), QStringLiteral("65"), QStringLiteral("70")},
+                Botones({O::Ancho60, O::Ancho65, O::Ancho70},
                         {{120, 390, 720, 720}, {870, 390, 810, 840}, {1710, 390, 1020, 1050}}));
     Etiquetas(ducha, {QStringLiteral("0,60"), QStringLiteral("0,65"), QStringLiteral("0,70")},
               {330, 1080, 2040}, 150);
@@ -98,8 +99,7 @@ std::vector<DisenoOrientacion> Disenos() {
     d.push_back(Dialogo(TipoMueble::Urinario, "UrinarioProp", "Propiedades de Urinario", 2565, 3375,
                         2385, 2385, Cuatro(nesw, kCuatroUrinario)));
     const std::vector<BotonCodigo> dosTamanos =
-        Botones({QStringLiteral("50"), QStringLiteral("60")},
-                {{240, 480, 720, 720}, {1200, 480, 810, 840}});
+        Botones({O::Ancho50, O::Ancho60}, {{240, 480, 720, 720}, {1200, 480, 810, 840}});
     const auto tamanos = [&](TipoMueble tipo, const char* nombre, const char* caption, int ancho) {
         DisenoOrientacion t = Dialogo(tipo, nombre, caption, ancho, 2745, 2325, 1605, dosTamanos);
         Etiquetas(t, {QStringLiteral("0,50"), QStringLiteral("0,60")}, {450, 1410}, 240);
@@ -141,8 +141,8 @@ const DisenoOrientacion& DisenoDe(TipoMueble tipo) {
     return DisenosOrientacion().front();
 }
 
-std::vector<QString> CodigosDe(const DisenoOrientacion& diseno) {
-    std::vector<QString> codigos;
+std::vector<OrientacionMueble> CodigosDe(const DisenoOrientacion& diseno) {
+    std::vector<OrientacionMueble> codigos;
     for (const BotonCodigo& b : diseno.Botones)
         codigos.push_back(b.Codigo);
     return codigos;
@@ -195,21 +195,20 @@ std::vector<BotonCodigo> BotonesFregadero() {
                                         {1650, 1320, 660, 420}});
 }
 
-const std::vector<QString>& CodigosSilla() {
-    static const std::vector<QString> c = {QStringLiteral("Norte"), QStringLiteral("Este"),
-                                           QStringLiteral("Oeste"), QStringLiteral("Sur")};
+const std::vector<OrientacionMueble>& CodigosSilla() {
+    using O = OrientacionMueble;
+    static const std::vector<O> c = {O::Norte, O::Este, O::Oeste, O::Sur};
     return c;
 }
 
-const std::vector<QString>& CodigosCompas() {
-    static const std::vector<QString> c = {QStringLiteral("N"), QStringLiteral("E"),
-                                           QStringLiteral("S"), QStringLiteral("W")};
+const std::vector<OrientacionMueble>& CodigosCompas() {
+    using O = OrientacionMueble;
+    static const std::vector<O> c = {O::N, O::E, O::S, O::W};
     return c;
 }
 
-const std::vector<QString>& CodigosFregadero() {
-    static const std::vector<QString> c = {
-        QStringLiteral("NR"), QStringLiteral("NL"), QStringLiteral("WU"), QStringLiteral("WD"),
-        QStringLiteral("SR"), QStringLiteral("SL"), QStringLiteral("EU"), QStringLiteral("ED")};
+const std::vector<OrientacionMueble>& CodigosFregadero() {
+    using O = OrientacionMueble;
+    static const std::vector<O> c = {O::NR, O::NL, O::WU, O::WD, O::SR, O::SL, O::EU, O::ED};
     return c;
 }

@@ -17,7 +17,7 @@ struct LugarDiseno {
 };
 
 struct BotonCodigo {
-    QString Codigo;
+    OrientacionMueble Codigo;
     LugarDiseno Lugar; // inside the frame
 };
 
@@ -38,7 +38,7 @@ struct DisenoOrientacion {
 const std::vector<DisenoOrientacion>& DisenosOrientacion();
 // The design of one of the twelve; tipo must be one of them.
 const DisenoOrientacion& DisenoDe(TipoMueble tipo);
-std::vector<QString> CodigosDe(const DisenoOrientacion& diseno);
+std::vector<OrientacionMueble> CodigosDe(const DisenoOrientacion& diseno);
 
 // The table: seven frames of six buttons, frame k for k chairs.
 constexpr int kMarcosMesa = 7;
@@ -59,6 +59,6 @@ std::vector<BotonCodigo> BotonesBanera();    // a compass
 std::vector<BotonCodigo> BotonesFregadero(); // pairs on the sides
 
 // The codes of the other dialogs' buttons, by button index.
-const std::vector<QString>& CodigosSilla();     // "Norte", "Este", "Oeste", "Sur"
-const std::vector<QString>& CodigosCompas();    // "N", "E", "S", "W": seating, bathtub
-const std::vector<QString>& CodigosFregadero(); // "NR" … "ED"
+const std::vector<OrientacionMueble>& CodigosSilla();     // Norte, Este, Oeste, Sur
+const std::vector<OrientacionMueble>& CodigosCompas();    // N, E, S, W: seating, bathtub
+const std::vector<OrientacionMueble>& CodigosFregadero(); // NR … ED

@@ -19,7 +19,7 @@ inline ElementoMueble Elemento(TipoMueble tipo, double zoom, float left, float t
     if (tipo == TipoMueble::Mesa)
         m.ColocacionSillas = codigo;
     else
-        m.Orientacion = codigo;
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(codigo);
     return m;
 }
 

@@ -115,7 +115,7 @@ TEST(ExportarFregadero, NumeroDeSenosYEscurridor) {
         EXPECT_EQ(ps[2 + 3 * i], P::Circulo(300 + 425 * i, 150, 15));
     }
     // No bowls: one drawn, and an S sink's drainer lies over it.
-    m.Orientacion = QStringLiteral("SL");
+    m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("SL"));
     m.NumeroSenos = 0;
     m.Escurridor = 1;
     ps = Dibujar(m);
@@ -123,7 +123,7 @@ TEST(ExportarFregadero, NumeroDeSenosYEscurridor) {
     EXPECT_EQ(ps[1], P::Circulo(250, 275, 175));
     EXPECT_EQ(ps[4], P::Caja(100, 100, 400, 400));
     // Any nonzero drainer counts as one; 2.5 bowls are 2.
-    m.Orientacion = QStringLiteral("NL");
+    m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("NL"));
     m.NumeroSenos = 2.5;
     m.Escurridor = 2;
     ps = Dibujar(m);

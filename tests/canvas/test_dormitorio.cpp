@@ -14,7 +14,7 @@ void ComprobarCodigos(TipoMueble tipo, const ElementoMueble& base,
         SCOPED_TRACE(c.codigo);
         ElementoMueble m = base;
         m.Tipo = tipo;
-        m.Orientacion = QString::fromLatin1(c.codigo);
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QString::fromLatin1(c.codigo));
         EXPECT_EQ(Dibujar(m), c.esperado);
     }
 }
@@ -33,7 +33,7 @@ TEST(ExportarSilla, CuatroImagenesDeUnaSilla) {
             {"Oeste", {P::CajaEn(1000, 2000, 175, 225), P::CajaEn(1200, 2000, 25, 225)}},
         });
     // A chair narrower than two backs has a seat of negative depth.
-    m.Orientacion = QStringLiteral("Norte");
+    m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("Norte"));
     m.AnchoSilla = 80; // A = 40, B = 25
     EXPECT_EQ(Dibujar(m)[0], P::CajaEn(1000, 2000, 40, -10));
 }
@@ -77,7 +77,7 @@ TEST(ExportarCama90, ElCuadradoSeMideConQYNoConMedioAncho) {
     std::vector<Primitiva> ps = Dibujar(m);
     EXPECT_EQ(ps[0], P::CajaEn(1000, 2000, 901, 2002));
     EXPECT_EQ(ps[2], P::CajaEn(1450, 2300, 450, 450));
-    m.Orientacion = QStringLiteral("ED");
+    m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("ED"));
     ps = Dibujar(m);
     EXPECT_EQ(ps[2], P::CajaEn(1000 + 1252, 2450, 450, 450));
     EXPECT_EQ(ps[3], P::SegmentoDesde(1000 + 1252, 2901, 450, -450));

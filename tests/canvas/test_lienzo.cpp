@@ -214,7 +214,7 @@ TEST(SimboloMueble, ElTamanoEsElBordeLejanoDelSimboloMasElPixelDeLaPluma) {
     m = Elemento(TipoMueble::Ducha, 0.25, 0, 0, QStringLiteral("65"));
     EXPECT_EQ(MedirSimbolo(m).Ancho, 163 + 15);
     // Nothing drawn, nothing to size.
-    m.Orientacion = QStringLiteral("x");
+    m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("x"));
     EXPECT_EQ(MedirSimbolo(m).Ancho, 0);
     EXPECT_EQ(MedirSimbolo(m).Alto, 0);
 }

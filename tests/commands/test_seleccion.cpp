@@ -214,7 +214,8 @@ TEST_F(Seleccion, EliminarTodosEnSuOrdenYSinPreguntar) {
     Mueble(TipoMueble::Mesa, 0, 0);
     d.Mueble(TipoMueble::Mesa).Descargar(1);
     orden.clear();
-    d.Mueble(TipoMueble::Cama130)(0).Orientacion = QStringLiteral("SR"); // "Guardar como modelo"
+    d.Mueble(TipoMueble::Cama130)(0).Orientacion =
+        Codigo<OrientacionMueble>::DeTexto(QStringLiteral("SR")); // "Guardar como modelo"
 
     EliminarTodos(d);
     EXPECT_EQ(orden,
@@ -231,9 +232,9 @@ TEST_F(Seleccion, EliminarTodosEnSuOrdenYSinPreguntar) {
 
     // "Nuevo" goes on with the reset: the furniture template keeps what was saved.
     ResetearDibujo(d, dir.filePath(QStringLiteral("Plv.ini")));
-    EXPECT_EQ(d.Mueble(TipoMueble::Cama130).Leer(0).Orientacion, QStringLiteral("SR"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Cama130).Leer(0).Orientacion.Texto(), QStringLiteral("SR"));
     EXPECT_EQ(Mueble(TipoMueble::Cama130, 0, 0), 1);
-    EXPECT_EQ(d.Mueble(TipoMueble::Cama130).Leer(1).Orientacion, QStringLiteral("SR"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Cama130).Leer(1).Orientacion.Texto(), QStringLiteral("SR"));
 }
 
 TEST_F(Seleccion, EliminarTodosQuitaVentanasYPuertasPendientes) {

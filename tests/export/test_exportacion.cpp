@@ -164,9 +164,10 @@ TEST(Exportacion, SaltaPlantillasPosicionesVaciasYElementosOcultosYSigue) {
 
 TEST(Exportacion, UnSimboloDeCodigoDesconocidoNoDibujaYElSiguienteSi) {
     Dibujo d;
-    Mueble(d, TipoMueble::Silla, 1, 0, 0).Orientacion = QStringLiteral("Arriba");
+    Mueble(d, TipoMueble::Silla, 1, 0, 0).Orientacion =
+        Codigo<OrientacionMueble>::DeTexto(QStringLiteral("Arriba"));
     ElementoMueble& silla = Mueble(d, TipoMueble::Silla, 2, 1000, 0);
-    silla.Orientacion = QStringLiteral("Norte");
+    silla.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("Norte"));
     const Ps esperado = Simbolo(silla);
     ASSERT_FALSE(esperado.empty());
     EXPECT_EQ(Exportar(d), esperado);

@@ -50,7 +50,8 @@ protected:
             Mueble(TipoMueble(k), float((600 + 700 * k) * z), float(800 * z));
         const int16_t silla = Mueble(TipoMueble::Silla, float(900 * z), float(2000 * z));
         d.Mueble(TipoMueble::Silla)(silla).Visible = false;
-        d.Mueble(TipoMueble::Silla)(silla).Orientacion = QStringLiteral("Sur");
+        d.Mueble(TipoMueble::Silla)(silla).Orientacion =
+            Codigo<OrientacionMueble>::DeTexto(QStringLiteral("Sur"));
         d.Mueble(TipoMueble::Fregadero)(1).Escurridor = 0;
         d.Mueble(TipoMueble::Mesa)(0).MesaDimX = 1200; // a template saved as "modelo"
 

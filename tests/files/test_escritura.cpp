@@ -155,3 +155,29 @@ TEST_F(Escritura, LoQueLaPaletaCargoYNuncaSeColocoNoSeGuarda) {
     EXPECT_TRUE(texto.contains(QStringLiteral("\r\nNumPared=4\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("\r\nNumVentana=2\r\n")));
 }
+
+TEST_F(Escritura, UnaOrientacionDesconocidaDistintaDeLaDelModeloNoSeConfunde) {
+    // A hidden chair that only the template's values would bring back is left out;
+    // an unknown orientation is only the template's when it is the same text.
+    struct Caso {
+        const char* modelo;
+        bool seGuarda;
+    };
+    for (const Caso c : {Caso{"Baja", false}, Caso{"Sube", true}, Caso{"Norte", true}}) {
+        SCOPED_TRACE(c.modelo);
+        d.Mueble(TipoMueble::Silla)(0).Orientacion =
+            Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(c.modelo));
+        const int16_t n = Mueble(TipoMueble::Silla, 0, 0);
+        ElementoMueble& silla = d.Mueble(TipoMueble::Silla)(n);
+        silla = d.Mueble(TipoMueble::Silla).Leer(0);
+        silla.Visible = false;
+        silla.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("Baja"));
+        const QString texto = DesdeAnsi(BytesDibujo(d));
+        const QString seccion = QStringLiteral("[Silla(%1)]\r\n").arg(n);
+        EXPECT_EQ(texto.contains(seccion), c.seGuarda);
+        if (c.seGuarda) {
+            EXPECT_TRUE(texto.mid(texto.indexOf(seccion))
+                            .contains(QStringLiteral("\r\nOrientacion=Baja\r\n")));
+        }
+    }
+}

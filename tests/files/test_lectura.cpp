@@ -160,7 +160,7 @@ TEST_F(Lectura, LoQueFaltaTomaSuValorPorDefecto) {
              ASSERT_TRUE(sillas.Existe(1));
              EXPECT_FALSE(sillas.Leer(1).Visible);
              EXPECT_EQ(sillas.Leer(1).AnchoSilla, 500);
-             EXPECT_EQ(sillas.Leer(1).Orientacion, QStringLiteral("Este"));
+             EXPECT_EQ(sillas.Leer(1).Orientacion.Texto(), QStringLiteral("Este"));
              EXPECT_TRUE(sillas.Leer(2).Visible);
              EXPECT_EQ(sillas.Leer(2).Left, 100);
              EXPECT_EQ(sillas.Leer(2).AnchoSilla, 500);

@@ -200,7 +200,8 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
         {"codigos_desconocidos", true,
          [](Dibujo& d) {
              EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).ColocacionSillas, QStringLiteral("ZZ9"));
-             EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(1).Orientacion, QStringLiteral("ZZ9"));
+             EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(1).Orientacion.Texto(),
+                       QStringLiteral("ZZ9"));
              // An unknown orientation matches no known one, and keeps its text.
              EXPECT_EQ(d.Ventana.Leer(1).Orientacion, OrientacionHueco::Otro);
              EXPECT_EQ(d.Ventana.Leer(1).Orientacion.Texto(), QStringLiteral("ZZ9"));

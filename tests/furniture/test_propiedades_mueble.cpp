@@ -85,7 +85,7 @@ TEST(CabeEnLosDibujos, ElSimboloALaMayorEscala) {
     // Drawn as the buttons may leave it: with a code that draws nothing, or one
     // seat where the options give four.
     s.AnchoSilla = 1e8;
-    s.Orientacion = QStringLiteral("x");
+    s.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("x"));
     EXPECT_FALSE(CabeEnLosDibujos(d, s));
     ElementoMueble asiento = PlantillaMueble(TipoMueble::Asiento);
     asiento.NumeroAsientos = 1;
@@ -120,7 +120,7 @@ TEST(CopiarModelo, CadaTipoCopiaLoQueEditaSuDialogo) {
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         ElementoMueble& m = d.Mueble(tipo).Cargar(1);
-        m.Orientacion = QStringLiteral("X");
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("X"));
         m.ColocacionSillas = QStringLiteral("2UU");
         m.MesaDimX = m.MesaDimY = m.AnchoSilla = m.AltoSilla = 111;
         m.DimX = m.DimY = m.AnchoAsiento = m.FondoAsiento = m.Longitud = 222;

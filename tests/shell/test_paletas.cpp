@@ -198,12 +198,13 @@ TEST_F(Paletas, CadaBotonDeSimboloCreaSuTipo) {
 }
 
 TEST_F(Paletas, UnSimboloNuevoConservaSuModelo) {
-    d.Mueble(TipoMueble::Banera)(0).Orientacion = QStringLiteral("E");
+    d.Mueble(TipoMueble::Banera)(0).Orientacion =
+        Codigo<OrientacionMueble>::DeTexto(QStringLiteral("E"));
     d.Mueble(TipoMueble::Banera)(0).Longitud = 1700;
     Pestana(1);
     Pulsar(paletas->BttBano(3));
     const ElementoMueble& m = d.Mueble(TipoMueble::Banera).Leer(1);
-    EXPECT_EQ(m.Orientacion, QStringLiteral("E"));
+    EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("E"));
     EXPECT_EQ(m.Longitud, 1700);
 }
 

@@ -86,7 +86,7 @@ TEST(TamanoControlMueble, ElSimboloEnPixelesEnterosYUnCuadroSiNoDibujaNada) {
         EXPECT_LT(t.Height, medida.Alto + 15);
     }
     ElementoMueble desconocido = PlantillaMueble(TipoMueble::Inodoro);
-    desconocido.Orientacion = QStringLiteral("??");
+    desconocido.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("??"));
     ASSERT_EQ(MedirSimbolo(desconocido).Ancho, 0);
     const TamanoMueble t = TamanoControlMueble(desconocido);
     EXPECT_EQ(t.Width, 120);

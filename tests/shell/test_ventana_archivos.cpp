@@ -160,7 +160,7 @@ TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuard
 
     const auto& sillas = d.Mueble(TipoMueble::Silla);
     ASSERT_TRUE(sillas.Existe(32766));
-    EXPECT_EQ(sillas.Leer(32766).Orientacion, QStringLiteral("Este"));
+    EXPECT_EQ(sillas.Leer(32766).Orientacion.Texto(), QStringLiteral("Este"));
     VistaElementos& vista = *w.Elementos();
     ASSERT_NE(vista.Mueble(TipoMueble::Silla, 5), nullptr);
     EXPECT_TRUE(vista.Mueble(TipoMueble::Silla, 5)->isVisible());

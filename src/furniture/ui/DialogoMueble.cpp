@@ -56,39 +56,36 @@ void DialogoMueble::Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno 
 }
 
 SSRibbon* DialogoMueble::Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
-                               QString ElementoMueble::*miembro, const QString& codigo) {
+                               std::function<void(ElementoMueble&)> poner) {
     auto* b = new SSRibbon(indice, marco);
     b->setObjectName(nombre);
     Colocar(b, lugar);
     b->setIconSize(AreaImagen(b));
-    if (!codigo.isEmpty())
-        imagenes_.push_back({b, miembro, codigo});
+    if (poner)
+        imagenes_.push_back({b, std::move(poner)});
     return b;
 }
 
-void DialogoMueble::FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones,
-                                QString ElementoMueble::*miembro) {
-    miembroCodigo_ = miembro;
+void DialogoMueble::FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones) {
     for (size_t i = 0; i < botones.size(); ++i) {
+        const OrientacionMueble codigo = botones[i].Codigo;
         SSRibbon* b = Boton(marco, QStringLiteral("Dist(%1)").arg(i), int(i), botones[i].Lugar,
-                            miembro, botones[i].Codigo);
+                            [codigo](ElementoMueble& m) { m.Orientacion = codigo; });
         ConectarEvento(b, &SSRibbon::Click, this, [this](int Index, bool) { Dist_Click(Index); });
         Dist.push_back(b);
-        codigos_.push_back(botones[i].Codigo);
+        codigos_.push_back(codigo);
     }
 }
 
 void DialogoMueble::PulsarCodigo(const ElementoMueble& m) {
-    if (!miembroCodigo_)
-        return;
-    const int k = BotonDeCodigo(codigos_, m.*miembroCodigo_);
+    const int k = BotonDeCodigo(codigos_, m.Orientacion);
     if (k >= 0)
         Dist[size_t(k)]->setPulsado(true);
 }
 
 void DialogoMueble::Dist_Click(int Index) {
-    if (miembroCodigo_ && Index >= 0 && size_t(Index) < codigos_.size())
-        EscribirCodigo(miembroCodigo_, codigos_[size_t(Index)]);
+    if (Index >= 0 && size_t(Index) < codigos_.size())
+        EscribirCodigo(&ElementoMueble::Orientacion, codigos_[size_t(Index)]);
 }
 
 QRadioButton* DialogoMueble::Opcion(QWidget* padre, const QString& nombre, const QString& caption,
@@ -131,6 +128,11 @@ void DialogoMueble::EscribirCodigo(QString ElementoMueble::*miembro, const QStri
     Paso([&] { Escribir().*miembro = codigo; });
 }
 
+void DialogoMueble::EscribirCodigo(Codigo<OrientacionMueble> ElementoMueble::*miembro,
+                                   OrientacionMueble codigo) {
+    Paso([&] { Escribir().*miembro = codigo; });
+}
+
 void DialogoMueble::EscribirNumero(double ElementoMueble::*miembro, double valor) {
     Paso([&] { Escribir().*miembro = valor; });
     ActualizarImagenes();
@@ -166,7 +168,7 @@ void DialogoMueble::ActualizarImagenes() {
     const ElementoMueble base = Leer();
     for (const Imagen& i : imagenes_) {
         ElementoMueble m = base;
-        m.*i.miembro = i.codigo;
+        i.poner(m);
         i.boton->setIcon(QIcon(ImagenSimbolo(m, AreaImagen(i.boton))));
     }
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // NuevoControl at a place of the furniture dialogs' tables.
@@ -68,9 +69,9 @@ protected:
     // Check1 and the two command buttons.
     void Comunes(LugarDiseno check, LugarDiseno aplicar, LugarDiseno cancelar);
     // A latching button named nombre in marco, in the group of its siblings, whose
-    // picture is the symbol with codigo in the member miembro (none when empty).
+    // picture is the symbol as poner leaves the element (none when empty).
     SSRibbon* Boton(QWidget* marco, const QString& nombre, int indice, LugarDiseno lugar,
-                    QString ElementoMueble::*miembro, const QString& codigo);
+                    std::function<void(ElementoMueble&)> poner);
     // An option button of the design's narrow width: a smaller mark keeps its
     // caption whole.
     QRadioButton* Opcion(QWidget* padre, const QString& nombre, const QString& caption,
@@ -78,10 +79,9 @@ protected:
     // The same narrow mark for a placed check box; the gap after it narrows as far
     // as the caption needs to fit the width.
     static void MarcaEstrecha(QAbstractButton* boton);
-    // The row Dist(0..) in marco: one button per code of the member miembro, at
-    // its place; a click runs Dist_Click.
-    void FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones,
-                     QString ElementoMueble::*miembro);
+    // The row Dist(0..) in marco: one button per code of Orientacion, at its
+    // place; a click runs Dist_Click.
+    void FilaBotones(QWidget* marco, const std::vector<BotonCodigo>& botones);
     // Load: the button of the code m holds down; none for a code of none.
     void PulsarCodigo(const ElementoMueble& m);
     // A size box: decimal key filter, whole text selected on focus.
@@ -93,6 +93,8 @@ protected:
     ElementoMueble& Escribir();
     // Writes a code into a member at once; an empty slot writes nothing.
     void EscribirCodigo(QString ElementoMueble::*miembro, const QString& codigo);
+    void EscribirCodigo(Codigo<OrientacionMueble> ElementoMueble::*miembro,
+                        OrientacionMueble codigo);
     // Writes a number into a member at once, and draws the pictures again; an empty
     // slot writes nothing.
     void EscribirNumero(double ElementoMueble::*miembro, double valor);
@@ -119,14 +121,12 @@ protected:
 private:
     struct Imagen {
         SSRibbon* boton;
-        QString ElementoMueble::*miembro;
-        QString codigo;
+        std::function<void(ElementoMueble&)> poner;
     };
 
     TipoMueble tipo_;
     QWidget* principal_;
     bool cerrado_ = false;
     std::vector<Imagen> imagenes_;
-    std::vector<QString> codigos_; // of the row Dist
-    QString ElementoMueble::*miembroCodigo_ = nullptr;
+    std::vector<OrientacionMueble> codigos_; // of the row Dist
 };

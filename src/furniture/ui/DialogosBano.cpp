@@ -27,7 +27,7 @@ BaneraProp::BaneraProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Banera, principal, conDueno) {
     Disenar(QStringLiteral("BañeraProp"), QStringLiteral("Propiedades de Bañera"), 5370, 3000);
     FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {90, 30, 2805, 2865});
-    FilaBotones(FrmDist, BotonesBanera(), &ElementoMueble::Orientacion);
+    FilaBotones(FrmDist, BotonesBanera());
     Etiqueta(QStringLiteral("Longitud"), this, 3120, 150);
     for (int k = 0; k < kOpcionesLongitud; ++k) {
         const QString caption = FormatearNumero(LongitudDeOpcion(k) / 1000, QStringLiteral("0.00"));
@@ -56,7 +56,7 @@ FregaderoProp::FregaderoProp(Dibujo& d, QWidget* principal, bool conDueno)
             2640);
     FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {90, 30, 2445, 2505});
     // Each button at the side its first letter names, at the end its second names.
-    FilaBotones(FrmDist, BotonesFregadero(), &ElementoMueble::Orientacion);
+    FilaBotones(FrmDist, BotonesFregadero());
     Frame1 = NuevoControl<QGroupBox>("Frame1", this, {2640, 30, 2625, 1305});
     Etiqueta(QStringLiteral("Número de senos:"), Frame1, 120, 360);
     for (int k = 1; k <= 3; ++k) {

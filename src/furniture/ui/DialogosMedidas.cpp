@@ -36,7 +36,7 @@ SillaProp::SillaProp(Dibujo& d, QWidget* principal, bool conDueno)
     : DialogoMueble(d, TipoMueble::Silla, principal, conDueno) {
     Disenar(QStringLiteral("SillaProp"), QStringLiteral("Propiedades de silla"), 4260, 1935);
     FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", this, {150, 210, 1485, 1515});
-    FilaBotones(FrmDist, BotonesSilla(), &ElementoMueble::Orientacion);
+    FilaBotones(FrmDist, BotonesSilla());
     Etiqueta(QStringLiteral("Label3"), QStringLiteral("Medida del lado:"), this, 2010, 420);
     TxtSilla = Caja(this, QStringLiteral("TxtSilla"), {3390, 390, 585, 315});
     TxtSilla->setText(QStringLiteral("Text1"));
@@ -64,7 +64,7 @@ AsientoProp::AsientoProp(Dibujo& d, QWidget* principal, bool conDueno)
     FrmDist = NuevoControl<QGroupBox>("FrmDist(0)", QStringLiteral("Orientación"), this,
                                       {90, 90, 2055, 2415});
     // Each button on the side its letter names.
-    FilaBotones(FrmDist, BotonesAsiento(), &ElementoMueble::Orientacion);
+    FilaBotones(FrmDist, BotonesAsiento());
     Frame1 =
         NuevoControl<QGroupBox>("Frame1", QStringLiteral("Asientos"), this, {2280, 90, 2265, 1665});
     for (int k = 1; k <= 4; ++k) {

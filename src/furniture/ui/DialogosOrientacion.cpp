@@ -24,7 +24,7 @@ DialogoOrientacion::DialogoOrientacion(Dibujo& d, TipoMueble tipo, QWidget* prin
         etiqueta->setFont(negrita);
         Label1.push_back(etiqueta);
     }
-    FilaBotones(FrmDist, diseno.Botones, &ElementoMueble::Orientacion);
+    FilaBotones(FrmDist, diseno.Botones);
     Comunes(diseno.Check1, diseno.Command1, diseno.Command2);
 }
 

@@ -47,8 +47,11 @@ MesaProp::MesaProp(Dibujo& d, QWidget* principal, bool conDueno)
         FrmDist[k]->hide();
         for (int i = 0; i < kBotonesMesa; ++i) {
             const LugarDiseno lugar{90 + 660 * (i % 2), 180 + 630 * (i / 2), 645, 615};
-            SSRibbon* b = Boton(FrmDist[k], QStringLiteral("Dist%1(%2)").arg(k).arg(i), i, lugar,
-                                &ElementoMueble::ColocacionSillas, CodigoMesa(k, i));
+            std::function<void(ElementoMueble&)> poner;
+            if (const QString codigo = CodigoMesa(k, i); !codigo.isEmpty())
+                poner = [codigo](ElementoMueble& m) { m.ColocacionSillas = codigo; };
+            SSRibbon* b =
+                Boton(FrmDist[k], QStringLiteral("Dist%1(%2)").arg(k).arg(i), i, lugar, poner);
             ConectarEvento(b, &SSRibbon::Click, this,
                            [this, k](int Index, bool) { Colocacion_Click(k, Index); });
             DistSillas[k][i] = b;

@@ -88,13 +88,13 @@ std::vector<ElementoMueble> Variantes(const ElementoMueble& m) {
                 }
         break;
     case TipoMueble::Silla:
-        for (const QString& codigo : CodigosSilla()) {
+        for (OrientacionMueble codigo : CodigosSilla()) {
             variantes.push_back(m);
             variantes.back().Orientacion = codigo;
         }
         break;
     case TipoMueble::Asiento:
-        for (const QString& codigo : CodigosCompas())
+        for (OrientacionMueble codigo : CodigosCompas())
             for (int n = 1; n <= 4; ++n) {
                 variantes.push_back(m);
                 variantes.back().Orientacion = codigo;
@@ -268,7 +268,7 @@ TEST_F(CajasMueble, NiLaColocacionNiLaCuentaLlevanElSimboloFueraDeLaHoja) {
 
     // A code of none of the buttons draws nothing, yet a button may give one.
     ElementoMueble& silla = Nuevo(TipoMueble::Silla);
-    silla.Orientacion = QStringLiteral("x");
+    silla.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("x"));
     Abrir(TipoMueble::Silla, 1, [&](QDialog& dlg) {
         Teclear(dlg, "TxtSilla", QStringLiteral("100000"));
         Clic(Boton(dlg, QStringLiteral("Dist(0)")));
@@ -276,7 +276,7 @@ TEST_F(CajasMueble, NiLaColocacionNiLaCuentaLlevanElSimboloFueraDeLaHoja) {
         EXPECT_TRUE(dlg.isVisible());
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
     });
-    EXPECT_EQ(silla.Orientacion, QStringLiteral("Norte"));
+    EXPECT_EQ(silla.Orientacion.Texto(), QStringLiteral("Norte"));
     EXPECT_EQ(silla.AnchoSilla, 450);
     CabeEnLaHojaMayor(silla);
 }

@@ -27,7 +27,7 @@ TEST_F(Bano, BaneraOrientacionesYLongitudes) {
         SCOPED_TRACE(c.codigo);
         ElementoMueble& m = Nuevo(TipoMueble::Banera);
         const int16_t n = int16_t(d.Num(ElementoDe(TipoMueble::Banera)) - 1);
-        m.Orientacion = QString::fromUtf8(c.codigo);
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(c.codigo));
         m.Longitud = c.longitud;
         Abrir(TipoMueble::Banera, n, [&](QDialog& dlg) {
             EXPECT_EQ(dlg.objectName(), QStringLiteral("BañeraProp"));
@@ -50,7 +50,7 @@ TEST_F(Bano, BaneraOrientacionesYLongitudes) {
         Clic(Control<QRadioButton>(dlg, Nombre("Longitud", 4)));
         EXPECT_EQ(m.Longitud, 1800);
         Clic(Boton(dlg, QStringLiteral("Dist(2)")));
-        EXPECT_EQ(m.Orientacion, QStringLiteral("S"));
+        EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("S"));
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
     });
     EXPECT_EQ(m.Longitud, 1800);
@@ -60,11 +60,11 @@ TEST_F(Bano, BaneraOrientacionesYLongitudes) {
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
     });
     EXPECT_EQ(d.Mueble(TipoMueble::Banera).Leer(0).Longitud, 1800);
-    EXPECT_EQ(d.Mueble(TipoMueble::Banera).Leer(0).Orientacion, QStringLiteral("S"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Banera).Leer(0).Orientacion.Texto(), QStringLiteral("S"));
 }
 
 TEST_F(Bano, FregaderoCadaOrientacionEnAmbosSentidos) {
-    const std::vector<QString>& codigos = CodigosFregadero();
+    const std::vector<OrientacionMueble>& codigos = CodigosFregadero();
     for (size_t k = 0; k < codigos.size(); ++k) {
         ElementoMueble& m = Nuevo(TipoMueble::Fregadero);
         const int16_t n = int16_t(d.Num(ElementoDe(TipoMueble::Fregadero)) - 1);
@@ -121,7 +121,7 @@ TEST_F(Bano, FregaderoSenosYEscurridor) {
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
     });
     const ElementoMueble& modelo = d.Mueble(TipoMueble::Fregadero).Leer(0);
-    EXPECT_EQ(modelo.Orientacion, QStringLiteral("ED"));
+    EXPECT_EQ(modelo.Orientacion.Texto(), QStringLiteral("ED"));
     EXPECT_EQ(modelo.NumeroSenos, 1);
     EXPECT_EQ(modelo.Escurridor, 0);
 }

@@ -16,14 +16,14 @@ TEST_F(Medidas, SillaCadaOrientacionEnAmbosSentidos) {
     for (int k = 0; k < 4; ++k) {
         ElementoMueble& m = Nuevo(TipoMueble::Silla);
         const int16_t n = int16_t(d.Num(ElementoDe(TipoMueble::Silla)) - 1);
-        m.Orientacion = QString::fromUtf8(codigos[k]);
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(codigos[k]));
         Abrir(TipoMueble::Silla, n, [&](QDialog& dlg) {
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Propiedades de silla"));
             EXPECT_EQ(Pulsados(dlg), std::vector<QString>{QStringLiteral("Dist(%1)").arg(k)});
             Clic(Boton(dlg, QStringLiteral("Dist(%1)").arg((k + 2) % 4)));
             dlg.close();
         });
-        EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(n).Orientacion,
+        EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(n).Orientacion.Texto(),
                   QString::fromUtf8(codigos[(k + 2) % 4]));
     }
 }
@@ -41,7 +41,7 @@ TEST_F(Medidas, SillaElLadoVaConCadaOrientacionYCancelarNoLoDeshace) {
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
     });
     EXPECT_EQ(m.AnchoSilla, 500);
-    EXPECT_EQ(m.Orientacion, QStringLiteral("Sur"));
+    EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("Sur"));
     EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(0).AnchoSilla, 450);
 }
 
@@ -53,7 +53,7 @@ TEST_F(Medidas, SillaAplicarConModeloYUnLadoCeroQueSeRechaza) {
         Escribir(dlg, QStringLiteral("TxtSilla"), QString());
         Clic(Boton(dlg, QStringLiteral("Dist(1)")));
         EXPECT_EQ(s.pitidos, 0);
-        EXPECT_EQ(m.Orientacion, QStringLiteral("Este"));
+        EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("Este"));
         EXPECT_EQ(m.AnchoSilla, lado);
         Escribir(dlg, QStringLiteral("TxtSilla"), QStringLiteral("0"));
         Clic(Boton(dlg, QStringLiteral("Dist(2)"))); // the code goes, the side does not
@@ -67,9 +67,9 @@ TEST_F(Medidas, SillaAplicarConModeloYUnLadoCeroQueSeRechaza) {
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
         EXPECT_FALSE(dlg.isVisible());
     });
-    EXPECT_EQ(m.Orientacion, QStringLiteral("Oeste"));
+    EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("Oeste"));
     EXPECT_EQ(m.AnchoSilla, 600);
-    EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(0).Orientacion, QStringLiteral("Oeste"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(0).Orientacion.Texto(), QStringLiteral("Oeste"));
     EXPECT_EQ(d.Mueble(TipoMueble::Silla).Leer(0).AnchoSilla, 600);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Medidas, AsientoOrientacionesYCuentasDentroYFueraDeLasOpciones) {
         SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(c.asientos));
         ElementoMueble& m = Nuevo(TipoMueble::Asiento);
         const int16_t n = int16_t(d.Num(ElementoDe(TipoMueble::Asiento)) - 1);
-        m.Orientacion = QString::fromUtf8(c.codigo);
+        m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(c.codigo));
         m.NumeroAsientos = c.asientos;
         Abrir(TipoMueble::Asiento, n, [&](QDialog& dlg) {
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Propiedades de asientos"));
@@ -114,7 +114,7 @@ TEST_F(Medidas, AsientoOrientacionYCuentaAlMomentoLasMedidasConAplicar) {
         Clic(Control<QRadioButton>(dlg, QStringLiteral("Option1(3)")));
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command2")));
     });
-    EXPECT_EQ(m.Orientacion, QStringLiteral("W"));
+    EXPECT_EQ(m.Orientacion.Texto(), QStringLiteral("W"));
     EXPECT_EQ(m.NumeroAsientos, 3);
     EXPECT_EQ(m.AnchoAsiento, 600); // the boxes wait for "Aplicar"
 
@@ -133,7 +133,7 @@ TEST_F(Medidas, AsientoOrientacionYCuentaAlMomentoLasMedidasConAplicar) {
     EXPECT_EQ(modelo.AnchoAsiento, 550);
     EXPECT_EQ(modelo.FondoAsiento, 800);
     EXPECT_EQ(modelo.NumeroAsientos, 2);
-    EXPECT_EQ(modelo.Orientacion, QStringLiteral("W"));
+    EXPECT_EQ(modelo.Orientacion.Texto(), QStringLiteral("W"));
 }
 
 TEST_F(Medidas, ArmarioSusDosCajasTodasONinguna) {

@@ -23,7 +23,7 @@ TEST_F(Orientacion, CadaCodigoAbreConSuBotonYCadaBotonEscribeElSuyo) {
         const size_t botones = diseno.Botones.size();
         for (size_t k = 0; k < botones; ++k) {
             SCOPED_TRACE(diseno.Nombre.toStdString() + " " +
-                         diseno.Botones[k].Codigo.toStdString());
+                         Codigo<OrientacionMueble>(diseno.Botones[k].Codigo).Texto().toStdString());
             ElementoMueble& m = Nuevo(diseno.Tipo);
             const int16_t n = int16_t(d.Num(ElementoDe(diseno.Tipo)) - 1);
             m.Orientacion = diseno.Botones[k].Codigo;
@@ -93,19 +93,20 @@ TEST_F(Orientacion, UnCodigoDesconocidoAbreSinBotonYAplicarLoCopiaAlModelo) {
     const char* desconocidos[] = {"n", "", "NR", "65", "Norte", "S "};
     for (const DisenoOrientacion& diseno : DisenosOrientacion())
         for (const char* codigo : desconocidos) {
-            if (BotonDeCodigo(CodigosDe(diseno), QString::fromUtf8(codigo)) >= 0)
+            if (BotonDeCodigo(CodigosDe(diseno),
+                              Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(codigo))) >= 0)
                 continue;
             SCOPED_TRACE(diseno.Nombre.toStdString() + " '" + codigo + "'");
             ElementoMueble& m = Nuevo(diseno.Tipo);
             const int16_t n = int16_t(d.Num(ElementoDe(diseno.Tipo)) - 1);
-            m.Orientacion = QString::fromUtf8(codigo);
+            m.Orientacion = Codigo<OrientacionMueble>::DeTexto(QString::fromUtf8(codigo));
             Abrir(diseno.Tipo, n, [&](QDialog& dlg) {
                 EXPECT_TRUE(Pulsados(dlg).empty());
                 Clic(Control<QCheckBox>(dlg, QStringLiteral("Check1")));
                 Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
                 EXPECT_FALSE(dlg.isVisible());
             });
-            EXPECT_EQ(d.Mueble(diseno.Tipo).Leer(0).Orientacion, QString::fromUtf8(codigo));
+            EXPECT_EQ(d.Mueble(diseno.Tipo).Leer(0).Orientacion.Texto(), QString::fromUtf8(codigo));
         }
 }
 
@@ -115,16 +116,16 @@ TEST_F(Orientacion, AplicarSinMarcarDejaElModeloYMarcadoLoPasaALosNuevos) {
         Clic(Boton(dlg, QStringLiteral("Dist(5)")));
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
     });
-    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(1).Orientacion, QStringLiteral("SL"));
-    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(0).Orientacion, QStringLiteral("NR"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(1).Orientacion.Texto(), QStringLiteral("SL"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(0).Orientacion.Texto(), QStringLiteral("NR"));
 
     Abrir(TipoMueble::Nevera, 1, [&](QDialog& dlg) {
         EXPECT_EQ(Pulsados(dlg), std::vector<QString>{QStringLiteral("Dist(5)")});
         Clic(Control<QCheckBox>(dlg, QStringLiteral("Check1")));
         Clic(Control<QPushButton>(dlg, QStringLiteral("Command1")));
     });
-    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(0).Orientacion, QStringLiteral("SL"));
-    EXPECT_EQ(Nuevo(TipoMueble::Nevera).Orientacion, QStringLiteral("SL"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Nevera).Leer(0).Orientacion.Texto(), QStringLiteral("SL"));
+    EXPECT_EQ(Nuevo(TipoMueble::Nevera).Orientacion.Texto(), QStringLiteral("SL"));
 }
 
 TEST_F(Orientacion, EscapeYLaCajaDeCierreCancelanIntroNoPulsaNada) {
@@ -138,15 +139,15 @@ TEST_F(Orientacion, EscapeYLaCajaDeCierreCancelanIntroNoPulsaNada) {
         QTest::keyClick(&dlg, Qt::Key_Escape);
         EXPECT_FALSE(dlg.isVisible());
     });
-    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(1).Orientacion, QStringLiteral("E"));
-    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(0).Orientacion, QStringLiteral("N"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(1).Orientacion.Texto(), QStringLiteral("E"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(0).Orientacion.Texto(), QStringLiteral("N"));
     Abrir(TipoMueble::Inodoro, 1, [&](QDialog& dlg) {
         Clic(Boton(dlg, QStringLiteral("Dist(3)")));
         dlg.close();
         EXPECT_FALSE(dlg.isVisible());
     });
-    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(1).Orientacion, QStringLiteral("W"));
-    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(0).Orientacion, QStringLiteral("N"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(1).Orientacion.Texto(), QStringLiteral("W"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Inodoro).Leer(0).Orientacion.Texto(), QStringLiteral("N"));
 }
 
 TEST_F(Orientacion, LasEtiquetasDeMedidaSoloRotulan) {
@@ -162,7 +163,7 @@ TEST_F(Orientacion, LasEtiquetasDeMedidaSoloRotulan) {
                   QStringLiteral("0,65"));
         dlg.close();
     });
-    EXPECT_EQ(d.Mueble(TipoMueble::Ducha).Leer(1).Orientacion, QStringLiteral("70"));
+    EXPECT_EQ(d.Mueble(TipoMueble::Ducha).Leer(1).Orientacion.Texto(), QStringLiteral("70"));
     EXPECT_EQ(tocados, 0);
 }
 
