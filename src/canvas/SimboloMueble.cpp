@@ -50,15 +50,19 @@ QRegion RegionDe(const std::vector<uint8_t>& celdas, int ancho, int alto) {
     region.setRects(tramos.data(), int(tramos.size()));
     return region;
 }
+
+MedidaSimbolo MedidaDe(const ExtensionDibujo& e) {
+    if (e.vacia || !std::isfinite(e.maxX) || !std::isfinite(e.maxY))
+        return {};
+    return {Borde(e.maxX), Borde(e.maxY)};
+}
+
 } // namespace
 
 MedidaSimbolo MedirSimbolo(const ElementoMueble& m) {
     LienzoGrabador grabador(false);
     ExportarMueble(grabador, EnOrigen(m));
-    const ExtensionDibujo& e = grabador.Extension();
-    if (e.vacia || !std::isfinite(e.maxX) || !std::isfinite(e.maxY))
-        return {};
-    return {Borde(e.maxX), Borde(e.maxY)};
+    return MedidaDe(grabador.Extension());
 }
 
 void PintarSimbolo(QPainter& pintor, const ElementoMueble& m) {
@@ -68,10 +72,10 @@ void PintarSimbolo(QPainter& pintor, const ElementoMueble& m) {
     pintor.restore();
 }
 
-std::vector<Primitiva> TrazosSimbolo(const ElementoMueble& m) {
+TrazadoSimbolo TrazarSimbolo(const ElementoMueble& m) {
     LienzoGrabador grabador;
     ExportarMueble(grabador, EnOrigen(m));
-    return grabador.Primitivas();
+    return {MedidaDe(grabador.Extension()), grabador.Primitivas()};
 }
 
 QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen) {

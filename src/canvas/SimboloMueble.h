@@ -24,9 +24,14 @@ MedidaSimbolo MedirSimbolo(const ElementoMueble& m);
 // element's own FactorZOOM, 15 twips to a pixel. The ground is left as it is.
 void PintarSimbolo(QPainter& pintor, const ElementoMueble& m);
 
-// The primitives the symbol draws with the element's corner at the origin: two
-// elements that draw the same primitives look the same in their controls.
-std::vector<Primitiva> TrazosSimbolo(const ElementoMueble& m);
+// The symbol's measure and the primitives it draws with the element's corner at
+// the origin, from one pass of its drawer: two elements that draw the same
+// primitives look the same in their controls.
+struct TrazadoSimbolo {
+    MedidaSimbolo Medida;
+    std::vector<Primitiva> Trazos;
+};
+TrazadoSimbolo TrazarSimbolo(const ElementoMueble& m);
 
 // The pixels of a control of the given size that PintarSimbolo paints, widened
 // by margen pixels each way so that a thin line is easy to point at: where the

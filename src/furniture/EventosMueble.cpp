@@ -20,7 +20,10 @@ float LadoControl(int32_t twips) {
 } // namespace
 
 TamanoMueble TamanoControlMueble(const ElementoMueble& m) {
-    const MedidaSimbolo medida = MedirSimbolo(m);
+    return TamanoControlMueble(MedirSimbolo(m));
+}
+
+TamanoMueble TamanoControlMueble(const MedidaSimbolo& medida) {
     if (medida.Ancho <= 0 || medida.Alto <= 0)
         return {LadoControl(0), LadoControl(0)};
     return {LadoControl(medida.Ancho), LadoControl(medida.Alto)};

@@ -3,6 +3,7 @@
 // size a symbol's control gives itself.
 #pragma once
 
+#include "canvas/SimboloMueble.h"
 #include "drawing/Dibujo.h"
 #include "drawing/ElementoMueble.h"
 #include "sheet/EntornoElementos.h"
@@ -15,6 +16,7 @@ struct TamanoMueble {
     float Width = 0, Height = 0;
 };
 TamanoMueble TamanoControlMueble(const ElementoMueble& m);
+TamanoMueble TamanoControlMueble(const MedidaSimbolo& medida);
 
 void Mbl_GotFocus(Dibujo& d, EntornoElementos& e, TipoMueble tipo, int16_t Index);
 void Mbl_LostFocus(Dibujo& d, TipoMueble tipo, int16_t Index);

@@ -81,7 +81,9 @@ void ControlMueble::Move(float Left, float Top) {
     ElementoMueble& m = d_.Mueble(tipo_)(index_);
     m.Left = Left;
     m.Top = Top;
-    Sincronizar();
+    // The symbol is drawn from its own corner: a move changes neither its size
+    // nor its zone, only where it stands.
+    move(int(std::lround(Left / kTwipsPorPixel)), int(std::lround(Top / kTwipsPorPixel)));
 }
 
 float ControlMueble::Width() const {
@@ -96,23 +98,23 @@ void ControlMueble::Sincronizar() {
     if (!d_.Mueble(tipo_).Existe(index_))
         return;
     const ElementoMueble& m = Elemento();
-    const TamanoMueble tamano = TamanoControlMueble(m);
+    TrazadoSimbolo trazado = TrazarSimbolo(m);
+    const TamanoMueble tamano = TamanoControlMueble(trazado.Medida);
     const QRect r(int(std::lround(m.Left / kTwipsPorPixel)),
                   int(std::lround(m.Top / kTwipsPorPixel)),
                   int(std::lround(tamano.Width / kTwipsPorPixel)),
                   int(std::lround(tamano.Height / kTwipsPorPixel)));
     if (geometry() != r)
         setGeometry(r);
-    AjustarZona();
+    AjustarZona(std::move(trazado.Trazos));
     if (isVisibleTo(parentWidget()) != m.Visible)
         setVisible(m.Visible);
     update();
 }
 
-void ControlMueble::AjustarZona() {
+void ControlMueble::AjustarZona(std::vector<Primitiva> trazos) {
     // Pixels either side of a drawn line that still count as on it.
     constexpr int kTolerancia = 2;
-    std::vector<Primitiva> trazos = TrazosSimbolo(Elemento());
     if (size() == tamanoZona_ && trazos == trazosZona_)
         return;
     tamanoZona_ = size();

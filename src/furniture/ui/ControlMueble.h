@@ -57,7 +57,7 @@ private:
     const ElementoMueble& Elemento() const;
     // The pointer's zone follows the picture: built again only when the size or
     // the primitives drawn change, not when the symbol merely moves.
-    void AjustarZona();
+    void AjustarZona(std::vector<Primitiva> trazos);
 
     Dibujo& d_;
     TipoMueble tipo_;
