@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/BotonImagen.h"
 #include "platform/ui/SSPanel.h"
+#include "platform/ui/SinRepintar.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
 #include "sheet/PintarHoja.h"
@@ -237,11 +238,12 @@ void Planzor::DesplazarHoja(QPoint paso) {
     contImagen_->scroll(paso.x(), paso.y(), libre);
     // Its pixels went ahead of it: the sheet moves without painting, and not
     // being opaque meanwhile keeps Qt from copying them a second time.
-    picture1_->setAttribute(Qt::WA_UpdatesDisabled, true);
-    picture1_->setAutoFillBackground(false);
-    picture1_->move(picture1_->pos() + paso);
-    picture1_->setAutoFillBackground(true);
-    picture1_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    {
+        const SinRepintar callada(picture1_);
+        picture1_->setAutoFillBackground(false);
+        picture1_->move(picture1_->pos() + paso);
+        picture1_->setAutoFillBackground(true);
+    }
     // The ruler was copied along with everything else, but it stays put.
     if (regla_->isVisible()) {
         const QRegion rastro = QRegion((regla_->geometry() & libre).translated(paso)) & libre;

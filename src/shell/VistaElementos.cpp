@@ -5,6 +5,7 @@
 #include "platform/ErrorEjecucion.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
+#include "platform/ui/SinRepintar.h"
 #include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -174,29 +175,6 @@ void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
         this, [this] { ProtegerEvento([this] { Sincronizar(); }); }, Qt::QueuedConnection);
 }
 
-namespace {
-
-// Keeps a control's own repaint requests from reaching Qt while it is brought in
-// step. Each one is weighed at paint time against every sibling above it, and the
-// sheet holds thousands of siblings; the sheet is repainted whole instead. Set on
-// the control alone: turning updates back on through Qt would ask for the very
-// repaint being avoided.
-class SinRepintar {
-public:
-    explicit SinRepintar(QWidget* w) : w_(w), antes_(w->testAttribute(Qt::WA_UpdatesDisabled)) {
-        w_->setAttribute(Qt::WA_UpdatesDisabled, true);
-    }
-    ~SinRepintar() { w_->setAttribute(Qt::WA_UpdatesDisabled, antes_); }
-    SinRepintar(const SinRepintar&) = delete;
-    SinRepintar& operator=(const SinRepintar&) = delete;
-
-private:
-    QWidget* w_;
-    bool antes_;
-};
-
-} // namespace
-
 void VistaElementos::Sincronizar() {
     Alcanzar(false);
 }
@@ -224,6 +202,8 @@ void VistaElementos::Alcanzar(bool enBloque) {
         }
         if (!hechos.insert(w).second)
             continue;
+        // Each repaint request is weighed at paint time against every sibling
+        // above it, and the sheet holds thousands: the sheet repaints whole instead.
         std::optional<SinRepintar> callado;
         if (enBloque)
             callado.emplace(w);
