@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <QHash>
 
 #include <algorithm>

@@ -332,14 +332,6 @@ std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) c
     return Recortado(Ver(Tramo{igual + 1, fin - igual - 1}));
 }
 
-QStringList DocumentoIni::Secciones() const {
-    QStringList nombres;
-    for (size_t s = 1; s < secciones_.size(); ++s)
-        if (const QStringView nombre = Ver(secciones_[s].nombre); !nombre.isEmpty())
-            nombres << nombre.toString();
-    return nombres;
-}
-
 std::vector<QStringView> DocumentoIni::VistasSecciones() const {
     std::vector<QStringView> nombres;
     nombres.reserve(secciones_.size());

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -30,10 +29,8 @@ public:
     // The key in section number `seccion` (none for -1). Keys asked for in the
     // order they stand in the section are found straight away.
     std::optional<QStringView> Vista(int seccion, QStringView clave) const;
-    bool TieneSeccion(const QString& seccion) const { return buscar(seccion) >= 0; }
-    // The section names as the file writes them, blanks trimmed, in file order.
-    QStringList Secciones() const;
-    // The same names as they stand in the document, copied nowhere.
+    // The section names as the file writes them, blanks trimmed, in file order,
+    // as they stand in the document, copied nowhere.
     std::vector<QStringView> VistasSecciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
