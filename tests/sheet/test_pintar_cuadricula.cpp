@@ -6,45 +6,11 @@
 #include "sheet/PintarHoja.h"
 
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-constexpr double kPx = 1.0 / kTwipsPorPixel;
-
-// The grid as it was always drawn, one line at a time: the reference.
-void LineaALinea(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
-    QPen p(ColorDe(kColorCuadricula), 0, Qt::SolidLine);
-    p.setCapStyle(Qt::FlatCap);
-    g.setPen(p);
-    const auto visibles = [&](const LineasCuadricula& l, double desde, double hasta) {
-        const int64_t primera = std::max<int64_t>(0, int64_t(std::ceil(desde / l.Paso)));
-        const int64_t ultima = std::min<int64_t>(l.Ultima, int64_t(std::floor(hasta / l.Paso)));
-        return std::make_pair(primera, ultima);
-    };
-    const LineasCuadricula h = LineasHorizontales(imagen);
-    if (h.Cantidad() > 0) {
-        const auto [primera, ultima] = visibles(h, zona.top(), zona.bottom());
-        const double fin = std::min<double>(h.Largo, zona.right()) * kPx;
-        const double inicio = std::max(0.0, zona.left()) * kPx;
-        for (int64_t k = primera; k <= ultima; ++k)
-            g.drawLine(QLineF(inicio, k * h.Paso * kPx, fin, k * h.Paso * kPx));
-    }
-    const LineasCuadricula v = LineasVerticales(imagen);
-    if (v.Cantidad() > 0) {
-        const auto [primera, ultima] = visibles(v, zona.left(), zona.right());
-        const double fin = std::min<double>(v.Largo, zona.bottom()) * kPx;
-        const double inicio = std::max(0.0, zona.top()) * kPx;
-        for (int64_t k = primera; k <= ultima; ++k)
-            g.drawLine(QLineF(k * v.Paso * kPx, inicio, k * v.Paso * kPx, fin));
-    }
-}
 
 struct Caso {
     int32_t paso;  // twips
@@ -74,7 +40,7 @@ TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
     CuadriculaPintada cuadricula;
     const QImage nueva = Pintada(
         c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) { cuadricula.Pintar(g, i, z); });
-    const QImage antigua = Pintada(c, LineaALinea);
+    const QImage antigua = Pintada(c, PintarLineasCuadricula);
     ASSERT_EQ(nueva, antigua);
     // The tile kept from the first paint serves the second the same.
     EXPECT_EQ(Pintada(c, [&](QPainter& g, const ImagenHoja& i,
@@ -117,7 +83,7 @@ TEST(CuadriculaPintada, ConEscalaDibujaLasLineas) {
     EXPECT_EQ(escalada([&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
                   cuadricula.Pintar(g, i, z);
               }),
-              escalada(LineaALinea));
+              escalada(PintarLineasCuadricula));
 }
 
 } // namespace
