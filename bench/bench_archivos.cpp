@@ -11,12 +11,10 @@
 #include "files/LecturaDibujo.h"
 #include "walls/KernelPared.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

@@ -11,10 +11,7 @@
 #include "shell/VistaElementos.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
