@@ -7,6 +7,8 @@
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 
+#include <QStringList>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
