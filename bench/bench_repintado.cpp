@@ -118,7 +118,9 @@ std::pair<int16_t, int16_t> DosParedesVisibles(const Planzor& w) {
     std::pair<int16_t, int16_t> par{0, 0};
     d.ParedPick.ParaCada([&](int n, int, const Asa& a) {
         const QPoint p = Centro(a);
-        if (!visor.adjusted(40, 60, -40, -40).contains(p) || w.Picture1()->childAt(p))
+        const Hoja& hoja = *w.Picture1();
+        if (!visor.adjusted(40, 60, -40, -40).contains(p) || hoja.childAt(p) ||
+            (hoja.ElementoEn && hoja.ElementoEn(p)))
             return;
         if (par.first == 0)
             par.first = int16_t(n);

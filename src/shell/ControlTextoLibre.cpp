@@ -13,17 +13,20 @@
 #include <cmath>
 #include <limits>
 
-ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
-    : QLineEdit(hoja), d_(d), index_(Index) {
-    setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
+CajaTexto::CajaTexto(const QFont& letra, QWidget* hoja) : QLineEdit(hoja) {
     setFrame(false);
     setTextMargins(1, 0, 0, 0); // a pixel of air after the border
     setFont(letra);
-    setMouseTracking(true);
     // The filter, not the box, cuts a text too long, so that the cut is heard.
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new FiltroAnsi(kLargoTextoLibre, this));
     hide();
+}
+
+ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
+    : CajaTexto(letra, hoja), d_(d), index_(Index) {
+    setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
+    setMouseTracking(true);
+    setValidator(new FiltroAnsi(kLargoTextoLibre, this));
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     Sincronizar();
 }
@@ -59,6 +62,15 @@ void ControlTextoLibre::Sincronizar() {
     if (!d_.TextoLibre.Existe(index_))
         return;
     const ElementoTextoLibre& t = d_.TextoLibre.Leer(index_);
+    Estampar(t);
+    const QRect r = CajaDe(t);
+    if (pos() != r.topLeft())
+        move(r.topLeft());
+    if (isVisibleTo(parentWidget()) != t.Visible)
+        setVisible(t.Visible);
+}
+
+void CajaTexto::Estampar(const ElementoTextoLibre& t) {
     if (t.FontSize > 0 && font().pointSizeF() != t.FontSize) {
         QFont letra = font();
         letra.setPointSizeF(t.FontSize);
@@ -66,16 +78,18 @@ void ControlTextoLibre::Sincronizar() {
     }
     if (text() != t.Text)
         setText(t.Text);
-    const QRect r(
-        int(std::lround(t.Left / kTwipsPorPixel)), int(std::lround(t.Top / kTwipsPorPixel)),
-        int(std::lround(t.Width / kTwipsPorPixel)), int(std::lround(t.Height / kTwipsPorPixel)));
-    if (geometry() != r)
-        setGeometry(r);
-    if (isVisibleTo(parentWidget()) != t.Visible)
-        setVisible(t.Visible);
+    const QSize tamano = CajaDe(t).size();
+    if (size() != tamano)
+        resize(tamano);
 }
 
-int ControlTextoLibre::AltoCaja(const QFont& letra, const QString& texto) {
+QRect CajaTexto::CajaDe(const ElementoTextoLibre& t) {
+    return QRect(
+        int(std::lround(t.Left / kTwipsPorPixel)), int(std::lround(t.Top / kTwipsPorPixel)),
+        int(std::lround(t.Width / kTwipsPorPixel)), int(std::lround(t.Height / kTwipsPorPixel)));
+}
+
+int CajaTexto::AltoCaja(const QFont& letra, const QString& texto) {
     const QFontMetrics medida(letra);
     // The line edit centres the text's bounding box but draws the line from its
     // top, so glyphs above the ascent (accents on capitals) shift the text up.
@@ -91,7 +105,7 @@ int ControlTextoLibre::AltoCaja(const QFont& letra, const QString& texto) {
     return alto;
 }
 
-void ControlTextoLibre::paintEvent(QPaintEvent* e) {
+void CajaTexto::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     QPainter g(this);
     g.setPen(palette().color(QPalette::Mid));

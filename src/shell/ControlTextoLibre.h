@@ -1,6 +1,6 @@
-// The text box of one free text on the sheet: it shows and edits its element's
-// text at the element's font size and place, and raises the text's events in
-// twips inside itself.
+// The text boxes of the free texts on the sheet: the box's look, and the control
+// of one free text, which shows and edits its element's text at the element's
+// font size and place and raises the text's events in twips inside itself.
 #pragma once
 
 #include "drawing/ControlMovible.h"
@@ -13,7 +13,26 @@
 // The most characters one label holds, as a one-line text box of the platform.
 constexpr int kLargoTextoLibre = 32767;
 
-class ControlTextoLibre : public QLineEdit, public ControlMovible {
+// A one-line box as a free text shows: no frame, a pixel of air, a thin border.
+class CajaTexto : public QLineEdit {
+    Q_OBJECT
+public:
+    CajaTexto(const QFont& letra, QWidget* hoja);
+
+    // Takes the text, font and size of t.
+    void Estampar(const ElementoTextoLibre& t);
+
+    // Where a text's box stands on the sheet, in pixels.
+    static QRect CajaDe(const ElementoTextoLibre& t);
+    // The height, in pixels, of the box that shows texto in letra with no pixel
+    // of a glyph on its border or on the row just inside it.
+    static int AltoCaja(const QFont& letra, const QString& texto);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class ControlTextoLibre : public CajaTexto, public ControlMovible {
     Q_OBJECT
 public:
     ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja);
@@ -28,10 +47,6 @@ public:
     // Brings text, font, place, size and visibility in step with the element.
     void Sincronizar();
 
-    // The height, in pixels, of the box that shows texto in letra with no pixel
-    // of a glyph on its border or on the row just inside it.
-    static int AltoCaja(const QFont& letra, const QString& texto);
-
 signals:
     // The user changed the text; the element already holds it.
     void Change(int16_t Index);
@@ -41,7 +56,6 @@ signals:
     void MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -70,8 +70,17 @@ void Hoja::RepintarCambios() {
 void Hoja::paintEvent(QPaintEvent* e) {
     QPainter g(this);
     const auto pintar = [&](const QRect& r) {
+        g.save();
+        g.setClipRect(r);
         PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())),
                    &cuadricula_);
+        g.restore();
+        if (PintarElementos) {
+            g.save();
+            g.setClipRect(r);
+            PintarElementos(g, r);
+            g.restore();
+        }
     };
     ProtegerEvento([&] {
         // A few separate spots each on their own: the items between them stay untouched.
@@ -80,12 +89,8 @@ void Hoja::paintEvent(QPaintEvent* e) {
             pintar(e->rect());
             return;
         }
-        for (const QRect& r : region) {
-            g.save();
-            g.setClipRect(r);
+        for (const QRect& r : region)
             pintar(r);
-            g.restore();
-        }
     });
 }
 
@@ -148,7 +153,39 @@ bool Hoja::MovimientoDeArrastre(QMouseEvent* e) {
     return true;
 }
 
+bool Hoja::Reenviar(QMouseEvent* e) {
+    QPointer<QWidget> destino = reenvio_.data();
+    const bool pulsacion =
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (!destino) {
+        // A handle's press keeps the pointer, and a press begun on the sheet stays
+        // the sheet's while a button is held.
+        if (captura_ || !ControlEn || (!pulsacion && e->buttons() != Qt::NoButton) ||
+            e->type() == QEvent::MouseButtonRelease)
+            return false;
+        destino = ControlEn(e->position().toPoint());
+        if (!destino)
+            return false;
+        // As Qt does for a press on a control: the focus first.
+        if (pulsacion && (destino->focusPolicy() & Qt::ClickFocus) && !destino->hasFocus())
+            destino->setFocus(Qt::MouseFocusReason);
+        if (!destino)
+            return true; // its focus procedure took it away
+    }
+    if (pulsacion)
+        reenvio_ = destino;
+    QMouseEvent copia(e->type(), destino->mapFrom(this, e->position()), e->scenePosition(),
+                      e->globalPosition(), e->button(), e->buttons(), e->modifiers(),
+                      e->pointingDevice());
+    QCoreApplication::sendEvent(destino, &copia);
+    if (e->buttons() == Qt::NoButton)
+        reenvio_.clear();
+    return true;
+}
+
 void Hoja::mousePressEvent(QMouseEvent* e) {
+    if (Reenviar(e))
+        return;
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
     arrastrePendiente_ = nullptr;
@@ -166,7 +203,7 @@ void Hoja::mousePressEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseMoveEvent(QMouseEvent* e) {
-    if (MovimientoDeArrastre(e))
+    if (MovimientoDeArrastre(e) || Reenviar(e))
         return;
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
@@ -178,6 +215,8 @@ void Hoja::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseReleaseEvent(QMouseEvent* e) {
+    if (Reenviar(e))
+        return;
     arrastrePendiente_ = nullptr; // released within the drag distance: a click
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
@@ -188,6 +227,8 @@ void Hoja::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Hoja::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (Reenviar(e))
+        return;
     arrastrePendiente_ = nullptr;
     if (e->button() != Qt::LeftButton) {
         mousePressEvent(e);
@@ -219,7 +260,7 @@ void Hoja::dropEvent(QDropEvent* e) {
     const float X = Twips(e->position().x());
     const float Y = Twips(e->position().y());
     // Only the bare sheet takes a drop: not a symbol, a text or a handle on it.
-    if (childAt(p) || AsaEn(d_, X, Y))
+    if (childAt(p) || (ElementoEn && ElementoEn(p)) || AsaEn(d_, X, Y))
         return;
     e->acceptProposedAction();
     emit DragDrop(e->source(), X, Y);

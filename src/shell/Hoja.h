@@ -7,6 +7,7 @@
 #include "sheet/PintarCuadricula.h"
 #include "sheet/PintarHoja.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,13 @@ public:
     // once the pointer has moved the platform's drag distance with a button held.
     // Released before, the press was a click and its release reaches the handle.
     void ArrastrarAlMover(std::function<void()> arrastre);
+
+    // The symbols and texts the sheet paints itself, above its other items, in a
+    // rectangle of it; whether one takes the pointer at a point; and the control
+    // of the one that does, made then, or none.
+    std::function<void(QPainter& g, const QRect& r)> PintarElementos;
+    std::function<bool(QPoint p)> ElementoEn;
+    std::function<QWidget*(QPoint p)> ControlEn;
 
 signals:
     // The sheet's own events; X and Y in sheet twips.
@@ -70,11 +78,15 @@ private:
     bool Enviar(const Destino& a, EventoRaton evento, int Button, int Shift, float X, float Y);
 
     void SoltarCapturaSinBotones(Qt::MouseButtons otrosBotones);
+    // Passes the event to the control of a painted element under the pointer, or
+    // to the one a press began on; false when it is the sheet's.
+    bool Reenviar(QMouseEvent* e);
     bool MovimientoDeArrastre(QMouseEvent* e);
 
     Dibujo& d_;
     CuadriculaPintada cuadricula_;
     std::optional<Destino> captura_;
+    QPointer<QWidget> reenvio_;
     std::function<void()> arrastrePendiente_;
     QPoint puntoPulsado_;
 };

@@ -1,5 +1,6 @@
 #include "shell/VistaElementos.h"
 
+#include "canvas/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
 #include "furniture/ui/ControlMueble.h"
 #include "platform/ErrorEjecucion.h"
@@ -14,9 +15,10 @@
 #include <QDrag>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QPainter>
 
+#include <algorithm>
 #include <optional>
-#include <set>
 
 void ArrastrarControl(QWidget& control) {
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
@@ -28,30 +30,66 @@ void ArrastrarControl(QWidget& control) {
     arrastre->exec(Qt::MoveAction);
 }
 
-VistaElementos::VistaElementos(Dibujo& d, QWidget* hoja)
+// The place of an element that has no control: moving it writes the element,
+// and the sheet follows.
+class VistaElementos::SinControl : public ControlMovible {
+public:
+    SinControl(Dibujo& d, TipoElemento tipo, int16_t n) : d_(d), tipo_(tipo), n_(n) {}
+    float Left() const override {
+        return tipo_ == TipoElemento::TextoLibre ? d_.TextoLibre.Leer(n_).Left
+                                                 : Mueble().Leer(n_).Left;
+    }
+    float Top() const override {
+        return tipo_ == TipoElemento::TextoLibre ? d_.TextoLibre.Leer(n_).Top
+                                                 : Mueble().Leer(n_).Top;
+    }
+    void Move(float Left, float Top) override {
+        if (tipo_ == TipoElemento::TextoLibre) {
+            ElementoTextoLibre& t = d_.TextoLibre(n_);
+            t.Left = Left;
+            t.Top = Top;
+        } else {
+            ElementoMueble& m = Mueble()(n_);
+            m.Left = Left;
+            m.Top = Top;
+        }
+    }
+
+private:
+    ArregloElementos<ElementoMueble>& Mueble() const { return d_.Mueble(TipoMueble(int(tipo_))); }
+
+    Dibujo& d_;
+    TipoElemento tipo_;
+    int16_t n_;
+};
+
+VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
     IniciarArrastre = ArrastrarControl;
+    sello_ = new CajaTexto(letra_, hoja_);
+    hoja_->PintarElementos = [this](QPainter& g, const QRect& r) { Pintar(g, r); };
+    hoja_->ElementoEn = [this](QPoint p) { return pintados_.EnPunto(p) != nullptr; };
+    hoja_->ControlEn = [this](QPoint p) -> QWidget* {
+        Entrada* e = pintados_.EnPunto(p);
+        return e ? Materializar(e->tipo, e->n) : nullptr;
+    };
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         auto& arreglo = d_.Mueble(tipo);
-        // A loaded element gets its control when it is first shown: the loader
-        // may show it through the slot it got back, so it is looked at later.
+        // The loader may show a loaded element through the slot it got back, so
+        // it is looked at later.
         arreglo.alCargar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
         arreglo.alDescargar = [this, tipo](int n) { Quitar(ElementoDe(tipo), int16_t(n)); };
         arreglo.alTocar = [this, tipo](int n) { Tocado(ElementoDe(tipo), int16_t(n)); };
-        arreglo.ParaCadaElemento([&](int16_t n, const ElementoMueble& m) {
-            if (m.Visible)
-                CrearMueble(tipo, n);
-        });
+        arreglo.ParaCadaElemento(
+            [&](int16_t n, const ElementoMueble&) { Archivar(ElementoDe(tipo), n, false); });
     }
     constexpr auto texto = TipoElemento::TextoLibre;
     d_.TextoLibre.alCargar = [this](int n) { Tocado(texto, int16_t(n)); };
     d_.TextoLibre.alDescargar = [this](int n) { Quitar(texto, int16_t(n)); };
     d_.TextoLibre.alTocar = [this](int n) { Tocado(texto, int16_t(n)); };
-    d_.TextoLibre.ParaCadaElemento([&](int16_t n, const ElementoTextoLibre& t) {
-        if (t.Visible)
-            CrearTexto(n);
-    });
+    d_.TextoLibre.ParaCadaElemento(
+        [&](int16_t n, const ElementoTextoLibre&) { Archivar(texto, n, false); });
 }
 
 VistaElementos::~VistaElementos() {
@@ -63,25 +101,43 @@ VistaElementos::~VistaElementos() {
     d_.TextoLibre.alCargar = nullptr;
     d_.TextoLibre.alDescargar = nullptr;
     d_.TextoLibre.alTocar = nullptr;
+    hoja_->PintarElementos = nullptr;
+    hoja_->ElementoEn = nullptr;
+    hoja_->ControlEn = nullptr;
 }
 
-ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) const {
+ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) {
+    fijados_.insert({ElementoDe(tipo), n});
+    Materializar(ElementoDe(tipo), n);
     const auto& controles = muebles_[int(tipo)];
     const auto i = controles.find(n);
     return i == controles.end() ? nullptr : i->second;
 }
 
-ControlTextoLibre* VistaElementos::Texto(int16_t n) const {
+ControlTextoLibre* VistaElementos::Texto(int16_t n) {
+    fijados_.insert({TipoElemento::TextoLibre, n});
+    Materializar(TipoElemento::TextoLibre, n);
     const auto i = textos_.find(n);
     return i == textos_.end() ? nullptr : i->second;
 }
 
+int VistaElementos::Controles() const {
+    int n = int(textos_.size());
+    for (const auto& controles : muebles_)
+        n += int(controles.size());
+    return n;
+}
+
 QWidget* VistaElementos::Widget(TipoElemento tipo, int16_t n) const {
-    if (tipo == TipoElemento::TextoLibre)
-        return Texto(n);
-    if (EsMueble(tipo))
-        return Mueble(TipoMueble(int(tipo)), n);
-    return nullptr;
+    if (tipo == TipoElemento::TextoLibre) {
+        const auto i = textos_.find(n);
+        return i == textos_.end() ? nullptr : i->second;
+    }
+    if (!EsMueble(tipo))
+        return nullptr;
+    const auto& controles = muebles_[int(tipo)];
+    const auto i = controles.find(n);
+    return i == controles.end() ? nullptr : i->second;
 }
 
 bool VistaElementos::Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const {
@@ -93,16 +149,158 @@ bool VistaElementos::Cargado(TipoElemento tipo, int16_t n, bool soloVisible) con
     return arreglo.Existe(n) && (!soloVisible || arreglo.Leer(n).Visible);
 }
 
-QWidget* VistaElementos::Asegurar(TipoElemento tipo, int16_t n, bool soloVisible) {
+VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, bool repintar) {
+    Entrada* antes = pintados_.Buscar(tipo, n);
+    QRegion repintado;
+    if (antes && !antes->control)
+        repintado += antes->caja;
+    Entrada* e = nullptr;
+    if (!Cargado(tipo, n, true)) {
+        pintados_.Quitar(tipo, n);
+    } else if (tipo == TipoElemento::TextoLibre) {
+        e = &pintados_.Poner(tipo, n, CajaTexto::CajaDe(d_.TextoLibre.Leer(n)), {});
+    } else {
+        const ElementoMueble& m = d_.Mueble(TipoMueble(int(tipo))).Leer(n);
+        const FiguraMueble figura = FiguraDe(m);
+        e = &pintados_.Poner(tipo, n, figura.caja, ZonaDe(m, figura.caja.size(), figura.trazos));
+    }
+    if (e) {
+        pintados_.FijarControl(*e, Widget(tipo, n));
+        if (!e->control)
+            repintado += e->caja;
+    }
+    if (repintar && !repintado.isEmpty())
+        hoja_->update(repintado);
+    return e;
+}
+
+QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {
     if (QWidget* w = Widget(tipo, n))
         return w;
-    if (!Cargado(tipo, n, soloVisible))
+    Entrada* e = pintados_.Buscar(tipo, n);
+    if (!e)
+        e = Archivar(tipo, n, false);
+    if (!e)
         return nullptr;
     if (tipo == TipoElemento::TextoLibre)
         CrearTexto(n);
     else
         CrearMueble(TipoMueble(int(tipo)), n);
-    return Widget(tipo, n);
+    QWidget* w = Widget(tipo, n);
+    // In its place among the other controls: under the first one in front of it.
+    auto controles = pintados_.ConControl();
+    std::sort(controles.begin(), controles.end(),
+              [](const Entrada* a, const Entrada* b) { return a->z < b->z; });
+    for (const Entrada* c : controles)
+        if (c->z > e->z) {
+            w->stackUnder(c->control);
+            break;
+        }
+    pintados_.FijarControl(*e, w);
+    w->installEventFilter(this);
+    Ordenar(*e);
+    return w;
+}
+
+void VistaElementos::Ordenar(Entrada& e) {
+    if (!e.control) {
+        for (const Entrada* c : pintados_.ConControl())
+            if (c->z < e.z && c->caja.intersects(e.caja)) {
+                Materializar(e.tipo, e.n);
+                return;
+            }
+        return;
+    }
+    for (Entrada* o : pintados_.EnZona(e.caja))
+        if (o->z > e.z && !o->control)
+            Materializar(o->tipo, o->n);
+}
+
+void VistaElementos::Liberar(TipoElemento tipo, int16_t n) {
+    QWidget* w = Widget(tipo, n);
+    Entrada* e = pintados_.Buscar(tipo, n);
+    if (!w || !e || w->hasFocus() || w->underMouse() || fijados_.count({tipo, n}) ||
+        QGuiApplication::mouseButtons() != Qt::NoButton || w == arrastre_.data() ||
+        d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
+        return;
+    for (const Entrada* c : pintados_.ConControl())
+        if (c->z < e->z && c->caja.intersects(e->caja))
+            return; // it would show through the control behind it
+    pintados_.FijarControl(*e, nullptr);
+    if (tipo == TipoElemento::TextoLibre)
+        textos_.erase(n);
+    else
+        muebles_[int(tipo)].erase(n);
+    w->removeEventFilter(this);
+    w->disconnect(this);
+    w->hide();
+    w->deleteLater();
+    // Those in front of it that came out for it go back too.
+    for (Entrada* o : pintados_.EnZona(e->caja))
+        if (o->z > e->z && o->control)
+            Liberar(o->tipo, o->n);
+}
+
+bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type t = evento->type();
+    if (t != QEvent::Leave && t != QEvent::FocusOut && t != QEvent::FocusIn)
+        return false;
+    TipoElemento tipo;
+    int16_t n;
+    if (auto* m = qobject_cast<ControlMueble*>(objeto)) {
+        tipo = ElementoDe(m->Tipo());
+        n = m->Index();
+    } else if (auto* texto = qobject_cast<ControlTextoLibre*>(objeto)) {
+        tipo = TipoElemento::TextoLibre;
+        n = texto->Index();
+    } else {
+        return false;
+    }
+    // A text that took the focus keeps its box: its caret and scroll stay put.
+    if (t == QEvent::FocusIn) {
+        if (tipo == TipoElemento::TextoLibre)
+            fijados_.insert({tipo, n});
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, tipo, n] { ProtegerEvento([&] { Liberar(tipo, n); }); }, Qt::QueuedConnection);
+    return false;
+}
+
+void VistaElementos::Pintar(QPainter& g, const QRect& r) {
+    for (const Entrada* e : pintados_.EnZona(r)) {
+        if (e->control || !Cargado(e->tipo, e->n, true))
+            continue;
+        g.save();
+        if (e->tipo == TipoElemento::TextoLibre) {
+            g.drawImage(e->caja.topLeft(), ImagenTexto(d_.TextoLibre.Leer(e->n)));
+        } else {
+            g.translate(e->caja.topLeft());
+            g.setClipRegion(e->zona.isEmpty() ? QRegion(0, 0, e->caja.width(), e->caja.height())
+                                              : e->zona,
+                            Qt::IntersectClip);
+            PintarSimbolo(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n));
+        }
+        g.restore();
+    }
+}
+
+const QImage& VistaElementos::ImagenTexto(const ElementoTextoLibre& t) {
+    const qreal escala = hoja_->devicePixelRatioF();
+    const QSize tamano = CajaTexto::CajaDe(t).size();
+    const ClaveImagen clave{t.Text, t.FontSize, tamano, escala};
+    if (const auto i = imagenes_.constFind(clave); i != imagenes_.constEnd())
+        return *i;
+    // A bound keeps a long session of typing from growing it without end.
+    constexpr qsizetype kImagenesGuardadas = 20000;
+    if (imagenes_.size() >= kImagenesGuardadas)
+        imagenes_.clear();
+    sello_->Estampar(t);
+    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::transparent);
+    sello_->render(&imagen, QPoint(), QRegion(), QWidget::DrawChildren);
+    return *imagenes_.insert(clave, imagen);
 }
 
 void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
@@ -146,6 +344,17 @@ void VistaElementos::CrearTexto(int16_t n) {
 }
 
 void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
+    if (const Entrada* e = pintados_.Buscar(tipo, n)) {
+        if (!e->control)
+            hoja_->update(e->caja);
+        pintados_.Quitar(tipo, n);
+    }
+    fijados_.erase({tipo, n});
+    if (const auto s = sinControl_.find({tipo, n}); s != sinControl_.end()) {
+        if (d_.ObjetoMovido == s->second.get())
+            d_.ObjetoMovido = nullptr;
+        sinControl_.erase(s);
+    }
     QWidget* w = Widget(tipo, n);
     if (!w)
         return;
@@ -156,6 +365,7 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
     if (d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         d_.ObjetoMovido = nullptr;
     // The control may be inside one of its own events: it goes quietly, later.
+    w->removeEventFilter(this);
     w->disconnect(this);
     // The frame shows only round the control that has the focus.
     if (w->hasFocus()) {
@@ -191,26 +401,24 @@ void VistaElementos::SincronizarEnBloque() {
 
 void VistaElementos::Alcanzar(bool enBloque) {
     alcancePendiente_ = false;
-    const auto tocados = std::exchange(tocados_, {});
-    // Each control once; a new control takes its place and look from its element.
-    std::set<QWidget*> hechos;
+    auto tocados = std::exchange(tocados_, {});
+    // Each element once.
+    std::sort(tocados.begin(), tocados.end());
+    tocados.erase(std::unique(tocados.begin(), tocados.end()), tocados.end());
     for (const auto& [tipo, n] : tocados) {
-        QWidget* w = Widget(tipo, n);
-        if (!w) {
-            Asegurar(tipo, n, true);
-            continue;
+        if (QWidget* w = Widget(tipo, n)) {
+            // Each repaint request is weighed at paint time against every sibling
+            // above it: in a batch the sheet repaints whole instead.
+            std::optional<SinRepintar> callado;
+            if (enBloque)
+                callado.emplace(w);
+            if (tipo == TipoElemento::TextoLibre)
+                static_cast<ControlTextoLibre*>(w)->Sincronizar();
+            else
+                static_cast<ControlMueble*>(w)->Sincronizar();
         }
-        if (!hechos.insert(w).second)
-            continue;
-        // Each repaint request is weighed at paint time against every sibling
-        // above it, and the sheet holds thousands: the sheet repaints whole instead.
-        std::optional<SinRepintar> callado;
-        if (enBloque)
-            callado.emplace(w);
-        if (tipo == TipoElemento::TextoLibre)
-            static_cast<ControlTextoLibre*>(w)->Sincronizar();
-        else
-            static_cast<ControlMueble*>(w)->Sincronizar();
+        if (Entrada* e = Archivar(tipo, n, !enBloque))
+            Ordenar(*e);
     }
 }
 
@@ -238,26 +446,39 @@ void VistaElementos::Atender(const std::function<void()>& procedimiento) {
 }
 
 ControlMovible& VistaElementos::Control(TipoElemento tipo, int16_t n) {
-    QWidget* w = Asegurar(tipo, n, false);
-    if (!w)
+    if (QWidget* w = Widget(tipo, n)) {
+        if (tipo == TipoElemento::TextoLibre)
+            return *static_cast<ControlTextoLibre*>(w);
+        return *static_cast<ControlMueble*>(w);
+    }
+    if (!Cargado(tipo, n, false))
         throw ErrorEjecucion(ErrElementoNoExiste);
-    if (tipo == TipoElemento::TextoLibre)
-        return *static_cast<ControlTextoLibre*>(w);
-    return *static_cast<ControlMueble*>(w);
+    std::unique_ptr<SinControl>& c = sinControl_[{tipo, n}];
+    if (!c)
+        c = std::make_unique<SinControl>(d_, tipo, n);
+    return *c;
 }
 
 void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
+    Entrada* e = pintados_.Buscar(tipo, n);
+    if (e) {
+        pintados_.AlFrente(*e);
+        if (!e->control)
+            hoja_->update(e->caja);
+    }
     if (QWidget* w = Widget(tipo, n))
         w->raise();
+    if (e)
+        Ordenar(*e);
 }
 
 void VistaElementos::Arrastrar(TipoElemento tipo, int16_t n) {
-    arrastre_ = Widget(tipo, n);
+    arrastre_ = Materializar(tipo, n);
 }
 
 void VistaElementos::Enfocar(TipoElemento tipo, int16_t n) {
     Sincronizar(); // a control that is still hidden would not take the focus
-    QWidget* w = Widget(tipo, n);
+    QWidget* w = Materializar(tipo, n);
     if (!w)
         throw ErrorEjecucion(ErrElementoNoExiste);
     w->setFocus(Qt::OtherFocusReason);
@@ -282,7 +503,7 @@ MedidaTexto VistaElementos::TamanoTexto(const QString& texto, double puntos) {
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
     const MedidaTexto m{Twips(medida.horizontalAdvance(texto)),
-                        Twips(ControlTextoLibre::AltoCaja(letra, texto))};
+                        Twips(CajaTexto::AltoCaja(letra, texto))};
     medidas_.insert(clave, m);
     return m;
 }

@@ -1,14 +1,18 @@
-// The controls of the furniture and fixture symbols and of the free texts on the
-// sheet: one per loaded element from when it is first shown (a hidden element costs
-// no widget), kept in step and removed with it. Their events run the program's
-// event procedures, for which this is the environment.
+// The furniture and fixture symbols and the free texts on the sheet. The sheet
+// paints them, in their stacking order above its other items; an element gets
+// its control only while it needs one: under the pointer, with the focus, being
+// dragged, or asked for. Thousands of child widgets would make Qt weigh each one
+// on every repaint. The controls' events run the program's event procedures, for
+// which this is the environment.
 #pragma once
 
 #include "drawing/Dibujo.h"
 #include "sheet/EntornoElementos.h"
+#include "shell/ElementosPintados.h"
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -17,21 +21,30 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
+class CajaTexto;
 class ControlMueble;
 class ControlTextoLibre;
+class Hoja;
+class QPainter;
 
 class VistaElementos : public QObject, public EntornoElementos {
     Q_OBJECT
 public:
-    // The controls become children of the sheet hoja.
-    VistaElementos(Dibujo& d, QWidget* hoja);
+    // The controls become children of the sheet hoja, which paints the rest.
+    VistaElementos(Dibujo& d, Hoja* hoja);
     ~VistaElementos() override;
 
-    ControlMueble* Mueble(TipoMueble tipo, int16_t n) const;
-    ControlTextoLibre* Texto(int16_t n) const;
+    // The control of a shown element, made now if it has none, and kept from then
+    // on; none for an empty slot or a hidden element that never had one.
+    ControlMueble* Mueble(TipoMueble tipo, int16_t n);
+    ControlTextoLibre* Texto(int16_t n);
+    // How many elements have a control now.
+    int Controles() const;
 
     // Brings every control whose element was written in step with it.
     void Sincronizar();
@@ -56,13 +69,32 @@ signals:
     void Timer2Pedido();
     void DialogoMueblePedido(TipoMueble tipo, int16_t Numero);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    using Entrada = ElementosPintados::Entrada;
+    class SinControl;
+
     QWidget* Widget(TipoElemento tipo, int16_t n) const;
     // Whether slot n holds an element (a shown one, when soloVisible).
     bool Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const;
-    // The element's control, made now if it has none yet; none for an empty slot
-    // (or a hidden element, when soloVisible).
-    QWidget* Asegurar(TipoElemento tipo, int16_t n, bool soloVisible);
+    // Files a loaded element where it is shown now, repainting where it was and
+    // is when repintar; none, and off the sheet, when it is not shown.
+    Entrada* Archivar(TipoElemento tipo, int16_t n, bool repintar);
+    // The element's control, made now if it has none; none for an empty slot or
+    // a hidden element.
+    QWidget* Materializar(TipoElemento tipo, int16_t n);
+    // Painted below a control it overlaps, an element would show through it: it
+    // gets its control too; a control gets those painted in front of it.
+    void Ordenar(Entrada& e);
+    // Gives the control back to the sheet once nothing holds it.
+    void Liberar(TipoElemento tipo, int16_t n);
+    // Paints the elements without a control that meet r, back to front.
+    void Pintar(QPainter& g, const QRect& r);
+    // A text's box as its control shows it without the focus, kept by text, font
+    // size and box size: a zoom step or a scroll paints thousands.
+    const QImage& ImagenTexto(const ElementoTextoLibre& t);
     void CrearMueble(TipoMueble tipo, int16_t n);
     void CrearTexto(int16_t n);
     void Quitar(TipoElemento tipo, int16_t n);
@@ -72,8 +104,30 @@ private:
     void Atender(const std::function<void()>& procedimiento);
 
     Dibujo& d_;
-    QWidget* hoja_;
+    Hoja* hoja_;
     QFont letra_;
+    ElementosPintados pintados_;
+    // Paints the texts that have no control of their own.
+    CajaTexto* sello_ = nullptr;
+    // Elements asked for by their control, or whose text took the focus: they
+    // keep it.
+    std::set<std::pair<TipoElemento, int16_t>> fijados_;
+    std::map<std::pair<TipoElemento, int16_t>, std::unique_ptr<SinControl>> sinControl_;
+    struct ClaveImagen {
+        QString texto;
+        double puntos;
+        QSize tamano;
+        qreal escala;
+        bool operator==(const ClaveImagen& o) const {
+            return texto == o.texto && puntos == o.puntos && tamano == o.tamano &&
+                   escala == o.escala;
+        }
+        friend size_t qHash(const ClaveImagen& c, size_t semilla = 0) {
+            return qHashMulti(semilla, c.texto, c.puntos, c.tamano.width(), c.tamano.height(),
+                              c.escala);
+        }
+    };
+    QHash<ClaveImagen, QImage> imagenes_;
     std::array<std::map<int16_t, ControlMueble*>, kTiposMueble> muebles_;
     std::map<int16_t, ControlTextoLibre*> textos_;
     // Written elements, repeats and all, until the next catching up.

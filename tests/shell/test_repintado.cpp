@@ -256,8 +256,16 @@ TEST_F(RepintadoAlDesplazar, SinReglaSeVeComoRepintadoEntero) {
 }
 
 // A step of the bar copies what stays in view: the symbols and texts it shows
-// away from the edge that comes in and from the ruler are not painted again.
+// away from the edge that comes in and from the ruler are not painted again,
+// whether the sheet paints them or their own controls do.
 TEST_F(RepintadoAlDesplazar, UnPasoNoRepintaLoQueSigueALaVista) {
+    VistaElementos& vista = *w.Elementos();
+    for (int k = 0; k < kTiposMueble; ++k)
+        for (int16_t n = 0; n < d.Num(TipoElemento(k)); ++n)
+            vista.Mueble(TipoMueble(k), n);
+    for (int16_t n = 0; n < d.NumTexto; ++n)
+        vista.Texto(n);
+    Asentar();
     std::vector<QWidget*> quietos;
     const QRect regla = w.ReglaControl()->geometry().adjusted(-20, -20, 20, 20);
     const QRect centro = QRect(QPoint(0, 0), w.ContImagen()->size()).adjusted(20, 20, -40, -20);

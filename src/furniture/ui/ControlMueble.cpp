@@ -51,6 +51,22 @@ ZonasGuardadas& Zonas() {
 
 } // namespace
 
+FiguraMueble FiguraDe(const ElementoMueble& m) {
+    TrazadoSimbolo trazado = TrazarSimbolo(m);
+    const TamanoMueble tamano = TamanoControlMueble(trazado.Medida);
+    return {QRect(int(std::lround(m.Left / kTwipsPorPixel)),
+                  int(std::lround(m.Top / kTwipsPorPixel)),
+                  int(std::lround(tamano.Width / kTwipsPorPixel)),
+                  int(std::lround(tamano.Height / kTwipsPorPixel))),
+            std::move(trazado.Trazos)};
+}
+
+QRegion ZonaDe(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos) {
+    // Pixels either side of a drawn line that still count as on it.
+    constexpr int kTolerancia = 2;
+    return Zonas().Zona(m, tamano, trazos, kTolerancia);
+}
+
 ControlMueble::ControlMueble(Dibujo& d, TipoMueble tipo, int16_t Index, QWidget* hoja)
     : QWidget(hoja), d_(d), tipo_(tipo), index_(Index) {
     setObjectName(QStringLiteral("%1(%2)").arg(NombreArreglo(TipoElemento(int(tipo)))).arg(Index));
@@ -98,28 +114,21 @@ void ControlMueble::Sincronizar() {
     if (!d_.Mueble(tipo_).Existe(index_))
         return;
     const ElementoMueble& m = Elemento();
-    TrazadoSimbolo trazado = TrazarSimbolo(m);
-    const TamanoMueble tamano = TamanoControlMueble(trazado.Medida);
-    const QRect r(int(std::lround(m.Left / kTwipsPorPixel)),
-                  int(std::lround(m.Top / kTwipsPorPixel)),
-                  int(std::lround(tamano.Width / kTwipsPorPixel)),
-                  int(std::lround(tamano.Height / kTwipsPorPixel)));
-    if (geometry() != r)
-        setGeometry(r);
-    AjustarZona(std::move(trazado.Trazos));
+    FiguraMueble figura = FiguraDe(m);
+    if (geometry() != figura.caja)
+        setGeometry(figura.caja);
+    AjustarZona(std::move(figura.trazos));
     if (isVisibleTo(parentWidget()) != m.Visible)
         setVisible(m.Visible);
     update();
 }
 
 void ControlMueble::AjustarZona(std::vector<Primitiva> trazos) {
-    // Pixels either side of a drawn line that still count as on it.
-    constexpr int kTolerancia = 2;
     if (size() == tamanoZona_ && trazos == trazosZona_)
         return;
     tamanoZona_ = size();
     trazosZona_ = std::move(trazos);
-    const QRegion zona = Zonas().Zona(Elemento(), size(), trazosZona_, kTolerancia);
+    const QRegion zona = ZonaDe(Elemento(), size(), trazosZona_);
     // A symbol that draws nothing keeps its small square, so that it can be picked.
     if (zona.isEmpty())
         clearMask();

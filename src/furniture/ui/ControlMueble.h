@@ -5,16 +5,26 @@
 // the empty parts of its rectangle to the pointer as it does to the eye.
 #pragma once
 
+#include "canvas/LienzoGrabador.h"
 #include "drawing/ControlMovible.h"
 #include "drawing/Dibujo.h"
 #include "drawing/ElementoMueble.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
-struct Primitiva;
+// A symbol's box on the sheet in pixels and the primitives it draws there.
+struct FiguraMueble {
+    QRect caja;
+    std::vector<Primitiva> trazos;
+};
+FiguraMueble FiguraDe(const ElementoMueble& m);
+// Where, in a box of that size from its corner, the symbol takes the pointer:
+// within a few pixels of what it draws. Empty for the whole box.
+QRegion ZonaDe(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos);
 
 class ControlMueble : public QWidget, public ControlMovible {
     Q_OBJECT

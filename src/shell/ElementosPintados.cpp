@@ -1,0 +1,88 @@
+#include "shell/ElementosPintados.h"
+
+#include <algorithm>
+
+bool ElementosPintados::Entrada::Toma(QPoint p) const {
+    if (!caja.contains(p))
+        return false;
+    return zona.isEmpty() || zona.contains(p - caja.topLeft());
+}
+
+ElementosPintados::Entrada* ElementosPintados::Buscar(TipoElemento tipo, int16_t n) {
+    const auto i = entradas_.find(Clave(tipo, n));
+    return i == entradas_.end() ? nullptr : &i->second;
+}
+
+ElementosPintados::Entrada& ElementosPintados::Poner(TipoElemento tipo, int16_t n,
+                                                     const QRect& caja, QRegion zona) {
+    const uint32_t clave = Clave(tipo, n);
+    auto [i, nueva] = entradas_.try_emplace(clave);
+    Entrada& e = i->second;
+    if (nueva) {
+        e.tipo = tipo;
+        e.n = n;
+        AlFrente(e);
+    } else if (e.caja != caja) {
+        rejilla_.Quitar(Celdas(e.caja), clave);
+    }
+    if (nueva || e.caja != caja)
+        rejilla_.Poner(Celdas(caja), clave);
+    e.caja = caja;
+    e.zona = std::move(zona);
+    return e;
+}
+
+void ElementosPintados::Quitar(TipoElemento tipo, int16_t n) {
+    const auto i = entradas_.find(Clave(tipo, n));
+    if (i == entradas_.end())
+        return;
+    FijarControl(i->second, nullptr);
+    rejilla_.Quitar(Celdas(i->second.caja), i->first);
+    entradas_.erase(i);
+}
+
+std::vector<ElementosPintados::Entrada*> ElementosPintados::EnZona(const QRect& r) {
+    claves_.clear();
+    rejilla_.Juntar(Celdas(r), claves_);
+    std::sort(claves_.begin(), claves_.end());
+    claves_.erase(std::unique(claves_.begin(), claves_.end()), claves_.end());
+    std::vector<Entrada*> hay;
+    for (const uint32_t clave : claves_) {
+        Entrada& e = entradas_.at(clave);
+        if (e.caja.intersects(r))
+            hay.push_back(&e);
+    }
+    std::sort(hay.begin(), hay.end(),
+              [](const Entrada* a, const Entrada* b) { return a->z < b->z; });
+    return hay;
+}
+
+ElementosPintados::Entrada* ElementosPintados::EnPunto(QPoint p) {
+    const std::vector<uint32_t>* cubo = rejilla_.Cubo(p.x(), p.y());
+    if (!cubo)
+        return nullptr;
+    Entrada* arriba = nullptr;
+    for (const uint32_t clave : *cubo) {
+        Entrada& e = entradas_.at(clave);
+        if ((!arriba || e.z > arriba->z) && e.Toma(p))
+            arriba = &e;
+    }
+    return arriba;
+}
+
+void ElementosPintados::FijarControl(Entrada& e, QWidget* control) {
+    if (e.control == control)
+        return;
+    if (e.control)
+        conControl_.erase(std::find(conControl_.begin(), conControl_.end(), &e));
+    e.control = control;
+    if (control)
+        conControl_.push_back(&e);
+}
+
+std::vector<ElementosPintados::Entrada*> ElementosPintados::ConControl() const {
+    std::vector<Entrada*> hay = conControl_;
+    std::sort(hay.begin(), hay.end(),
+              [](const Entrada* a, const Entrada* b) { return a->z < b->z; });
+    return hay;
+}

@@ -1,0 +1,65 @@
+// The symbols and free texts shown on the sheet, as the sheet paints them: each
+// one's box in sheet pixels, the zone inside it where it takes the pointer, its
+// place in the stacking order and, while it needs one, its control. A grid of
+// buckets finds those in a rectangle or under a point without walking them all.
+#pragma once
+
+#include "drawing/Rejilla.h"
+#include "drawing/TiposElemento.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class QWidget;
+
+class ElementosPintados {
+public:
+    struct Entrada {
+        TipoElemento tipo{};
+        int16_t n = 0;
+        QRect caja;
+        // From the box's corner; empty for the whole box.
+        QRegion zona;
+        // Higher is in front.
+        uint64_t z = 0;
+        // The element's control while it has one: it paints itself then.
+        QWidget* control = nullptr;
+
+        bool Toma(QPoint p) const;
+    };
+
+    Entrada* Buscar(TipoElemento tipo, int16_t n);
+    // Files an element at its box, in front of all when it is new.
+    Entrada& Poner(TipoElemento tipo, int16_t n, const QRect& caja, QRegion zona);
+    void Quitar(TipoElemento tipo, int16_t n);
+    void AlFrente(Entrada& e) { e.z = ++ultimo_; }
+    void FijarControl(Entrada& e, QWidget* control);
+
+    // Those whose box meets r, back to front.
+    std::vector<Entrada*> EnZona(const QRect& r);
+    // The frontmost that takes the pointer at p, or none.
+    Entrada* EnPunto(QPoint p);
+    // Those with a control, back to front: a handful.
+    std::vector<Entrada*> ConControl() const;
+
+private:
+    static uint32_t Clave(TipoElemento tipo, int16_t n) {
+        return (uint32_t(tipo) << 16) | uint16_t(n);
+    }
+    Rejilla::Celdas Celdas(const QRect& r) const {
+        return rejilla_.CeldasDe(r.left(), r.top(), r.right(), r.bottom());
+    }
+
+    // Pixels on a side of a bucket: a few symbols each at the usual zooms.
+    static constexpr double kLado = 128;
+    Rejilla rejilla_{kLado};
+    std::unordered_map<uint32_t, Entrada> entradas_;
+    uint64_t ultimo_ = 0;
+    std::vector<uint32_t> claves_;
+    std::vector<Entrada*> conControl_;
+};
