@@ -70,6 +70,12 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     hoja_->PintarElementos = [this](QPainter& g, const QRect& r) { Pintar(g, r); };
     hoja_->ElementoEn = [this](QPoint p) { return pintados_.EnPunto(p) != nullptr; };
     hoja_->ControlEn = [this](QPoint p) -> QWidget* {
+        // A control made under a still pointer never saw it enter, so it will not
+        // see it leave: the sheet's own move is the sign.
+        punteroEn_ = p;
+        for (const Entrada* c : pintados_.ConControl())
+            if (!c->Toma(p))
+                Liberar(c->tipo, c->n, true);
         Entrada* e = pintados_.EnPunto(p);
         return e ? Materializar(e->tipo, e->n) : nullptr;
     };
@@ -216,12 +222,12 @@ void VistaElementos::Ordenar(Entrada& e) {
             Materializar(o->tipo, o->n);
 }
 
-void VistaElementos::Liberar(TipoElemento tipo, int16_t n) {
+void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
     QWidget* w = Widget(tipo, n);
     Entrada* e = pintados_.Buscar(tipo, n);
-    if (!w || !e || w->hasFocus() || w->underMouse() || fijados_.count({tipo, n}) ||
-        QGuiApplication::mouseButtons() != Qt::NoButton || w == arrastre_.data() ||
-        d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
+    if (!w || !e || w->hasFocus() || (!punteroFuera && w->underMouse()) ||
+        fijados_.count({tipo, n}) || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        w == arrastre_.data() || d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         return;
     for (const Entrada* c : pintados_.ConControl())
         if (c->z < e->z && c->caja.intersects(e->caja))
@@ -238,7 +244,7 @@ void VistaElementos::Liberar(TipoElemento tipo, int16_t n) {
     // Those in front of it that came out for it go back too.
     for (Entrada* o : pintados_.EnZona(e->caja))
         if (o->z > e->z && o->control)
-            Liberar(o->tipo, o->n);
+            Liberar(o->tipo, o->n, punteroFuera && !o->Toma(punteroEn_));
 }
 
 bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -263,7 +269,8 @@ bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     QMetaObject::invokeMethod(
-        this, [this, tipo, n] { ProtegerEvento([&] { Liberar(tipo, n); }); }, Qt::QueuedConnection);
+        this, [this, tipo, n] { ProtegerEvento([&] { Liberar(tipo, n, false); }); },
+        Qt::QueuedConnection);
     return false;
 }
 

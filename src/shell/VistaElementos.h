@@ -88,8 +88,9 @@ private:
     // Painted below a control it overlaps, an element would show through it: it
     // gets its control too; a control gets those painted in front of it.
     void Ordenar(Entrada& e);
-    // Gives the control back to the sheet once nothing holds it.
-    void Liberar(TipoElemento tipo, int16_t n);
+    // Gives the control back to the sheet once nothing holds it; punteroFuera when
+    // the pointer is known to be off it, whatever Qt last told the control.
+    void Liberar(TipoElemento tipo, int16_t n, bool punteroFuera);
     // Paints the elements without a control that meet r, back to front.
     void Pintar(QPainter& g, const QRect& r);
     // A text's box as its control shows it without the focus, kept by text, font
@@ -109,6 +110,8 @@ private:
     ElementosPintados pintados_;
     // Paints the texts that have no control of their own.
     CajaTexto* sello_ = nullptr;
+    // Where the pointer last crossed the sheet, in its pixels.
+    QPoint punteroEn_;
     // Elements asked for by their control, or whose text took the focus: they
     // keep it.
     std::set<std::pair<TipoElemento, int16_t>> fijados_;

@@ -1,0 +1,166 @@
+// Symbols and texts painted by the sheet: they look as their controls do, and
+// the pointer, a click or a press on one gives it its control, as if it had had
+// one all along; the control goes back once nothing holds it.
+#include "HojaElementos.h"
+#include "drawing/Coordenadas.h"
+
+#include <QScreen>
+
+namespace {
+
+class ElementosPintados : public HojaElementos {
+protected:
+    // A symbol shown as opening a drawing shows it: the sheet paints it.
+    int16_t Mueble(TipoMueble tipo, float Left, float Top) {
+        const int16_t n = d.Num(ElementoDe(tipo))++;
+        ElementoMueble& m = d.Mueble(tipo).Cargar(n);
+        m.Left = Left;
+        m.Top = Top;
+        m.FactorZOOM = d.FactorZoomActual;
+        m.Visible = true;
+        vista->Sincronizar();
+        return n;
+    }
+    int16_t Rotulo(const QString& texto, float Left, float Top) {
+        const int16_t n = d.NumTexto++;
+        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
+        t.Text = texto;
+        t.FontSize = 12 * d.FactorZoomActual;
+        t.Left = Left;
+        t.Top = Top;
+        t.Visible = true;
+        TextoLibre_Change(d, *vista, n);
+        vista->Sincronizar();
+        return n;
+    }
+    QImage Pantalla() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return ventana.screen()->grabWindow(ventana.winId()).toImage().copy(contImagen->geometry());
+    }
+    // A pixel of the sheet where the symbol takes the pointer, away from others.
+    QPoint PuntoDe(TipoMueble tipo, int16_t n, const QRect& lejosDe = {}) {
+        const ElementoMueble& m = d.Mueble(tipo).Leer(n);
+        const FiguraMueble f = FiguraDe(m);
+        const QRegion zona = ZonaDe(m, f.caja.size(), f.trazos);
+        for (const QRect& r : zona)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QPoint p = f.caja.topLeft() + QPoint(x, y);
+                    if (!lejosDe.contains(p))
+                        return p;
+                }
+        ADD_FAILURE() << "no point";
+        return {};
+    }
+    QRect CajaDe(TipoMueble tipo, int16_t n) { return FiguraDe(d.Mueble(tipo).Leer(n)).caja; }
+};
+
+// Every kind and a text at every zoom level, painted by the sheet and then by
+// their own controls: the same pixels.
+TEST_F(ElementosPintados, SeVenComoConSuPropioControl) {
+    for (const double zoom : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(zoom);
+        d.FactorZoomActual = zoom;
+        for (int k = 0; k < kTiposMueble; ++k)
+            Mueble(TipoMueble(k), float(150 + 1200 * (k % 6)), float(150 + 1500 * (k / 6)));
+        Rotulo(QStringLiteral("Baño pequeño"), 450, 4700);
+        Rotulo(QStringLiteral("Dormitorio"), 3950, 4800);
+        const QImage pintada = Pantalla();
+        EXPECT_EQ(vista->Controles(), 0);
+        for (int k = 0; k < kTiposMueble; ++k)
+            ASSERT_NE(vista->Mueble(TipoMueble(k), int16_t(d.Num(ElementoDe(TipoMueble(k))) - 1)),
+                      nullptr);
+        for (int16_t n = int16_t(d.NumTexto - 2); n < d.NumTexto; ++n)
+            ASSERT_NE(vista->Texto(n), nullptr);
+        EXPECT_EQ(vista->Controles(), kTiposMueble + 2);
+        EXPECT_EQ(Pantalla(), pintada);
+        // Out of the way for the next zoom.
+        for (int k = 0; k < kTiposMueble; ++k)
+            d.Mueble(TipoMueble(k)).Descargar(d.Num(ElementoDe(TipoMueble(k))) - 1);
+        d.TextoLibre.Descargar(d.NumTexto - 1);
+        d.TextoLibre.Descargar(d.NumTexto - 2);
+        EXPECT_EQ(vista->Controles(), 0);
+    }
+}
+
+// The pointer onto a symbol's lines gives it its control, which the symbol's
+// events then reach; leaving it gives the control back, and nothing shows it.
+TEST_F(ElementosPintados, ElPunteroLeDaSuControlMientrasEstaEncima) {
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const QImage antes = Pantalla();
+    ASSERT_EQ(vista->Controles(), 0);
+    const QPoint p = PuntoDe(TipoMueble::Mesa, mesa);
+    QTest::mouseMove(hoja, p);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vista->Controles(), 1);
+    EXPECT_NE(qobject_cast<ControlMueble*>(hoja->childAt(p)), nullptr);
+    EXPECT_EQ(Pantalla(), antes);
+    QTest::mouseMove(hoja, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vista->Controles(), 0);
+    EXPECT_EQ(hoja->childAt(p), nullptr);
+    EXPECT_EQ(Pantalla(), antes);
+}
+
+// A click on a painted symbol selects it as a click on its control did, and the
+// control keeps the focus; the middle of its table top is the sheet's.
+TEST_F(ElementosPintados, UnClicEnSusLineasLoSeleccionaYFueraDeEllasNo) {
+    d.NoDrag = false;
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const QRect caja = CajaDe(TipoMueble::Mesa, mesa);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ElementoActivo, Activo::Ninguno());
+    EXPECT_EQ(vista->Controles(), 0);
+
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+    EXPECT_EQ(d.IndiceActivo, mesa);
+    ASSERT_TRUE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.RectSel.Leer().Left, Twips(caja.left()) - 15);
+    ControlMueble* control = vista->Mueble(TipoMueble::Mesa, mesa);
+    EXPECT_TRUE(control->hasFocus());
+    EXPECT_EQ(arrastres, std::vector<QWidget*>{control});
+}
+
+// A click on a painted text puts the caret in its box, and typing edits it.
+TEST_F(ElementosPintados, UnClicEnUnTextoLoEdita) {
+    const int16_t n = Rotulo(QStringLiteral("Cocina"), 1500, 1500);
+    const QRect caja = CajaTexto::CajaDe(d.TextoLibre.Leer(n));
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
+    QCoreApplication::processEvents();
+    ControlTextoLibre* control = vista->Texto(n);
+    ASSERT_TRUE(control->hasFocus());
+    QTest::keyClick(control, Qt::Key_End);
+    QTest::keyClicks(control, QStringLiteral(" 2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.TextoLibre.Leer(n).Text, QStringLiteral("Cocina 2"));
+}
+
+// The symbol behind gets its control under the pointer; the text in front of it,
+// still painted, would then be covered: it gets its own, and the picture holds.
+TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
+    const int16_t armario = Mueble(TipoMueble::Armario, 1500, 1500);
+    const QRect caja = CajaDe(TipoMueble::Armario, armario);
+    const int16_t rotulo =
+        Rotulo(QStringLiteral("Armario empotrado"), Twips(caja.left() + 4), Twips(caja.top() + 4));
+    const QRect tapa = CajaTexto::CajaDe(d.TextoLibre.Leer(rotulo));
+    ASSERT_TRUE(caja.intersects(tapa));
+    const QImage antes = Pantalla();
+    QTest::mouseMove(hoja, PuntoDe(TipoMueble::Armario, armario, tapa));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vista->Controles(), 2);
+    EXPECT_EQ(Pantalla(), antes);
+    // Brought to the front, the symbol's lines cross the text's box, whoever paints them.
+    vista->AlFrente(ElementoDe(TipoMueble::Armario), armario);
+    const QImage alFrente = Pantalla();
+    EXPECT_NE(alFrente, antes);
+    QTest::mouseMove(hoja, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vista->Controles(), 0);
+    EXPECT_EQ(Pantalla(), alFrente);
+}
+
+} // namespace
