@@ -41,15 +41,16 @@ void ElementosPintados::Quitar(TipoElemento tipo, int16_t n) {
     entradas_.erase(i);
 }
 
-std::vector<ElementosPintados::Entrada*> ElementosPintados::EnZona(const QRect& r) {
+std::vector<ElementosPintados::Entrada*> ElementosPintados::EnRegion(const QRegion& region) {
     claves_.clear();
-    rejilla_.Juntar(Celdas(r), claves_);
+    for (const QRect& r : region)
+        rejilla_.Juntar(Celdas(r), claves_);
     std::sort(claves_.begin(), claves_.end());
     claves_.erase(std::unique(claves_.begin(), claves_.end()), claves_.end());
     std::vector<Entrada*> hay;
     for (const uint32_t clave : claves_) {
         Entrada& e = entradas_.at(clave);
-        if (e.caja.intersects(r))
+        if (region.intersects(e.caja))
             hay.push_back(&e);
     }
     std::sort(hay.begin(), hay.end(),

@@ -41,7 +41,8 @@ public:
     void FijarControl(Entrada& e, QWidget* control);
 
     // Those whose box meets r, back to front.
-    std::vector<Entrada*> EnZona(const QRect& r);
+    std::vector<Entrada*> EnZona(const QRect& r) { return EnRegion(QRegion(r)); }
+    std::vector<Entrada*> EnRegion(const QRegion& region);
     // The frontmost that takes the pointer at p, or none.
     Entrada* EnPunto(QPoint p);
     // Those with a control, back to front: a handful.

@@ -69,28 +69,23 @@ void Hoja::RepintarCambios() {
 
 void Hoja::paintEvent(QPaintEvent* e) {
     QPainter g(this);
-    const auto pintar = [&](const QRect& r) {
-        g.save();
-        g.setClipRect(r);
-        PintarHoja(g, d_, QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())),
-                   &cuadricula_);
-        g.restore();
-        if (PintarElementos) {
-            g.save();
-            g.setClipRect(r);
-            PintarElementos(g, r);
-            g.restore();
-        }
-    };
     ProtegerEvento([&] {
         // A few separate spots each on their own: the items between them stay untouched.
-        const QRegion& region = e->region();
-        if (region.rectCount() > kZonasSueltas) {
-            pintar(e->rect());
-            return;
+        const QRegion region =
+            e->region().rectCount() > kZonasSueltas ? QRegion(e->rect()) : e->region();
+        for (const QRect& r : region) {
+            g.save();
+            g.setClipRect(r);
+            PintarHoja(g, d_,
+                       QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())),
+                       &cuadricula_);
+            g.restore();
         }
-        for (const QRect& r : region)
-            pintar(r);
+        // Above them all, each element once however many spots it meets.
+        if (PintarElementos) {
+            g.setClipRegion(region);
+            PintarElementos(g, region);
+        }
     });
 }
 

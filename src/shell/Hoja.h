@@ -32,9 +32,9 @@ public:
     void ArrastrarAlMover(std::function<void()> arrastre);
 
     // The symbols and texts the sheet paints itself, above its other items, in a
-    // rectangle of it; whether one takes the pointer at a point; and the control
+    // region of it; whether one takes the pointer at a point; and the control
     // of the one that does, made then, or none.
-    std::function<void(QPainter& g, const QRect& r)> PintarElementos;
+    std::function<void(QPainter& g, const QRegion& region)> PintarElementos;
     std::function<bool(QPoint p)> ElementoEn;
     std::function<QWidget*(QPoint p)> ControlEn;
 

@@ -67,7 +67,7 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
     IniciarArrastre = ArrastrarControl;
     sello_ = new CajaTexto(letra_, hoja_);
-    hoja_->PintarElementos = [this](QPainter& g, const QRect& r) { Pintar(g, r); };
+    hoja_->PintarElementos = [this](QPainter& g, const QRegion& region) { Pintar(g, region); };
     hoja_->ElementoEn = [this](QPoint p) { return pintados_.EnPunto(p) != nullptr; };
     hoja_->ControlEn = [this](QPoint p) -> QWidget* {
         // A control made under a still pointer never saw it enter, so it will not
@@ -274,21 +274,21 @@ bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
 }
 
-void VistaElementos::Pintar(QPainter& g, const QRect& r) {
-    for (const Entrada* e : pintados_.EnZona(r)) {
+void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
+    for (const Entrada* e : pintados_.EnRegion(region)) {
         if (e->control || !Cargado(e->tipo, e->n, true))
             continue;
-        g.save();
         if (e->tipo == TipoElemento::TextoLibre) {
             g.drawImage(e->caja.topLeft(), ImagenTexto(d_.TextoLibre.Leer(e->n)));
         } else {
+            // Within its box, as its control; its zone holds all it draws and
+            // two pixels more, so clipping to it would change nothing but the time.
+            g.save();
             g.translate(e->caja.topLeft());
-            g.setClipRegion(e->zona.isEmpty() ? QRegion(0, 0, e->caja.width(), e->caja.height())
-                                              : e->zona,
-                            Qt::IntersectClip);
+            g.setClipRect(QRect(QPoint(), e->caja.size()), Qt::IntersectClip);
             PintarSimbolo(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n));
+            g.restore();
         }
-        g.restore();
     }
 }
 

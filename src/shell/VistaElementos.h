@@ -91,8 +91,8 @@ private:
     // Gives the control back to the sheet once nothing holds it; punteroFuera when
     // the pointer is known to be off it, whatever Qt last told the control.
     void Liberar(TipoElemento tipo, int16_t n, bool punteroFuera);
-    // Paints the elements without a control that meet r, back to front.
-    void Pintar(QPainter& g, const QRect& r);
+    // Paints the elements without a control that meet region, back to front.
+    void Pintar(QPainter& g, const QRegion& region);
     // A text's box as its control shows it without the focus, kept by text, font
     // size and box size: a zoom step or a scroll paints thousands.
     const QImage& ImagenTexto(const ElementoTextoLibre& t);
