@@ -176,7 +176,7 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
             repintado += e->caja;
     }
     if (repintar && !repintado.isEmpty())
-        hoja_->update(repintado);
+        Repintar(repintado);
     return e;
 }
 
@@ -353,7 +353,7 @@ void VistaElementos::CrearTexto(int16_t n) {
 void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
     if (const Entrada* e = pintados_.Buscar(tipo, n)) {
         if (!e->control)
-            hoja_->update(e->caja);
+            Repintar(e->caja);
         pintados_.Quitar(tipo, n);
     }
     fijados_.erase({tipo, n});
@@ -381,6 +381,30 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
     }
     w->hide();
     w->deleteLater();
+}
+
+void VistaElementos::Repintar(const QRegion& zona) {
+    const bool primera = porRepintar_.isEmpty() && !repintarTodo_;
+    // Opening or clearing a large drawing touches thousands: past a few dozen
+    // spots the sheet repaints whole, instead of growing one region spot by spot.
+    constexpr int kSueltos = 64;
+    if (!repintarTodo_ && porRepintar_.rectCount() + zona.rectCount() > kSueltos) {
+        repintarTodo_ = true;
+        porRepintar_ = QRegion();
+    }
+    if (!repintarTodo_)
+        porRepintar_ += zona;
+    if (!primera)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (std::exchange(repintarTodo_, false))
+                hoja_->update();
+            else
+                hoja_->update(std::exchange(porRepintar_, QRegion()));
+        },
+        Qt::QueuedConnection);
 }
 
 void VistaElementos::Tocado(TipoElemento tipo, int16_t n) {
@@ -471,7 +495,7 @@ void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
     if (e) {
         pintados_.AlFrente(*e);
         if (!e->control)
-            hoja_->update(e->caja);
+            Repintar(e->caja);
     }
     if (QWidget* w = Widget(tipo, n))
         w->raise();

@@ -91,6 +91,8 @@ private:
     // Gives the control back to the sheet once nothing holds it; punteroFuera when
     // the pointer is known to be off it, whatever Qt last told the control.
     void Liberar(TipoElemento tipo, int16_t n, bool punteroFuera);
+    // Asks the sheet to repaint zona once the running event is over.
+    void Repintar(const QRegion& zona);
     // Paints the elements without a control that meet region, back to front.
     void Pintar(QPainter& g, const QRegion& region);
     // A text's box as its control shows it without the focus, kept by text, font
@@ -110,6 +112,8 @@ private:
     ElementosPintados pintados_;
     // Paints the texts that have no control of their own.
     CajaTexto* sello_ = nullptr;
+    QRegion porRepintar_;
+    bool repintarTodo_ = false;
     // Where the pointer last crossed the sheet, in its pixels.
     QPoint punteroEn_;
     // Elements asked for by their control, or whose text took the focus: they
