@@ -75,6 +75,7 @@ fuzz: sanitize-build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+	xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb $(BUILD)/bench/bench_repintado
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-clang $(SAN_BUILD)

@@ -4,6 +4,8 @@
 // over a 60 m sheet) and on a plan of 200 walls. Each round is timed beside a
 // plain window doing the same repaint in the same run, a small rectangle for
 // hover and drag, the whole window for scroll and zoom; "veces" is the ratio.
+// Offscreen a repaint reaches no display, so the yardstick costs next to nothing;
+// `make bench` also runs it in an X server, as the user meets it.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Configuracion.h"
