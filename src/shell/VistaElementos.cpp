@@ -67,18 +67,15 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
     IniciarArrastre = ArrastrarControl;
     sello_ = new CajaTexto(letra_, hoja_);
-    hoja_->PintarElementos = [this](QPainter& g, const QRegion& region) { Pintar(g, region); };
-    hoja_->ElementoEn = [this](QPoint p) { return pintados_.EnPunto(p) != nullptr; };
-    hoja_->ControlEn = [this](QPoint p) -> QWidget* {
-        // A control made under a still pointer never saw it enter, so it will not
-        // see it leave: the sheet's own move is the sign.
-        punteroEn_ = p;
-        for (const Entrada* c : pintados_.ConControl())
-            if (!c->Toma(p))
-                Liberar(c->tipo, c->n, true);
-        Entrada* e = pintados_.EnPunto(p);
-        return e ? Materializar(e->tipo, e->n) : nullptr;
+    // The sheet outlives this view when the view goes first, and this view is
+    // gone before the sheet's own members when the sheet goes first.
+    const QPointer<VistaElementos> vista(this);
+    hoja_->PintarElementos = [vista](QPainter& g, const QRegion& region) {
+        if (vista)
+            vista->Pintar(g, region);
     };
+    hoja_->ElementoEn = [vista](QPoint p) { return vista && vista->pintados_.EnPunto(p); };
+    hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->ControlEn(p) : nullptr; };
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         auto& arreglo = d_.Mueble(tipo);
@@ -107,9 +104,6 @@ VistaElementos::~VistaElementos() {
     d_.TextoLibre.alCargar = nullptr;
     d_.TextoLibre.alDescargar = nullptr;
     d_.TextoLibre.alTocar = nullptr;
-    hoja_->PintarElementos = nullptr;
-    hoja_->ElementoEn = nullptr;
-    hoja_->ControlEn = nullptr;
 }
 
 ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) {
@@ -178,6 +172,17 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
     if (repintar && !repintado.isEmpty())
         Repintar(repintado);
     return e;
+}
+
+QWidget* VistaElementos::ControlEn(QPoint p) {
+    // A control made under a still pointer never saw it enter, so it will not
+    // see it leave: the sheet's own move is the sign.
+    punteroEn_ = p;
+    for (const Entrada* c : pintados_.ConControl())
+        if (!c->Toma(p))
+            Liberar(c->tipo, c->n, true);
+    Entrada* e = pintados_.EnPunto(p);
+    return e ? Materializar(e->tipo, e->n) : nullptr;
 }
 
 QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {

@@ -82,6 +82,9 @@ private:
     // Files a loaded element where it is shown now, repainting where it was and
     // is when repintar; none, and off the sheet, when it is not shown.
     Entrada* Archivar(TipoElemento tipo, int16_t n, bool repintar);
+    // The control of the element under p, made now; the controls made for the
+    // pointer elsewhere go back first.
+    QWidget* ControlEn(QPoint p);
     // The element's control, made now if it has none; none for an empty slot or
     // a hidden element.
     QWidget* Materializar(TipoElemento tipo, int16_t n);
