@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -74,8 +75,10 @@ bool CuadriculaPintada::PrepararTesela(int32_t paso) {
     if (periodo_ > kPeriodoMaximo)
         return false;
     const int lado = periodo_ * ((kTeselaMinima + periodo_ - 1) / periodo_);
-    QImage tesela(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    tesela.fill(Qt::transparent);
+    // On an opaque ground the tile is laid down as a copy rather than blended.
+    QImage tesela(lado, lado,
+                  fondo_.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    tesela.fill(fondo_.isValid() ? fondo_ : QColor(Qt::transparent));
     QPainter g(&tesela);
     g.setRenderHint(QPainter::Antialiasing, false);
     g.translate(-periodo_, -periodo_);
@@ -88,27 +91,47 @@ bool CuadriculaPintada::PrepararTesela(int32_t paso) {
     return true;
 }
 
-void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
+std::optional<QRect> CuadriculaPintada::Interior(const QPainter& g, const ImagenHoja& imagen) {
     const LineasCuadricula h = LineasHorizontales(imagen);
     const LineasCuadricula v = LineasVerticales(imagen);
-    if (h.Cantidad() <= 0 && v.Cantidad() <= 0)
-        return;
-    // The inside: every pixel of it lies between the lines' ends, with lines
-    // both ways around it, as in the tile.
+    // Every pixel of the inside lies between the lines' ends, with lines both
+    // ways around it, as in the tile.
     const auto dentro = [](double twips) {
         return int(std::min<double>(std::floor(twips * kPx) - kBorde, 1 << 30));
     };
     const QRect interior(QPoint(kBorde, kBorde),
                          QPoint(dentro(imagen.Ancho) - 1, dentro(imagen.Alto) - 1));
     if (h.Cantidad() <= 0 || v.Cantidad() <= 0 || interior.isEmpty() || !PixelesEnteros(g) ||
-        !PrepararTesela(h.Paso)) {
+        !PrepararTesela(h.Paso))
+        return std::nullopt;
+    return interior;
+}
+
+QRect CuadriculaPintada::Opaca(const QPainter& g, const ImagenHoja& imagen) {
+    if (!fondo_.isValid())
+        return {};
+    return Interior(g, imagen).value_or(QRect());
+}
+
+void CuadriculaPintada::FijarFondo(const QColor& fondo) {
+    if (fondo == fondo_)
+        return;
+    fondo_ = fondo.isValid() && fondo.alpha() == 255 ? fondo : QColor();
+    paso_ = 0; // the tile is drawn again on its ground
+}
+
+void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
+    if (LineasHorizontales(imagen).Cantidad() <= 0 && LineasVerticales(imagen).Cantidad() <= 0)
+        return;
+    const std::optional<QRect> interior = Interior(g, imagen);
+    if (!interior) {
         PintarLineasCuadricula(g, imagen, zona);
         return;
     }
     const QRect pedida(
         QPoint(int(std::floor(zona.left() * kPx)), int(std::floor(zona.top() * kPx))),
         QPoint(int(std::ceil(zona.right() * kPx)), int(std::ceil(zona.bottom() * kPx))));
-    const QRect relleno = pedida & interior;
+    const QRect relleno = pedida & *interior;
     if (!relleno.isEmpty()) {
         g.save();
         g.setBrushOrigin(0, 0);
@@ -118,11 +141,12 @@ void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRec
     // The edges around the inside, one by one, each confined to itself.
     const QRect todo = pedida;
     const QRect bordes[] = {
-        QRect(QPoint(todo.left(), todo.top()), QPoint(todo.right(), interior.top() - 1)),
-        QRect(QPoint(todo.left(), interior.bottom() + 1), QPoint(todo.right(), todo.bottom())),
-        QRect(QPoint(todo.left(), interior.top()), QPoint(interior.left() - 1, interior.bottom())),
-        QRect(QPoint(interior.right() + 1, interior.top()),
-              QPoint(todo.right(), interior.bottom())),
+        QRect(QPoint(todo.left(), todo.top()), QPoint(todo.right(), interior->top() - 1)),
+        QRect(QPoint(todo.left(), interior->bottom() + 1), QPoint(todo.right(), todo.bottom())),
+        QRect(QPoint(todo.left(), interior->top()),
+              QPoint(interior->left() - 1, interior->bottom())),
+        QRect(QPoint(interior->right() + 1, interior->top()),
+              QPoint(todo.right(), interior->bottom())),
     };
     for (const QRect& b : bordes) {
         const QRect parte = b & pedida;

@@ -6,10 +6,13 @@
 
 #include "drawing/Vista.h"
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -22,10 +25,21 @@ public:
     // The grid where it meets zona, as PintarLineasCuadricula draws it.
     void Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona);
 
+    // The sheet's ground, opaque: the grid's inside is then laid down with its
+    // ground, lines and all, and whoever paints the sheet leaves that part to it.
+    void FijarFondo(const QColor& fondo);
+    // The pixels that Pintar covers whole, ground included, wherever it is asked
+    // to paint; empty without a ground or where it draws the lines one by one.
+    QRect Opaca(const QPainter& g, const ImagenHoja& imagen);
+
 private:
     bool PrepararTesela(int32_t paso);
+    // The part of the grid the tile covers, tile ready; none where the lines are
+    // drawn one by one.
+    std::optional<QRect> Interior(const QPainter& g, const ImagenHoja& imagen);
 
     int32_t paso_ = 0; // the step the tile was drawn for
     int periodo_ = 0;  // pixels
     QImage tesela_;
+    QColor fondo_;
 };

@@ -30,8 +30,11 @@ Hoja::Hoja(Dibujo& d, QWidget* padre) : QWidget(padre), d_(d) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
     setAcceptDrops(true);
-    setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    // The sheet fills its own ground, except where the grid's tile lays it down
+    // with the lines: one full fill less on every scroll and zoom step.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    cuadricula_.FijarFondo(palette().color(QPalette::Base));
     // Every change of the running event is gathered; the sheet repaints once,
     // where they were and where they are.
     d_.AvisoHoja.Conectar([this] {
@@ -67,13 +70,23 @@ void Hoja::RepintarCambios() {
         update(region);
 }
 
+void Hoja::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        cuadricula_.FijarFondo(palette().color(QPalette::Base));
+}
+
 void Hoja::paintEvent(QPaintEvent* e) {
     QPainter g(this);
     ProtegerEvento([&] {
         // A few separate spots each on their own: the items between them stay untouched.
         const QRegion region =
             e->region().rectCount() > kZonasSueltas ? QRegion(e->rect()) : e->region();
+        const QRect opaca = cuadricula_.Opaca(g, d_.Picture1.Leer().Imagen);
+        const QBrush fondo = palette().brush(QPalette::Base);
         for (const QRect& r : region) {
+            for (const QRect& suelo : QRegion(r) - (r & opaca))
+                g.fillRect(suelo, fondo);
             g.save();
             g.setClipRect(r);
             PintarHoja(g, d_,

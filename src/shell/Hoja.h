@@ -52,6 +52,7 @@ signals:
     void EventoAsa(EventoRaton Evento, AsaEnPunto Asa, int Button, int Shift, float X, float Y);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

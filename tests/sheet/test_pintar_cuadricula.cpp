@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,18 @@ TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
     EXPECT_EQ(Pintada(c, [&](QPainter& g, const ImagenHoja& i,
                              const QRectF& z) { cuadricula.Pintar(g, i, z); }),
               antigua);
+    // On its ground, as the sheet paints it: the ground filled only outside the
+    // part the grid claims, that part left to the tile. A pixel claimed but not
+    // covered would keep the magenta underneath.
+    CuadriculaPintada conFondo;
+    conFondo.FijarFondo(Qt::white);
+    const QImage sobreSuelo = Pintada(c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
+        g.fillRect(c.pintada, Qt::magenta);
+        for (const QRect& suelo : QRegion(c.pintada) - (c.pintada & conFondo.Opaca(g, i)))
+            g.fillRect(suelo, Qt::white);
+        conFondo.Pintar(g, i, z);
+    });
+    EXPECT_EQ(sobreSuelo, antigua);
 }
 
 // Steps of a 100 mm grid at zoom 0.5, 1 and 1.5, of 5 mm, odd and prime steps
