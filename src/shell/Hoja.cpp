@@ -15,10 +15,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 const QString Hoja::kFormatoArrastre = QStringLiteral("application/x-planzor-control");
 
 namespace {
+
+// The spots of a repaint, those near one another taken as one: each spot costs
+// a pass over the items and its own copy to the screen, which outweigh the few
+// pixels between close ones.
+QRegion Agrupada(const QRegion& region) {
+    constexpr int kCerca = 32; // pixels
+    std::vector<QRect> grupos(region.begin(), region.end());
+    for (bool juntadas = true; juntadas;) {
+        juntadas = false;
+        for (size_t i = 0; i < grupos.size() && !juntadas; ++i)
+            for (size_t j = i + 1; j < grupos.size(); ++j)
+                if (grupos[i].adjusted(-kCerca, -kCerca, kCerca, kCerca).intersects(grupos[j])) {
+                    grupos[i] |= grupos[j];
+                    grupos.erase(grupos.begin() + std::ptrdiff_t(j));
+                    juntadas = true;
+                    break;
+                }
+    }
+    QRegion agrupada;
+    agrupada.setRects(grupos.data(), int(grupos.size()));
+    return agrupada;
+}
 
 bool DelPrograma(const QDropEvent* e) {
     return e->mimeData() && e->mimeData()->hasFormat(Hoja::kFormatoArrastre);
@@ -67,7 +90,7 @@ void Hoja::RepintarCambios() {
                   rect();
     }
     if (!region.isEmpty())
-        update(region);
+        update(Agrupada(region));
 }
 
 void Hoja::changeEvent(QEvent* e) {
