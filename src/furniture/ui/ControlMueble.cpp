@@ -8,7 +8,6 @@
 #include "platform/Twips.h"
 
 #include <QByteArray>
-#include <QDataStream>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,14 +20,19 @@ class ZonasGuardadas {
 public:
     QRegion Zona(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos,
                  int margen) {
+        // The bytes themselves, each text after its length: a zoom step asks for
+        // thousands of keys.
         QByteArray clave;
-        {
-            QDataStream s(&clave, QIODevice::WriteOnly);
-            s << tamano << margen;
-            for (const Primitiva& p : trazos) {
-                s << int(p.tipo) << p.texto;
-                s.writeRawData(reinterpret_cast<const char*>(p.v.data()), int(sizeof p.v));
-            }
+        const auto poner = [&clave](const void* datos, size_t n) {
+            clave.append(static_cast<const char*>(datos), qsizetype(n));
+        };
+        const int cabecera[] = {tamano.width(), tamano.height(), margen};
+        poner(cabecera, sizeof cabecera);
+        for (const Primitiva& p : trazos) {
+            const qsizetype datos[] = {qsizetype(p.tipo), p.texto.size()};
+            poner(datos, sizeof datos);
+            poner(p.texto.constData(), size_t(p.texto.size()) * sizeof(QChar));
+            poner(p.v.data(), sizeof p.v);
         }
         if (const auto i = zonas_.constFind(clave); i != zonas_.constEnd())
             return *i;
