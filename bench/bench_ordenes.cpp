@@ -1,13 +1,15 @@
 // A zoom step and the clearing of the whole drawing on a drawing at the program's
 // limits: 3,276 walls, 3,276 furniture symbols of the eighteen kinds and 3,276
 // free texts. Once on the drawing state alone, once in the main window, where the
-// symbols' and texts' controls follow.
+// sheet paints the symbols and texts.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
 #include "commands/Zoom.h"
+#include "furniture/ui/ControlMueble.h"
 #include "sheet/TextoLibre.h"
+#include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
@@ -115,25 +117,35 @@ double Procesador() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Where a zoom level leaves the sheet and each of its controls, in the sheet's
-// order of children; a font size of 0 for a symbol.
+// Where a zoom level leaves the sheet and each shown symbol and text, as one
+// widget each would stand: the symbols first, then the texts; a font size of 0
+// and no text for a symbol.
 struct Nivel {
     QRect hoja;
     std::vector<QRect> lugar;
     std::vector<double> puntos;
+    std::vector<QString> textos;
 };
 
-Nivel Captar(const Planzor& w) {
+Nivel Captar(Planzor& w) {
     Nivel n;
     n.hoja = w.Picture1()->geometry();
-    for (QObject* o : w.Picture1()->children()) {
-        auto* c = qobject_cast<QWidget*>(o);
-        if (!c || !c->isVisibleTo(w.Picture1()))
-            continue;
-        n.lugar.push_back(c->geometry());
-        auto* texto = qobject_cast<QLineEdit*>(c);
-        n.puntos.push_back(texto ? texto->font().pointSizeF() : 0);
-    }
+    const Dibujo& d = w.dibujo();
+    for (const auto& muebles : d.Muebles)
+        muebles.ParaCadaElemento([&](int16_t, const ElementoMueble& m) {
+            if (!m.Visible)
+                return;
+            n.lugar.push_back(FiguraDe(m).caja);
+            n.puntos.push_back(0);
+            n.textos.emplace_back();
+        });
+    d.TextoLibre.ParaCadaElemento([&](int16_t, const ElementoTextoLibre& t) {
+        if (!t.Visible)
+            return;
+        n.lugar.push_back(CajaTexto::CajaDe(t));
+        n.puntos.push_back(t.FontSize);
+        n.textos.push_back(t.Text);
+    });
     return n;
 }
 
@@ -149,9 +161,10 @@ protected:
     }
 };
 
-// The yardstick: a plain window holding as many plain widgets and line edits as
-// the sheet holds controls, with the same texts, taken through the same places
-// and font sizes as the zoom levels give them.
+// The yardstick: a plain window holding a plain widget for each shown symbol and
+// a line edit for each shown text, with the same texts, taken through the same
+// places and font sizes as the zoom levels give them: the window as it was when
+// every element had its own control.
 struct VentanaConControles {
     QWidget ventana;
     QWidget* hoja = new QWidget(&ventana);
@@ -160,21 +173,19 @@ struct VentanaConControles {
     VentanaConControles(const Planzor& w, const Nivel& inicio) {
         ventana.resize(w.size());
         hoja->setGeometry(inicio.hoja);
-        std::size_t i = 0;
-        for (QObject* o : w.Picture1()->children()) {
-            auto* c = qobject_cast<QWidget*>(o);
-            if (!c || !c->isVisibleTo(w.Picture1()))
-                continue;
+        for (std::size_t i = 0; i < inicio.lugar.size(); ++i) {
             QWidget* propio = nullptr;
-            if (auto* texto = qobject_cast<QLineEdit*>(c)) {
-                auto* caja = new QLineEdit(texto->text(), hoja);
+            if (inicio.puntos[i] > 0) {
+                auto* caja = new QLineEdit(inicio.textos[i], hoja);
                 caja->setFrame(false);
-                caja->setFont(texto->font());
+                QFont letra = caja->font();
+                letra.setPointSizeF(inicio.puntos[i]);
+                caja->setFont(letra);
                 propio = caja;
             } else {
                 propio = new Recuadro(hoja);
             }
-            propio->setGeometry(inicio.lugar[i++]);
+            propio->setGeometry(inicio.lugar[i]);
             controles.push_back(propio);
         }
         ventana.show();
