@@ -7,6 +7,7 @@
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
 #include "files/LecturaDibujo.h"
+#include "platform/ui/Aplicacion.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
 
@@ -145,5 +146,5 @@ BENCHMARK(BM_NombresDeSeccion)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<AplicacionPlanzor>(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "commands/Seleccion.h"
 #include "commands/Zoom.h"
 #include "furniture/ui/ControlMueble.h"
+#include "platform/ui/Aplicacion.h"
 #include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -253,5 +254,5 @@ BENCHMARK(BM_EliminarTodosVentana)->Unit(benchmark::kMillisecond)->Iterations(3)
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<AplicacionPlanzor>(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "Medicion.h"
 #include "commands/Configuracion.h"
 #include "commands/ValoresOpciones.h"
+#include "platform/ui/Aplicacion.h"
 #include "sheet/TextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
@@ -261,5 +262,5 @@ REPINTADO(BM_PasoZoom_200Paredes);
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<AplicacionPlanzor>(argc, argv);
 }

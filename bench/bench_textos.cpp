@@ -2,6 +2,7 @@
 // longer than it holds, in the main window: each key resizes the label to its
 // text. The yardstick is a plain line edit holding the same text.
 #include "Medicion.h"
+#include "platform/ui/Aplicacion.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Planzor.h"
@@ -111,5 +112,5 @@ BENCHMARK(BM_PegarCienMilEnCajaSola)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    return CorrerBenchmarks<QApplication>(argc, argv);
+    return CorrerBenchmarks<AplicacionPlanzor>(argc, argv);
 }
