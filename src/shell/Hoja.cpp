@@ -25,7 +25,7 @@ namespace {
 // a pass over the items and its own copy to the screen, which outweigh the few
 // pixels between close ones.
 QRegion Agrupada(const QRegion& region) {
-    constexpr int kCerca = 32; // pixels
+    constexpr int kCerca = 64; // pixels
     std::vector<QRect> grupos(region.begin(), region.end());
     for (bool juntadas = true; juntadas;) {
         juntadas = false;

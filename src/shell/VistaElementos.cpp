@@ -285,9 +285,13 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
             continue;
         if (e->tipo == TipoElemento::TextoLibre) {
             g.drawImage(e->caja.topLeft(), ImagenTexto(d_.TextoLibre.Leer(e->n)));
+        } else if (!e->zona.isEmpty() &&
+                   !region.translated(-e->caja.topLeft()).intersects(e->zona)) {
+            // Its zone holds all it draws and two pixels more: nothing to paint here.
+            continue;
         } else {
-            // Within its box, as its control; its zone holds all it draws and
-            // two pixels more, so clipping to it would change nothing but the time.
+            // Within its box, as its control; clipping to its zone as well would
+            // change nothing but the time.
             g.save();
             g.translate(e->caja.topLeft());
             g.setClipRect(QRect(QPoint(), e->caja.size()), Qt::IntersectClip);
