@@ -230,7 +230,9 @@ void VistaElementos::Ordenar(Entrada& e) {
 void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
     QWidget* w = Widget(tipo, n);
     Entrada* e = pintados_.Buscar(tipo, n);
-    if (!w || !e || w->hasFocus() || (!punteroFuera && w->underMouse()) ||
+    // The focus widget of an inactive window gets the focus back when the window
+    // comes back: it keeps its control as if it had the focus.
+    if (!w || !e || w->window()->focusWidget() == w || (!punteroFuera && w->underMouse()) ||
         fijados_.count({tipo, n}) || QGuiApplication::mouseButtons() != Qt::NoButton ||
         w == arrastre_.data() || d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         return;

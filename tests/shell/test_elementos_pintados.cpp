@@ -164,3 +164,43 @@ TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
 }
 
 } // namespace
+
+namespace {
+
+class ElementosConFoco : public ElementosPintados {};
+
+// Another window takes over while a symbol has the focus and the pointer is off
+// it (a dialog, another program): back in this window, the symbol has the focus
+// and its frame again, as its own control always did.
+TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_NE(qobject_cast<ControlMueble*>(QApplication::focusWidget()), nullptr);
+    QTest::mouseMove(hoja, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.RectSel.Leer().Visible);
+
+    QWidget otra;
+    otra.resize(100, 100);
+    otra.show();
+    otra.activateWindow();
+    QApplication::setActiveWindow(&otra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    otra.hide();
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QCoreApplication::processEvents();
+
+    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Index(), mesa);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+    EXPECT_TRUE(d.RectSel.Leer().Visible);
+}
+
+} // namespace
