@@ -260,3 +260,14 @@ void Hoja::dropEvent(QDropEvent* e) {
     e->acceptProposedAction();
     emit DragDrop(e->source(), X, Y);
 }
+
+// Tab from a symbol or a text goes to the next one, which may have no control yet.
+bool Hoja::focusNextPrevChild(bool next) {
+    if (ControlVecino) {
+        if (QWidget* w = ControlVecino(QApplication::focusWidget(), next)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}

@@ -76,6 +76,9 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     };
     hoja_->ElementoEn = [vista](QPoint p) { return vista && vista->pintados_.EnPunto(p); };
     hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->ControlEn(p) : nullptr; };
+    hoja_->ControlVecino = [vista](QWidget* actual, bool siguiente) {
+        return vista ? vista->ControlVecino(actual, siguiente) : nullptr;
+    };
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         auto& arreglo = d_.Mueble(tipo);
@@ -183,6 +186,15 @@ QWidget* VistaElementos::ControlEn(QPoint p) {
             Liberar(c->tipo, c->n, true);
     Entrada* e = pintados_.EnPunto(p);
     return e ? Materializar(e->tipo, e->n) : nullptr;
+}
+
+QWidget* VistaElementos::ControlVecino(QWidget* actual, bool siguiente) {
+    for (const Entrada* c : pintados_.ConControl())
+        if (c->control == actual) {
+            const Entrada* vecina = pintados_.Vecina(*c, siguiente);
+            return vecina ? Materializar(vecina->tipo, vecina->n) : nullptr;
+        }
+    return nullptr;
 }
 
 QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {

@@ -203,4 +203,39 @@ TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
     EXPECT_TRUE(d.RectSel.Leer().Visible);
 }
 
+// Tab goes from a symbol to the next one shown, and back, as from control to
+// control: each one taken gets the focus and the frame.
+TEST_F(ElementosConFoco, TabPasaAlSiguienteElementoYVuelve) {
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t silla = Mueble(TipoMueble::Silla, 4500, 1500);
+    const int16_t rotulo = Rotulo(QStringLiteral("Salón"), 1500, 3500);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Tipo(), TipoMueble::Silla);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblSilla);
+    EXPECT_EQ(d.IndiceActivo, silla);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    auto* texto = qobject_cast<ControlTextoLibre*>(QApplication::focusWidget());
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->Index(), rotulo);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Tipo(), TipoMueble::Mesa);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+    EXPECT_EQ(d.IndiceActivo, mesa);
+}
+
 } // namespace
