@@ -238,4 +238,35 @@ TEST_F(ElementosConFoco, TabPasaAlSiguienteElementoYVuelve) {
     EXPECT_EQ(d.IndiceActivo, mesa);
 }
 
+// Eats the releases of the mouse, as the platform's drag does with the one that drops.
+class ComeSoltar : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+// A symbol dragged from its painted place: the drag takes the release, and the
+// next press, on the bare sheet, is the sheet's, not the symbol's again.
+TEST_F(ElementosConFoco, TrasArrastrarUnSimboloLaHojaRecibeLaSiguientePulsacion) {
+    d.NoDrag = false;
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    vista->IniciarArrastre = [this](QWidget& w) {
+        arrastres.push_back(&w);
+        ComeSoltar filtro;
+        qApp->installEventFilter(&filtro);
+        QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(5, 300));
+        qApp->removeEventFilter(&filtro);
+    };
+    int pulsaciones = 0;
+    QObject::connect(hoja, &Hoja::MouseDown, hoja, [&] { ++pulsaciones; });
+    QTest::mousePress(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(arrastres.size(), 1u);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_EQ(arrastres.size(), 1u);
+}
+
 } // namespace
