@@ -22,6 +22,7 @@ ElementosPintados::Entrada& ElementosPintados::Poner(TipoElemento tipo, int16_t 
         e.tipo = tipo;
         e.n = n;
         AlFrente(e);
+        e.orden = e.z;
     } else if (e.caja != caja) {
         rejilla_.Quitar(Celdas(e.caja), clave);
     }
@@ -69,6 +70,16 @@ ElementosPintados::Entrada* ElementosPintados::EnPunto(QPoint p) {
             arriba = &e;
     }
     return arriba;
+}
+
+ElementosPintados::Entrada* ElementosPintados::Vecina(const Entrada& e, bool siguiente) {
+    Entrada* vecina = nullptr;
+    for (auto& [clave, o] : entradas_) {
+        const bool lado = siguiente ? o.orden > e.orden : o.orden < e.orden;
+        if (lado && (!vecina || (siguiente ? o.orden < vecina->orden : o.orden > vecina->orden)))
+            vecina = &o;
+    }
+    return vecina;
 }
 
 void ElementosPintados::FijarControl(Entrada& e, QWidget* control) {

@@ -27,6 +27,8 @@ public:
         QRegion zona;
         // Higher is in front.
         uint64_t z = 0;
+        // Its place in Tab order: as it was first shown, whatever came to the front since.
+        uint64_t orden = 0;
         // The element's control while it has one: it paints itself then.
         QWidget* control = nullptr;
 
@@ -45,6 +47,8 @@ public:
     std::vector<Entrada*> EnRegion(const QRegion& region);
     // The frontmost that takes the pointer at p, or none.
     Entrada* EnPunto(QPoint p);
+    // The one after e in Tab order (before it, unless siguiente), or none.
+    Entrada* Vecina(const Entrada& e, bool siguiente);
     // Those with a control, back to front: a handful.
     std::vector<Entrada*> ConControl() const;
 

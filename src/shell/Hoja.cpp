@@ -185,9 +185,14 @@ bool Hoja::MovimientoDeArrastre(QMouseEvent* e) {
 }
 
 bool Hoja::Reenviar(QMouseEvent* e) {
-    QPointer<QWidget> destino = reenvio_.data();
     const bool pulsacion =
         e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    // A platform drag begun by the press takes its release: with no other button
+    // held, the press's forwarding is over.
+    if (e->type() != QEvent::MouseButtonRelease &&
+        (pulsacion ? e->buttons() & ~e->button() : e->buttons()) == Qt::NoButton)
+        reenvio_.clear();
+    QPointer<QWidget> destino = reenvio_.data();
     if (!destino) {
         // A handle's press keeps the pointer, and a press begun on the sheet stays
         // the sheet's while a button is held.
@@ -295,4 +300,15 @@ void Hoja::dropEvent(QDropEvent* e) {
         return;
     e->acceptProposedAction();
     emit DragDrop(e->source(), X, Y);
+}
+
+// Tab from a symbol or a text goes to the next one, which may have no control yet.
+bool Hoja::focusNextPrevChild(bool next) {
+    if (ControlVecino) {
+        if (QWidget* w = ControlVecino(QApplication::focusWidget(), next)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }

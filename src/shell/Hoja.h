@@ -37,6 +37,9 @@ public:
     std::function<void(QPainter& g, const QRegion& region)> PintarElementos;
     std::function<bool(QPoint p)> ElementoEn;
     std::function<QWidget*(QPoint p)> ControlEn;
+    // The control of the element after (before, unless siguiente) the one whose
+    // control is actual, made then; none past the last one, or for another widget.
+    std::function<QWidget*(QWidget* actual, bool siguiente)> ControlVecino;
 
 signals:
     // The sheet's own events; X and Y in sheet twips.
@@ -61,6 +64,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Pixels around a changed item's bounds that its painting may reach.

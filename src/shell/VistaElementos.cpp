@@ -76,6 +76,9 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     };
     hoja_->ElementoEn = [vista](QPoint p) { return vista && vista->pintados_.EnPunto(p); };
     hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->ControlEn(p) : nullptr; };
+    hoja_->ControlVecino = [vista](QWidget* actual, bool siguiente) {
+        return vista ? vista->ControlVecino(actual, siguiente) : nullptr;
+    };
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         auto& arreglo = d_.Mueble(tipo);
@@ -185,6 +188,15 @@ QWidget* VistaElementos::ControlEn(QPoint p) {
     return e ? Materializar(e->tipo, e->n) : nullptr;
 }
 
+QWidget* VistaElementos::ControlVecino(QWidget* actual, bool siguiente) {
+    for (const Entrada* c : pintados_.ConControl())
+        if (c->control == actual) {
+            const Entrada* vecina = pintados_.Vecina(*c, siguiente);
+            return vecina ? Materializar(vecina->tipo, vecina->n) : nullptr;
+        }
+    return nullptr;
+}
+
 QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {
     if (QWidget* w = Widget(tipo, n))
         return w;
@@ -230,7 +242,9 @@ void VistaElementos::Ordenar(Entrada& e) {
 void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
     QWidget* w = Widget(tipo, n);
     Entrada* e = pintados_.Buscar(tipo, n);
-    if (!w || !e || w->hasFocus() || (!punteroFuera && w->underMouse()) ||
+    // The focus widget of an inactive window gets the focus back when the window
+    // comes back: it keeps its control as if it had the focus.
+    if (!w || !e || w->window()->focusWidget() == w || (!punteroFuera && w->underMouse()) ||
         fijados_.count({tipo, n}) || QGuiApplication::mouseButtons() != Qt::NoButton ||
         w == arrastre_.data() || d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         return;

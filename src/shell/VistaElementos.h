@@ -85,6 +85,9 @@ private:
     // The control of the element under p, made now; the controls made for the
     // pointer elsewhere go back first.
     QWidget* ControlEn(QPoint p);
+    // The control of the element next to the one of control actual in Tab order,
+    // made now; none when actual is no element's or the element is the last one.
+    QWidget* ControlVecino(QWidget* actual, bool siguiente);
     // The element's control, made now if it has none; none for an empty slot or
     // a hidden element.
     QWidget* Materializar(TipoElemento tipo, int16_t n);

@@ -164,3 +164,109 @@ TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
 }
 
 } // namespace
+
+namespace {
+
+class ElementosConFoco : public ElementosPintados {};
+
+// Another window takes over while a symbol has the focus and the pointer is off
+// it (a dialog, another program): back in this window, the symbol has the focus
+// and its frame again, as its own control always did.
+TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_NE(qobject_cast<ControlMueble*>(QApplication::focusWidget()), nullptr);
+    QTest::mouseMove(hoja, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.RectSel.Leer().Visible);
+
+    QWidget otra;
+    otra.resize(100, 100);
+    otra.show();
+    otra.activateWindow();
+    QApplication::setActiveWindow(&otra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    otra.hide();
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QCoreApplication::processEvents();
+
+    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Index(), mesa);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+    EXPECT_TRUE(d.RectSel.Leer().Visible);
+}
+
+// Tab goes from a symbol to the next one shown, and back, as from control to
+// control: each one taken gets the focus and the frame.
+TEST_F(ElementosConFoco, TabPasaAlSiguienteElementoYVuelve) {
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t silla = Mueble(TipoMueble::Silla, 4500, 1500);
+    const int16_t rotulo = Rotulo(QStringLiteral("Salón"), 1500, 3500);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Tipo(), TipoMueble::Silla);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblSilla);
+    EXPECT_EQ(d.IndiceActivo, silla);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    auto* texto = qobject_cast<ControlTextoLibre*>(QApplication::focusWidget());
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->Index(), rotulo);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->Tipo(), TipoMueble::Mesa);
+    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+    EXPECT_EQ(d.IndiceActivo, mesa);
+}
+
+// Eats the releases of the mouse, as the platform's drag does with the one that drops.
+class ComeSoltar : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+// A symbol dragged from its painted place: the drag takes the release, and the
+// next press, on the bare sheet, is the sheet's, not the symbol's again.
+TEST_F(ElementosConFoco, TrasArrastrarUnSimboloLaHojaRecibeLaSiguientePulsacion) {
+    d.NoDrag = false;
+    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    vista->IniciarArrastre = [this](QWidget& w) {
+        arrastres.push_back(&w);
+        ComeSoltar filtro;
+        qApp->installEventFilter(&filtro);
+        QTest::mouseRelease(hoja, Qt::LeftButton, {}, QPoint(5, 300));
+        qApp->removeEventFilter(&filtro);
+    };
+    int pulsaciones = 0;
+    QObject::connect(hoja, &Hoja::MouseDown, hoja, [&] { ++pulsaciones; });
+    QTest::mousePress(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(arrastres.size(), 1u);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, QPoint(5, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_EQ(arrastres.size(), 1u);
+}
+
+} // namespace
