@@ -141,6 +141,7 @@ private:
         }
     };
     QHash<ClaveImagen, QImage> imagenes_;
+    qint64 bytesImagenes_ = 0;
     std::array<std::map<int16_t, ControlMueble*>, kTiposMueble> muebles_;
     std::map<int16_t, ControlTextoLibre*> textos_;
     // Written elements, repeats and all, until the next catching up.
