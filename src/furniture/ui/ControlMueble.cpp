@@ -23,6 +23,10 @@ public:
         // The bytes themselves, each text after its length: a zoom step asks for
         // thousands of keys.
         QByteArray clave;
+        qsizetype largo = 3 * qsizetype(sizeof(int));
+        for (const Primitiva& p : trazos)
+            largo += qsizetype(2 * sizeof(qsizetype) + sizeof p.v) + p.texto.size() * 2;
+        clave.reserve(largo);
         const auto poner = [&clave](const void* datos, size_t n) {
             clave.append(static_cast<const char*>(datos), qsizetype(n));
         };
