@@ -47,22 +47,22 @@ enum class OrientacionMueble {
 // Each set's texts, in the order of its values.
 template <class E> struct TextosCodigo;
 template <> struct TextosCodigo<TipoPared> {
-    static constexpr const char16_t* lista[] = {u"Muro", u"Tabique", u"Pilar"};
+    static constexpr QStringView lista[] = {u"Muro", u"Tabique", u"Pilar"};
 };
 template <> struct TextosCodigo<EstadoElemento> {
-    static constexpr const char16_t* lista[] = {u"Nuevo", u"Edicion"};
+    static constexpr QStringView lista[] = {u"Nuevo", u"Edicion"};
 };
 template <> struct TextosCodigo<AlineacionHueco> {
-    static constexpr const char16_t* lista[] = {u"Centro", u"Izquierda", u"Derecha"};
+    static constexpr QStringView lista[] = {u"Centro", u"Izquierda", u"Derecha"};
 };
 template <> struct TextosCodigo<OrientacionHueco> {
-    static constexpr const char16_t* lista[] = {u"Arriba", u"Abajo"};
+    static constexpr QStringView lista[] = {u"Arriba", u"Abajo"};
 };
 template <> struct TextosCodigo<LadoPuerta> {
-    static constexpr const char16_t* lista[] = {u"Izquierda", u"Derecha", u"Doble", u"UnaHoja"};
+    static constexpr QStringView lista[] = {u"Izquierda", u"Derecha", u"Doble", u"UnaHoja"};
 };
 template <> struct TextosCodigo<OrientacionMueble> {
-    static constexpr const char16_t* lista[] = {
+    static constexpr QStringView lista[] = {
         u"",   u"N",  u"S",  u"E",  u"W",  u"Norte", u"Sur", u"Este", u"Oeste", u"NR", u"NL",
         u"SR", u"SL", u"EU", u"ED", u"WU", u"WD",    u"50",  u"60",   u"65",    u"70"};
 };
@@ -79,16 +79,18 @@ public:
     static Codigo DeTexto(QStringView texto) {
         const auto& lista = TextosCodigo<E>::lista;
         for (std::size_t i = 0; i < std::size(lista); ++i)
-            if (texto == QStringView(lista[i]))
+            if (texto == lista[i])
                 return Codigo(E(i));
         Codigo c(E::Otro);
         c.otro_ = texto.toString();
         return c;
     }
-    QString Texto() const {
+    QString Texto() const { return Vista().toString(); }
+    // The same text without a copy, valid while the value lives.
+    QStringView Vista() const {
         if (valor_ == E::Otro)
             return otro_;
-        return QString::fromUtf16(TextosCodigo<E>::lista[int(valor_)]);
+        return TextosCodigo<E>::lista[int(valor_)];
     }
 
     // Two unknown texts are the same value only when they are the same text, so

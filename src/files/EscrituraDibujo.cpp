@@ -12,18 +12,32 @@
 
 namespace {
 
-// "Clave=" in bytes; the keys are ASCII.
-QByteArray ClaveIgual(const char16_t* clave) {
-    QByteArray b;
-    for (; *clave; ++clave)
-        b.append(char(*clave));
-    b.append('=');
-    return b;
-}
+// "Clave=" as it goes into the file. The keys are ASCII and short: a key is
+// copied whole, a fixed size the compiler moves in a couple of instructions,
+// and the end then set back to its length.
+struct Clave {
+    static constexpr int kLargo = 24;
+    char texto[kLargo] = {};
+    int largo = 0;
 
-QByteArray ClaveIgual(const QString& clave) {
-    return HaciaAnsi(clave) + '=';
-}
+    explicit Clave(QStringView clave) {
+        Q_ASSERT(clave.size() < kLargo);
+        char* fin = EscribirAnsi(texto, clave);
+        *fin++ = '=';
+        largo = int(fin - texto);
+    }
+};
+
+// Each key of a kind's table, made once per file.
+template <class E> struct Claves {
+    const std::vector<Campo<E>>& campos;
+    std::vector<Clave> claves;
+
+    explicit Claves(const std::vector<Campo<E>>& c) : campos(c) {
+        for (const Campo<E>& campo : campos)
+            claves.emplace_back(QStringView(campo.Clave));
+    }
+};
 
 // The file's bytes, built as they go to the disk.
 class Escritor {
@@ -32,7 +46,7 @@ public:
     explicit Escritor(qsizetype secciones) {
         for (int t = 0; t < kTiposElemento; ++t)
             nombres_[t] = HaciaAnsi(NombreSeccion(TipoElemento(t)));
-        bytes_.resize(4096 + 512 * secciones); // a wall, the longest, is about 400
+        Crecer(4096 + 512 * secciones); // a wall, the longest, is about 400
     }
     void Seccion(const char* nombre) {
         Poner("[");
@@ -47,69 +61,70 @@ public:
         p = std::copy(nombre.cbegin(), nombre.cend(), p);
         *p++ = '(';
         p = EscribirNumero(p, slot);
-        usado_ = std::copy_n(")]\r\n", 4, p) - bytes_.data();
+        fin_ = std::copy_n(")]\r\n", 4, p);
     }
-    template <class N> void Numero(const QByteArray& claveIgual, N valor) {
-        Poner(claveIgual);
+    template <class N> void Numero(const Clave& clave, N valor) {
+        Poner(clave);
         Numero(valor);
         Fin();
     }
-    template <class C, class N> void Numero(const C& clave, N valor) {
-        Poner(ClaveIgual(clave));
-        Numero(valor);
-        Fin();
-    }
-    template <class C> void Booleano(const C& clave, bool valor) {
-        Poner(ClaveIgual(clave));
+    template <class N> void Numero(QStringView clave, N valor) { Numero(Clave(clave), valor); }
+    void Booleano(QStringView clave, bool valor) {
+        Poner(Clave(clave));
         Booleano(valor);
         Fin();
     }
     // Each key of the kind and its value, a line each.
-    template <class E> void Campos(const std::vector<Campo<E>>& campos, const E& e) {
-        std::vector<QByteArray>& claves = claves_[&campos];
-        if (claves.empty())
-            for (const Campo<E>& c : campos)
-                claves.push_back(ClaveIgual(c.Clave));
-        for (size_t k = 0; k < campos.size(); ++k) {
-            Poner(claves[k]);
-            EscribirCampo(*this, campos[k], e);
+    template <class E> void Campos(const Claves<E>& claves, const E& e) {
+        for (size_t k = 0; k < claves.campos.size(); ++k) {
+            Poner(claves.claves[k]);
+            EscribirCampo(*this, claves.campos[k], e);
             Fin();
         }
     }
 
     // The values, as EscribirCampo hands them.
-    template <class N> void Numero(N valor) {
-        usado_ = EscribirNumero(Sitio(kLargoNumero), valor) - bytes_.data();
+    template <class N> void Numero(N valor) { fin_ = EscribirNumero(Sitio(kLargoNumero), valor); }
+    void Booleano(bool valor) {
+        if (valor)
+            Poner("Verdadero", 9);
+        else
+            Poner("Falso", 5);
     }
-    void Booleano(bool valor) { Poner(valor ? "Verdadero" : "Falso"); }
-    void EnUnaLinea(QStringView texto) {
-        usado_ = EscribirEnUnaLinea(Sitio(texto.size()), texto) - bytes_.data();
-    }
+    void EnUnaLinea(QStringView texto) { fin_ = EscribirEnUnaLinea(Sitio(texto.size()), texto); }
 
     QByteArray Bytes() && {
-        bytes_.resize(usado_);
+        bytes_.resize(fin_ - bytes_.constData());
         return std::move(bytes_);
     }
 
 private:
     // Room for n more bytes at the end; where they go.
     char* Sitio(qsizetype n) {
-        if (usado_ + n > bytes_.size())
-            bytes_.resize(std::max(2 * bytes_.size(), usado_ + n));
-        return bytes_.data() + usado_;
+        if (limite_ - fin_ < n)
+            Crecer(std::max(2 * bytes_.size(), (fin_ - bytes_.constData()) + n));
+        return fin_;
     }
-    void Poner(const char* texto, qsizetype n) {
-        std::copy_n(texto, n, Sitio(n));
-        usado_ += n;
+    void Crecer(qsizetype tamano) {
+        const qsizetype usado = bytes_.isEmpty() ? 0 : fin_ - bytes_.constData();
+        bytes_.resize(tamano);
+        fin_ = bytes_.data() + usado;
+        limite_ = bytes_.data() + bytes_.size();
     }
+    void Poner(const char* texto, qsizetype n) { fin_ = std::copy_n(texto, n, Sitio(n)); }
     void Poner(const char* texto) { Poner(texto, qsizetype(std::strlen(texto))); }
-    void Poner(const QByteArray& texto) { Poner(texto.constData(), texto.size()); }
+    void Poner(const Clave& clave) {
+        std::memcpy(Sitio(Clave::kLargo), clave.texto, Clave::kLargo);
+        fin_ += clave.largo;
+    }
     void Fin() { Poner("\r\n", 2); }
 
     QByteArray nombres_[kTiposElemento];
-    std::map<const void*, std::vector<QByteArray>> claves_;
     QByteArray bytes_;
-    qsizetype usado_ = 0;
+    // The end of the bytes so far, and of the room for them: bytes_ is
+    // written through them, without its own checks at every key.
+    char* fin_ = nullptr;
+    char* limite_ = nullptr;
 };
 
 void Cabecera(Escritor& w, const Dibujo& d) {
@@ -154,10 +169,9 @@ template <class G> bool Pendiente(EstadoElemento Estado, const G& lineas, int n)
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
-    static const QByteArray claves[2][4] = {{ClaveIgual(u"Linea1X1"), ClaveIgual(u"Linea1Y1"),
-                                             ClaveIgual(u"Linea1X2"), ClaveIgual(u"Linea1Y2")},
-                                            {ClaveIgual(u"Linea3X1"), ClaveIgual(u"Linea3Y1"),
-                                             ClaveIgual(u"Linea3X2"), ClaveIgual(u"Linea3Y2")}};
+    static const Clave claves[2][4] = {
+        {Clave(u"Linea1X1"), Clave(u"Linea1Y1"), Clave(u"Linea1X2"), Clave(u"Linea1Y2")},
+        {Clave(u"Linea3X1"), Clave(u"Linea3Y1"), Clave(u"Linea3X2"), Clave(u"Linea3Y2")}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
@@ -180,7 +194,7 @@ QByteArray BytesDibujo(const Dibujo& d) {
     Cabecera(w, d);
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
-        const auto& campos = CamposMueble(tipo);
+        const Claves<ElementoMueble> campos(CamposMueble(tipo));
         // A hidden slot that reads back the same without its section is left
         // out: files with high counters hold few sections, and stay small.
         std::optional<ElementoMueble> sinSeccion;
@@ -193,27 +207,31 @@ QByteArray BytesDibujo(const Dibujo& d) {
                 return i > 0 && !m.Visible && sinSeccion && MismosValores(tipo, m, *sinSeccion);
             });
     }
+    const Claves<ElementoPared> pared(CamposPared()), extremos(CamposExtremosPared());
     Secciones(
         w, d.Pared, TipoElemento::Pared, d.NumPared, 0,
         [&](int n, const ElementoPared& p) {
-            w.Campos(CamposPared(), p);
+            w.Campos(pared, p);
             Caras(w, d, n);
-            w.Campos(CamposExtremosPared(), p);
+            w.Campos(extremos, p);
         },
         [&](int n, const ElementoPared& p) {
             return n > 0 && Pendiente(p.Estado, d.LineaPared, n);
         });
     // The window and door templates stay out of the file.
+    const Claves<ElementoVentana> ventana(CamposVentana());
     Secciones(
         w, d.Ventana, TipoElemento::Ventana, d.NumVentana, 1,
-        [&](int, const ElementoVentana& v) { w.Campos(CamposVentana(), v); },
+        [&](int, const ElementoVentana& v) { w.Campos(ventana, v); },
         [&](int n, const ElementoVentana& v) { return Pendiente(v.Estado, d.LineaVentana, n); });
+    const Claves<ElementoPuerta> puerta(CamposPuerta());
     Secciones(
         w, d.Puerta, TipoElemento::Puerta, d.NumPuerta, 1,
-        [&](int, const ElementoPuerta& p) { w.Campos(CamposPuerta(), p); },
+        [&](int, const ElementoPuerta& p) { w.Campos(puerta, p); },
         [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
+    const Claves<ElementoTextoLibre> texto(CamposTextoLibre());
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
-              [&](int, const ElementoTextoLibre& t) { w.Campos(CamposTextoLibre(), t); });
+              [&](int, const ElementoTextoLibre& t) { w.Campos(texto, t); });
     return std::move(w).Bytes();
 }
 

@@ -97,7 +97,7 @@ template <class T, class D> struct EscrituraDe {
     void operator()(bool T::*m) const { destino.Booleano(e.*m); }
     void operator()(QString T::*m) const { destino.EnUnaLinea(e.*m); }
     template <class E> void operator()(Codigo<E> T::*m) const {
-        destino.EnUnaLinea((e.*m).Texto());
+        destino.EnUnaLinea((e.*m).Vista());
     }
 };
 

@@ -116,8 +116,11 @@ char* cifras(char* p, double valor) {
         return p + 1;
     }
     // Most of a drawing's values are whole: their digits, as they are.
-    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return std::to_chars(p, p + kLargoNumero, int64_t(valor)).ptr;
+    if (std::fabs(valor) < 1e15) {
+        const auto entero = int64_t(valor);
+        if (double(entero) == valor)
+            return std::to_chars(p, p + kLargoNumero, entero).ptr;
+    }
     char* fin = general(p, valor, 15);
     // Next to the largest double, 15 digits round past it and would read as an
     // overflow: there the value is written in full.
@@ -174,6 +177,13 @@ char* cifras(char* p, float valor) {
     if (valor == 0.0f) {
         *p = '0';
         return p + 1;
+    }
+    // Whole positions below ten million: their digits, as the seven digits
+    // give them.
+    if (std::fabs(valor) < 1e7f) {
+        const auto entero = int32_t(valor);
+        if (float(entero) == valor)
+            return std::to_chars(p, p + kLargoNumero, entero).ptr;
     }
     if (char* fin = cifrasFijas(p, valor))
         return fin;
