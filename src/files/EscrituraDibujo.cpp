@@ -21,7 +21,10 @@ struct Clave {
     int largo = 0;
 
     explicit Clave(QStringView clave) {
-        Q_ASSERT(clave.size() < kLargo);
+        // A key that did not fit would be written past the end: a fault of the
+        // key tables, caught by the first save.
+        if (clave.size() >= kLargo)
+            qFatal("clave de dibujo demasiado larga: %s", qPrintable(clave.toString()));
         char* fin = EscribirAnsi(texto, clave);
         *fin++ = '=';
         largo = int(fin - texto);
