@@ -10,29 +10,6 @@ namespace {
 
 class ElementosPintados : public HojaElementos {
 protected:
-    // A symbol shown as opening a drawing shows it: the sheet paints it.
-    int16_t Mueble(TipoMueble tipo, float Left, float Top) {
-        const int16_t n = d.Num(ElementoDe(tipo))++;
-        ElementoMueble& m = d.Mueble(tipo).Cargar(n);
-        m.Left = Left;
-        m.Top = Top;
-        m.FactorZOOM = d.FactorZoomActual;
-        m.Visible = true;
-        vista->Sincronizar();
-        return n;
-    }
-    int16_t Rotulo(const QString& texto, float Left, float Top) {
-        const int16_t n = d.NumTexto++;
-        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
-        t.Text = texto;
-        t.FontSize = 12 * d.FactorZoomActual;
-        t.Left = Left;
-        t.Top = Top;
-        t.Visible = true;
-        TextoLibre_Change(d, *vista, n);
-        vista->Sincronizar();
-        return n;
-    }
     QImage Pantalla() {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
@@ -63,9 +40,9 @@ TEST_F(ElementosPintados, SeVenComoConSuPropioControl) {
         SCOPED_TRACE(zoom);
         d.FactorZoomActual = zoom;
         for (int k = 0; k < kTiposMueble; ++k)
-            Mueble(TipoMueble(k), float(150 + 1200 * (k % 6)), float(150 + 1500 * (k / 6)));
-        Rotulo(QStringLiteral("Baño pequeño"), 450, 4700);
-        Rotulo(QStringLiteral("Dormitorio"), 3950, 4800);
+            MuebleMostrado(TipoMueble(k), float(150 + 1200 * (k % 6)), float(150 + 1500 * (k / 6)));
+        TextoMostrado(QStringLiteral("Baño pequeño"), 450, 4700);
+        TextoMostrado(QStringLiteral("Dormitorio"), 3950, 4800);
         const QImage pintada = Pantalla();
         EXPECT_EQ(vista->Controles(), 0);
         for (int k = 0; k < kTiposMueble; ++k)
@@ -87,7 +64,7 @@ TEST_F(ElementosPintados, SeVenComoConSuPropioControl) {
 // The pointer onto a symbol's lines gives it its control, which the symbol's
 // events then reach; leaving it gives the control back, and nothing shows it.
 TEST_F(ElementosPintados, ElPunteroLeDaSuControlMientrasEstaEncima) {
-    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QImage antes = Pantalla();
     ASSERT_EQ(vista->Controles(), 0);
     const QPoint p = PuntoDe(TipoMueble::Mesa, mesa);
@@ -107,7 +84,7 @@ TEST_F(ElementosPintados, ElPunteroLeDaSuControlMientrasEstaEncima) {
 // control keeps the focus; the middle of its table top is the sheet's.
 TEST_F(ElementosPintados, UnClicEnSusLineasLoSeleccionaYFueraDeEllasNo) {
     d.NoDrag = false;
-    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QRect caja = CajaDe(TipoMueble::Mesa, mesa);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
     QCoreApplication::processEvents();
@@ -127,7 +104,7 @@ TEST_F(ElementosPintados, UnClicEnSusLineasLoSeleccionaYFueraDeEllasNo) {
 
 // A click on a painted text puts the caret in its box, and typing edits it.
 TEST_F(ElementosPintados, UnClicEnUnTextoLoEdita) {
-    const int16_t n = Rotulo(QStringLiteral("Cocina"), 1500, 1500);
+    const int16_t n = TextoMostrado(QStringLiteral("Cocina"), 1500, 1500);
     const QRect caja = CajaTexto::CajaDe(d.TextoLibre.Leer(n));
     QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
     QCoreApplication::processEvents();
@@ -142,10 +119,10 @@ TEST_F(ElementosPintados, UnClicEnUnTextoLoEdita) {
 // The symbol behind gets its control under the pointer; the text in front of it,
 // still painted, would then be covered: it gets its own, and the picture holds.
 TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
-    const int16_t armario = Mueble(TipoMueble::Armario, 1500, 1500);
+    const int16_t armario = MuebleMostrado(TipoMueble::Armario, 1500, 1500);
     const QRect caja = CajaDe(TipoMueble::Armario, armario);
-    const int16_t rotulo =
-        Rotulo(QStringLiteral("Armario empotrado"), Twips(caja.left() + 4), Twips(caja.top() + 4));
+    const int16_t rotulo = TextoMostrado(QStringLiteral("Armario empotrado"),
+                                         Twips(caja.left() + 4), Twips(caja.top() + 4));
     const QRect tapa = CajaTexto::CajaDe(d.TextoLibre.Leer(rotulo));
     ASSERT_TRUE(caja.intersects(tapa));
     const QImage antes = Pantalla();
@@ -173,7 +150,7 @@ class ElementosConFoco : public ElementosPintados {};
 // it (a dialog, another program): back in this window, the symbol has the focus
 // and its frame again, as its own control always did.
 TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
-    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
     QCoreApplication::processEvents();
     ASSERT_NE(qobject_cast<ControlMueble*>(QApplication::focusWidget()), nullptr);
@@ -206,9 +183,9 @@ TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
 // Tab goes from a symbol to the next one shown, and back, as from control to
 // control: each one taken gets the focus and the frame.
 TEST_F(ElementosConFoco, TabPasaAlSiguienteElementoYVuelve) {
-    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
-    const int16_t silla = Mueble(TipoMueble::Silla, 4500, 1500);
-    const int16_t rotulo = Rotulo(QStringLiteral("Salón"), 1500, 3500);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
+    const int16_t silla = MuebleMostrado(TipoMueble::Silla, 4500, 1500);
+    const int16_t rotulo = TextoMostrado(QStringLiteral("Salón"), 1500, 3500);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
     QCoreApplication::processEvents();
     ASSERT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
@@ -250,7 +227,7 @@ protected:
 // next press, on the bare sheet, is the sheet's, not the symbol's again.
 TEST_F(ElementosConFoco, TrasArrastrarUnSimboloLaHojaRecibeLaSiguientePulsacion) {
     d.NoDrag = false;
-    const int16_t mesa = Mueble(TipoMueble::Mesa, 1500, 1500);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     vista->IniciarArrastre = [this](QWidget& w) {
         arrastres.push_back(&w);
         ComeSoltar filtro;

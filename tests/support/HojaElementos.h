@@ -58,20 +58,25 @@ protected:
         hoja->setGeometry(PixelesDe(p.Left, p.Top, p.Width, p.Height));
     }
 
-    // A new element of a furniture kind, shown at a place, as opening a drawing does.
-    ControlMueble* Simbolo(TipoMueble tipo, float Left, float Top) {
-        const TipoElemento clase = TipoElemento(int(tipo));
-        const int16_t n = d.Num(clase)++;
+    // A new element of a furniture kind, shown at a place at the zoom of the
+    // sheet, as opening a drawing does: the sheet paints it.
+    int16_t MuebleMostrado(TipoMueble tipo, float Left, float Top) {
+        const int16_t n = d.Num(ElementoDe(tipo))++;
         ElementoMueble& m = d.Mueble(tipo).Cargar(n);
         m.Left = Left;
         m.Top = Top;
+        m.FactorZOOM = d.FactorZoomActual;
         m.Visible = true;
         vista->Sincronizar();
-        return vista->Mueble(tipo, n);
+        return n;
+    }
+    // The same, with its control.
+    ControlMueble* Simbolo(TipoMueble tipo, float Left, float Top) {
+        return vista->Mueble(tipo, MuebleMostrado(tipo, Left, Top));
     }
 
     // A new free text, shown and sized at a place, as opening a drawing does.
-    ControlTextoLibre* Texto(const QString& texto, float Left, float Top) {
+    int16_t TextoMostrado(const QString& texto, float Left, float Top) {
         const int16_t n = d.NumTexto++;
         ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
         t.Text = texto;
@@ -81,7 +86,10 @@ protected:
         t.Visible = true;
         TextoLibre_Change(d, *vista, n);
         vista->Sincronizar();
-        return vista->Texto(n);
+        return n;
+    }
+    ControlTextoLibre* Texto(const QString& texto, float Left, float Top) {
+        return vista->Texto(TextoMostrado(texto, Left, Top));
     }
 
     // The pointer, with no button, onto a point of a control. It first rests on the
