@@ -10,6 +10,7 @@
 #include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
+#include "shell/ImagenesTexto.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -66,7 +67,7 @@ private:
 VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
     IniciarArrastre = ArrastrarControl;
-    sello_ = new CajaTexto(letra_, hoja_);
+    imagenes_ = std::make_unique<ImagenesTexto>(letra_, hoja_);
     // The sheet outlives this view when the view goes first, and this view is
     // gone before the sheet's own members when the sheet goes first.
     const QPointer<VistaElementos> vista(this);
@@ -298,7 +299,7 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
         if (e->control || !Cargado(e->tipo, e->n, true))
             continue;
         if (e->tipo == TipoElemento::TextoLibre) {
-            g.drawImage(e->caja.topLeft(), ImagenTexto(d_.TextoLibre.Leer(e->n)));
+            g.drawImage(e->caja.topLeft(), imagenes_->De(d_.TextoLibre.Leer(e->n)));
         } else if (!e->zona.isEmpty() &&
                    !region.translated(-e->caja.topLeft()).intersects(e->zona)) {
             // Its zone holds all it draws and two pixels more: nothing to paint here.
@@ -313,46 +314,6 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
             g.restore();
         }
     }
-}
-
-namespace {
-
-// The box in a quarter of the memory when every pixel is an opaque grey, as the
-// text, its border and its ground are unless the fonts are smoothed in colour.
-QImage Compacta(const QImage& imagen) {
-    for (int y = 0; y < imagen.height(); ++y) {
-        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-        for (int x = 0; x < imagen.width(); ++x)
-            if (qAlpha(fila[x]) != 255 || qRed(fila[x]) != qGreen(fila[x]) ||
-                qRed(fila[x]) != qBlue(fila[x]))
-                return imagen;
-    }
-    return imagen.convertToFormat(QImage::Format_Grayscale8);
-}
-
-} // namespace
-
-const QImage& VistaElementos::ImagenTexto(const ElementoTextoLibre& t) {
-    const qreal escala = hoja_->devicePixelRatioF();
-    const QSize tamano = CajaTexto::CajaDe(t).size();
-    const ClaveImagen clave{t.Text, t.FontSize, tamano, escala};
-    if (const auto i = imagenes_.constFind(clave); i != imagenes_.constEnd())
-        return *i;
-    // A bound keeps a long session of typing from growing it without end; it
-    // holds the largest drawing's texts at the three zoom levels.
-    constexpr qint64 kBytesGuardados = qint64(64) << 20;
-    if (bytesImagenes_ >= kBytesGuardados) {
-        imagenes_.clear();
-        bytesImagenes_ = 0;
-    }
-    sello_->Estampar(t);
-    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
-    imagen.setDevicePixelRatio(escala);
-    imagen.fill(Qt::transparent);
-    sello_->render(&imagen, QPoint(), QRegion(), QWidget::DrawChildren);
-    imagen = Compacta(imagen);
-    bytesImagenes_ += imagen.sizeInBytes();
-    return *imagenes_.insert(clave, imagen);
 }
 
 void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {

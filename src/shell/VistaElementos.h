@@ -12,7 +12,6 @@
 
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -26,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-class CajaTexto;
+class ImagenesTexto;
 class ControlMueble;
 class ControlTextoLibre;
 class Hoja;
@@ -101,9 +100,6 @@ private:
     void Repintar(const QRegion& zona);
     // Paints the elements without a control that meet region, back to front.
     void Pintar(QPainter& g, const QRegion& region);
-    // A text's box as its control shows it without the focus, kept by text, font
-    // size and box size: a zoom step or a scroll paints thousands.
-    const QImage& ImagenTexto(const ElementoTextoLibre& t);
     void CrearMueble(TipoMueble tipo, int16_t n);
     void CrearTexto(int16_t n);
     void Quitar(TipoElemento tipo, int16_t n);
@@ -117,7 +113,7 @@ private:
     QFont letra_;
     ElementosPintados pintados_;
     // Paints the texts that have no control of their own.
-    CajaTexto* sello_ = nullptr;
+    std::unique_ptr<ImagenesTexto> imagenes_;
     QRegion porRepintar_;
     bool repintarTodo_ = false;
     // Where the pointer last crossed the sheet, in its pixels.
@@ -126,22 +122,6 @@ private:
     // keep it.
     std::set<std::pair<TipoElemento, int16_t>> fijados_;
     std::map<std::pair<TipoElemento, int16_t>, std::unique_ptr<SinControl>> sinControl_;
-    struct ClaveImagen {
-        QString texto;
-        double puntos;
-        QSize tamano;
-        qreal escala;
-        bool operator==(const ClaveImagen& o) const {
-            return texto == o.texto && puntos == o.puntos && tamano == o.tamano &&
-                   escala == o.escala;
-        }
-        friend size_t qHash(const ClaveImagen& c, size_t semilla = 0) {
-            return qHashMulti(semilla, c.texto, c.puntos, c.tamano.width(), c.tamano.height(),
-                              c.escala);
-        }
-    };
-    QHash<ClaveImagen, QImage> imagenes_;
-    qint64 bytesImagenes_ = 0;
     std::array<std::map<int16_t, ControlMueble*>, kTiposMueble> muebles_;
     std::map<int16_t, ControlTextoLibre*> textos_;
     // Written elements, repeats and all, until the next catching up.

@@ -1,0 +1,45 @@
+// Pictures of free texts' boxes as their controls show them without the focus,
+// painted by a box of the same class that stays off the screen, and kept by text,
+// font size and box size: a zoom step or a scroll lays down thousands.
+#pragma once
+
+#include "drawing/ElementoTextoLibre.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class CajaTexto;
+class QFont;
+class QWidget;
+
+class ImagenesTexto {
+public:
+    // The box is made a hidden child of hoja, so that it takes the palette and
+    // the style the texts' controls take there.
+    ImagenesTexto(const QFont& letra, QWidget* hoja);
+
+    const QImage& De(const ElementoTextoLibre& t);
+
+private:
+    struct Clave {
+        QString texto;
+        double puntos;
+        QSize tamano;
+        qreal escala;
+        bool operator==(const Clave& o) const {
+            return texto == o.texto && puntos == o.puntos && tamano == o.tamano &&
+                   escala == o.escala;
+        }
+        friend size_t qHash(const Clave& c, size_t semilla = 0) {
+            return qHashMulti(semilla, c.texto, c.puntos, c.tamano.width(), c.tamano.height(),
+                              c.escala);
+        }
+    };
+
+    QWidget* hoja_;
+    CajaTexto* sello_;
+    QHash<Clave, QImage> imagenes_;
+    qint64 bytes_ = 0;
+};
