@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
-bool ElementosPintados::Entrada::Toma(QPoint p) const {
-    if (!caja.contains(p))
+const QRegion& ElementosPintados::Zona(Entrada& e) {
+    if (!e.zona)
+        e.zona = HacerZona ? HacerZona(e) : QRegion();
+    return *e.zona;
+}
+
+bool ElementosPintados::Toma(Entrada& e, QPoint p) {
+    if (!e.caja.contains(p))
         return false;
-    return zona.isEmpty() || zona.contains(p - caja.topLeft());
+    const QRegion& zona = Zona(e);
+    return zona.isEmpty() || zona.contains(p - e.caja.topLeft());
 }
 
 ElementosPintados::Entrada* ElementosPintados::Buscar(TipoElemento tipo, int16_t n) {
@@ -14,7 +21,7 @@ ElementosPintados::Entrada* ElementosPintados::Buscar(TipoElemento tipo, int16_t
 }
 
 ElementosPintados::Entrada& ElementosPintados::Poner(TipoElemento tipo, int16_t n,
-                                                     const QRect& caja, QRegion zona) {
+                                                     const QRect& caja) {
     const uint32_t clave = Clave(tipo, n);
     auto [i, nueva] = entradas_.try_emplace(clave);
     Entrada& e = i->second;
@@ -29,7 +36,7 @@ ElementosPintados::Entrada& ElementosPintados::Poner(TipoElemento tipo, int16_t 
     if (nueva || e.caja != caja)
         rejilla_.Poner(Celdas(caja), clave);
     e.caja = caja;
-    e.zona = std::move(zona);
+    e.zona.reset();
     return e;
 }
 
@@ -66,7 +73,7 @@ ElementosPintados::Entrada* ElementosPintados::EnPunto(QPoint p) {
     Entrada* arriba = nullptr;
     for (const uint32_t clave : *cubo) {
         Entrada& e = entradas_.at(clave);
-        if ((!arriba || e.z > arriba->z) && e.Toma(p))
+        if ((!arriba || e.z > arriba->z) && Toma(e, p))
             arriba = &e;
     }
     return arriba;

@@ -12,6 +12,8 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +25,6 @@ public:
         TipoElemento tipo{};
         int16_t n = 0;
         QRect caja;
-        // From the box's corner; empty for the whole box.
-        QRegion zona;
         // Higher is in front.
         uint64_t z = 0;
         // Its place in Tab order: as it was first shown, whatever came to the front since.
@@ -32,15 +32,28 @@ public:
         // The element's control while it has one: it paints itself then.
         QWidget* control = nullptr;
 
-        bool Toma(QPoint p) const;
+    private:
+        friend class ElementosPintados;
+        // Made when first asked for: a zoom step files thousands that the pointer
+        // never reaches.
+        std::optional<QRegion> zona;
     };
 
+    // Where, from an element's box's corner, it takes the pointer; empty for the
+    // whole box.
+    std::function<QRegion(const Entrada& e)> HacerZona;
+
     Entrada* Buscar(TipoElemento tipo, int16_t n);
-    // Files an element at its box, in front of all when it is new.
-    Entrada& Poner(TipoElemento tipo, int16_t n, const QRect& caja, QRegion zona);
+    // Files an element at its box, in front of all when it is new; its zone is
+    // made again when next asked for.
+    Entrada& Poner(TipoElemento tipo, int16_t n, const QRect& caja);
     void Quitar(TipoElemento tipo, int16_t n);
     void AlFrente(Entrada& e) { e.z = ++ultimo_; }
     void FijarControl(Entrada& e, QWidget* control);
+
+    const QRegion& Zona(Entrada& e);
+    // Whether the element takes the pointer at p.
+    bool Toma(Entrada& e, QPoint p);
 
     // Those whose box meets r, back to front.
     std::vector<Entrada*> EnZona(const QRect& r) { return EnRegion(QRegion(r)); }

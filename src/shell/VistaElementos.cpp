@@ -75,6 +75,13 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
         if (vista)
             vista->Pintar(g, region);
     };
+    pintados_.HacerZona = [this](const Entrada& e) -> QRegion {
+        if (e.tipo == TipoElemento::TextoLibre)
+            return {};
+        const ElementoMueble& m = d_.Mueble(TipoMueble(int(e.tipo))).Leer(e.n);
+        const FiguraMueble figura = FiguraDe(m);
+        return ZonaDe(m, figura.caja.size(), figura.trazos);
+    };
     hoja_->ElementoEn = [vista](QPoint p) { return vista && vista->pintados_.EnPunto(p); };
     hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->ControlEn(p) : nullptr; };
     hoja_->ControlVecino = [vista](QWidget* actual, bool siguiente) {
@@ -162,11 +169,9 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
     if (!Cargado(tipo, n, true)) {
         pintados_.Quitar(tipo, n);
     } else if (tipo == TipoElemento::TextoLibre) {
-        e = &pintados_.Poner(tipo, n, CajaTexto::CajaDe(d_.TextoLibre.Leer(n)), {});
+        e = &pintados_.Poner(tipo, n, CajaTexto::CajaDe(d_.TextoLibre.Leer(n)));
     } else {
-        const ElementoMueble& m = d_.Mueble(TipoMueble(int(tipo))).Leer(n);
-        const FiguraMueble figura = FiguraDe(m);
-        e = &pintados_.Poner(tipo, n, figura.caja, ZonaDe(m, figura.caja.size(), figura.trazos));
+        e = &pintados_.Poner(tipo, n, FiguraDe(d_.Mueble(TipoMueble(int(tipo))).Leer(n)).caja);
     }
     if (e) {
         pintados_.FijarControl(*e, Widget(tipo, n));
@@ -182,8 +187,8 @@ QWidget* VistaElementos::ControlEn(QPoint p) {
     // A control made under a still pointer never saw it enter, so it will not
     // see it leave: the sheet's own move is the sign.
     punteroEn_ = p;
-    for (const Entrada* c : pintados_.ConControl())
-        if (!c->Toma(p))
+    for (Entrada* c : pintados_.ConControl())
+        if (!pintados_.Toma(*c, p))
             Liberar(c->tipo, c->n, true);
     Entrada* e = pintados_.EnPunto(p);
     return e ? Materializar(e->tipo, e->n) : nullptr;
@@ -264,7 +269,7 @@ void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
     // Those in front of it that came out for it go back too.
     for (Entrada* o : pintados_.EnZona(e->caja))
         if (o->z > e->z && o->control)
-            Liberar(o->tipo, o->n, punteroFuera && !o->Toma(punteroEn_));
+            Liberar(o->tipo, o->n, punteroFuera && !pintados_.Toma(*o, punteroEn_));
 }
 
 bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -295,13 +300,13 @@ bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
-    for (const Entrada* e : pintados_.EnRegion(region)) {
+    for (Entrada* e : pintados_.EnRegion(region)) {
         if (e->control || !Cargado(e->tipo, e->n, true))
             continue;
         if (e->tipo == TipoElemento::TextoLibre) {
             g.drawImage(e->caja.topLeft(), imagenes_->De(d_.TextoLibre.Leer(e->n)));
-        } else if (!e->zona.isEmpty() &&
-                   !region.translated(-e->caja.topLeft()).intersects(e->zona)) {
+        } else if (!region.contains(e->caja) && !pintados_.Zona(*e).isEmpty() &&
+                   !region.translated(-e->caja.topLeft()).intersects(pintados_.Zona(*e))) {
             // Its zone holds all it draws and two pixels more: nothing to paint here.
             continue;
         } else {
