@@ -31,10 +31,10 @@ ElementosPintados::Entrada& ElementosPintados::Poner(TipoElemento tipo, int16_t 
         AlFrente(e);
         e.orden = e.z;
     } else if (e.caja != caja) {
-        rejilla_.Quitar(Celdas(e.caja), clave);
+        Desarchivar(e.caja, clave);
     }
     if (nueva || e.caja != caja)
-        rejilla_.Poner(Celdas(caja), clave);
+        Archivar(caja, clave);
     e.caja = caja;
     e.zona.reset();
     return e;
@@ -45,14 +45,31 @@ void ElementosPintados::Quitar(TipoElemento tipo, int16_t n) {
     if (i == entradas_.end())
         return;
     FijarControl(i->second, nullptr);
-    rejilla_.Quitar(Celdas(i->second.caja), i->first);
+    Desarchivar(i->second.caja, i->first);
     entradas_.erase(i);
+}
+
+void ElementosPintados::Archivar(const QRect& caja, uint32_t clave) {
+    const Rejilla::Celdas celdas = Celdas(caja);
+    if (celdas.Cuantas() > kCeldasMaximas)
+        grandes_.push_back(clave);
+    else
+        rejilla_.Poner(celdas, clave);
+}
+
+void ElementosPintados::Desarchivar(const QRect& caja, uint32_t clave) {
+    const Rejilla::Celdas celdas = Celdas(caja);
+    if (celdas.Cuantas() > kCeldasMaximas)
+        Rejilla::QuitarDe(grandes_, clave);
+    else
+        rejilla_.Quitar(celdas, clave);
 }
 
 std::vector<ElementosPintados::Entrada*> ElementosPintados::EnRegion(const QRegion& region) {
     claves_.clear();
     for (const QRect& r : region)
         rejilla_.Juntar(Celdas(r), claves_);
+    claves_.insert(claves_.end(), grandes_.begin(), grandes_.end());
     std::sort(claves_.begin(), claves_.end());
     claves_.erase(std::unique(claves_.begin(), claves_.end()), claves_.end());
     std::vector<Entrada*> hay;
@@ -67,15 +84,17 @@ std::vector<ElementosPintados::Entrada*> ElementosPintados::EnRegion(const QRegi
 }
 
 ElementosPintados::Entrada* ElementosPintados::EnPunto(QPoint p) {
-    const std::vector<uint32_t>* cubo = rejilla_.Cubo(p.x(), p.y());
-    if (!cubo)
-        return nullptr;
     Entrada* arriba = nullptr;
-    for (const uint32_t clave : *cubo) {
-        Entrada& e = entradas_.at(clave);
-        if ((!arriba || e.z > arriba->z) && Toma(e, p))
-            arriba = &e;
-    }
+    const auto mirar = [&](const std::vector<uint32_t>& claves) {
+        for (const uint32_t clave : claves) {
+            Entrada& e = entradas_.at(clave);
+            if ((!arriba || e.z > arriba->z) && Toma(e, p))
+                arriba = &e;
+        }
+    };
+    if (const std::vector<uint32_t>* cubo = rejilla_.Cubo(p.x(), p.y()))
+        mirar(*cubo);
+    mirar(grandes_);
     return arriba;
 }
 

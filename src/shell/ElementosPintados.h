@@ -73,11 +73,19 @@ private:
         return rejilla_.CeldasDe(r.left(), r.top(), r.right(), r.bottom());
     }
 
+    // Files an element's key in the buckets its box meets, or with the large ones.
+    void Archivar(const QRect& caja, uint32_t clave);
+    void Desarchivar(const QRect& caja, uint32_t clave);
+
     // Pixels on a side of a bucket: a few symbols each at the usual zooms.
     static constexpr double kLado = 128;
+    // A box over more buckets than this is kept aside and looked at on every
+    // question: a huge symbol would otherwise fill thousands of buckets.
+    static constexpr int64_t kCeldasMaximas = 256;
     Rejilla rejilla_{kLado};
     std::unordered_map<uint32_t, Entrada> entradas_;
     uint64_t ultimo_ = 0;
     std::vector<uint32_t> claves_;
     std::vector<Entrada*> conControl_;
+    std::vector<uint32_t> grandes_;
 };

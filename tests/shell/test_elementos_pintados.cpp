@@ -140,6 +140,30 @@ TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
     EXPECT_EQ(Pantalla(), alFrente);
 }
 
+// A symbol too large for the sheet's buckets is still painted, found under the
+// pointer, and stacked with the others: one drawn on it later takes the pointer.
+TEST_F(ElementosPintados, UnSimboloEnormeSePintaYSeTomaComoLosDemas) {
+    const int16_t armario = MuebleMostrado(TipoMueble::Armario, 150, 150);
+    d.Mueble(TipoMueble::Armario)(armario).DimX = 90000;
+    d.Mueble(TipoMueble::Armario)(armario).DimY = 90000;
+    vista->Sincronizar();
+    ASSERT_GT(CajaDe(TipoMueble::Armario, armario).width(), 128 * 17);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
+    const QImage pintada = Pantalla();
+    const QPoint enMesa = PuntoDe(TipoMueble::Mesa, mesa);
+    QTest::mouseMove(hoja, enMesa);
+    QCoreApplication::processEvents();
+    EXPECT_NE(qobject_cast<ControlMueble*>(hoja->childAt(enMesa)), nullptr);
+    EXPECT_EQ(qobject_cast<ControlMueble*>(hoja->childAt(enMesa))->Tipo(), TipoMueble::Mesa);
+    const QPoint enArmario = PuntoDe(TipoMueble::Armario, armario, CajaDe(TipoMueble::Mesa, mesa));
+    QTest::mouseMove(hoja, enArmario);
+    QCoreApplication::processEvents();
+    auto* tomado = qobject_cast<ControlMueble*>(hoja->childAt(enArmario));
+    ASSERT_NE(tomado, nullptr);
+    EXPECT_EQ(tomado->Tipo(), TipoMueble::Armario);
+    EXPECT_EQ(Pantalla(), pintada);
+}
+
 } // namespace
 
 namespace {
