@@ -25,10 +25,10 @@
 #include <utility>
 #include <vector>
 
-class ImagenesTexto;
 class ControlMueble;
 class ControlTextoLibre;
 class Hoja;
+class ImagenesTexto;
 class QPainter;
 
 class VistaElementos : public QObject, public EntornoElementos {
@@ -45,10 +45,11 @@ public:
     // How many elements have a control now.
     int Controles() const;
 
-    // Brings every control whose element was written in step with it.
+    // Brings every element that was written in step: its control, or where and
+    // how the sheet paints it.
     void Sincronizar();
-    // The same for a change of many controls at once (a zoom step): the sheet is
-    // repainted whole, once, instead of each control asking for its own repaint.
+    // The same for a change of many elements at once (a zoom step): the sheet is
+    // repainted whole, once, instead of each element asking for its own repaint.
     void SincronizarEnBloque();
 
     // Starts the platform's drag-and-drop of a control; the sheet takes the drop.
