@@ -75,8 +75,8 @@ public:
                 f(int16_t(n), *slots_[n]);
     }
 
-    // Views that keep one widget per element follow the array here. alTocar runs
-    // at every writable access, before the write: a view repaints later.
+    // Views of the elements follow the array here. alTocar runs at every
+    // writable access, before the write: a view catches up later.
     std::function<void(int)> alCargar;
     std::function<void(int)> alDescargar;
     std::function<void(int)> alTocar;
