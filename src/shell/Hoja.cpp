@@ -25,6 +25,11 @@ namespace {
 // a pass over the items and its own copy to the screen, which outweigh the few
 // pixels between close ones.
 QRegion Agrupada(const QRegion& region) {
+    // The merging weighs every pair again after each merge: past this many
+    // spots, a large change, their bounding box is asked for instead.
+    constexpr int kAgrupables = 64;
+    if (region.rectCount() > kAgrupables)
+        return region.boundingRect();
     constexpr int kCerca = 64; // pixels
     std::vector<QRect> grupos(region.begin(), region.end());
     for (bool juntadas = true; juntadas;) {
@@ -38,8 +43,11 @@ QRegion Agrupada(const QRegion& region) {
                     break;
                 }
     }
+    // Kept apart by the merging, but a region's own rectangles come in bands:
+    // Qt builds them.
     QRegion agrupada;
-    agrupada.setRects(grupos.data(), int(grupos.size()));
+    for (const QRect& g : grupos)
+        agrupada += g;
     return agrupada;
 }
 
