@@ -5,6 +5,7 @@
 // 6 points, and the focus is wherever the test puts it.
 #pragma once
 
+#include "ElementosMostrados.h"
 #include "ParedesPrueba.h"
 #include "ServiciosPrueba.h"
 #include "SinControles.h"
@@ -53,24 +54,9 @@ protected:
     }
 
     int16_t Mueble(TipoMueble tipo, float left, float top) {
-        const int16_t n = d.Num(ElementoDe(tipo))++;
-        ElementoMueble& m = d.Mueble(tipo).Cargar(n);
-        m.Left = left;
-        m.Top = top;
-        m.FactorZOOM = d.FactorZoomActual;
-        m.Visible = true;
-        return n;
+        return MostrarMueble(d, tipo, left, top);
     }
-
     int16_t Texto(const QString& texto, float left, float top) {
-        const int16_t n = d.NumTexto++;
-        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
-        t.Text = texto;
-        t.Left = left;
-        t.Top = top;
-        t.FontSize = 12 * d.FactorZoomActual;
-        t.Visible = true;
-        TextoLibre_Change(d, e, n);
-        return n;
+        return MostrarTexto(d, e, texto, left, top);
     }
 };

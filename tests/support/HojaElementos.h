@@ -3,6 +3,7 @@
 // sheet, and the drag-and-drop recorded instead of run.
 #pragma once
 
+#include "ElementosMostrados.h"
 #include "ServiciosPrueba.h"
 #include "drawing/Dibujo.h"
 #include "furniture/ui/ControlMueble.h"
@@ -61,12 +62,7 @@ protected:
     // A new element of a furniture kind, shown at a place at the zoom of the
     // sheet, as opening a drawing does: the sheet paints it.
     int16_t MuebleMostrado(TipoMueble tipo, float Left, float Top) {
-        const int16_t n = d.Num(ElementoDe(tipo))++;
-        ElementoMueble& m = d.Mueble(tipo).Cargar(n);
-        m.Left = Left;
-        m.Top = Top;
-        m.FactorZOOM = d.FactorZoomActual;
-        m.Visible = true;
+        const int16_t n = MostrarMueble(d, tipo, Left, Top);
         vista->Sincronizar();
         return n;
     }
@@ -77,14 +73,7 @@ protected:
 
     // A new free text, shown and sized at a place, as opening a drawing does.
     int16_t TextoMostrado(const QString& texto, float Left, float Top) {
-        const int16_t n = d.NumTexto++;
-        ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
-        t.Text = texto;
-        t.FontSize = 12 * d.FactorZoomActual;
-        t.Left = Left;
-        t.Top = Top;
-        t.Visible = true;
-        TextoLibre_Change(d, *vista, n);
+        const int16_t n = MostrarTexto(d, *vista, texto, Left, Top);
         vista->Sincronizar();
         return n;
     }
