@@ -119,17 +119,12 @@ VistaElementos::~VistaElementos() {
 
 ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) {
     fijados_.insert({ElementoDe(tipo), n});
-    Materializar(ElementoDe(tipo), n);
-    const auto& controles = muebles_[int(tipo)];
-    const auto i = controles.find(n);
-    return i == controles.end() ? nullptr : i->second;
+    return static_cast<ControlMueble*>(Materializar(ElementoDe(tipo), n));
 }
 
 ControlTextoLibre* VistaElementos::Texto(int16_t n) {
     fijados_.insert({TipoElemento::TextoLibre, n});
-    Materializar(TipoElemento::TextoLibre, n);
-    const auto i = textos_.find(n);
-    return i == textos_.end() ? nullptr : i->second;
+    return static_cast<ControlTextoLibre*>(Materializar(TipoElemento::TextoLibre, n));
 }
 
 int VistaElementos::Controles() const {
@@ -217,10 +212,7 @@ QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {
         CrearMueble(TipoMueble(int(tipo)), n);
     QWidget* w = Widget(tipo, n);
     // In its place among the other controls: under the first one in front of it.
-    auto controles = pintados_.ConControl();
-    std::sort(controles.begin(), controles.end(),
-              [](const Entrada* a, const Entrada* b) { return a->z < b->z; });
-    for (const Entrada* c : controles)
+    for (const Entrada* c : pintados_.ConControl())
         if (c->z > e->z) {
             w->stackUnder(c->control);
             break;
@@ -231,13 +223,17 @@ QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {
     return w;
 }
 
+bool VistaElementos::SobreUnControl(const Entrada& e) const {
+    for (const Entrada* c : pintados_.ConControl())
+        if (c->z < e.z && c->caja.intersects(e.caja))
+            return true;
+    return false;
+}
+
 void VistaElementos::Ordenar(Entrada& e) {
     if (!e.control) {
-        for (const Entrada* c : pintados_.ConControl())
-            if (c->z < e.z && c->caja.intersects(e.caja)) {
-                Materializar(e.tipo, e.n);
-                return;
-            }
+        if (SobreUnControl(e))
+            Materializar(e.tipo, e.n);
         return;
     }
     for (Entrada* o : pintados_.EnZona(e.caja))
@@ -254,9 +250,8 @@ void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
         fijados_.count({tipo, n}) || QGuiApplication::mouseButtons() != Qt::NoButton ||
         w == arrastre_.data() || d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
         return;
-    for (const Entrada* c : pintados_.ConControl())
-        if (c->z < e->z && c->caja.intersects(e->caja))
-            return; // it would show through the control behind it
+    if (SobreUnControl(*e))
+        return; // painted, it would show through the control behind it
     pintados_.FijarControl(*e, nullptr);
     if (tipo == TipoElemento::TextoLibre)
         textos_.erase(n);

@@ -91,6 +91,8 @@ private:
     // The element's control, made now if it has none; none for an empty slot or
     // a hidden element.
     QWidget* Materializar(TipoElemento tipo, int16_t n);
+    // Whether a control behind the element overlaps it.
+    bool SobreUnControl(const Entrada& e) const;
     // Painted below a control it overlaps, an element would show through it: it
     // gets its control too; a control gets those painted in front of it.
     void Ordenar(Entrada& e);
