@@ -2,8 +2,9 @@
 // with the grid on: the pointer onto a wall's handle, a wall dragged, a scroll
 // step and a zoom step, on the largest drawing (3,276 walls, symbols and texts
 // over a 60 m sheet) and on a plan of 200 walls. Each round is timed beside a
-// plain window doing the same repaint in the same run, a small rectangle for
-// hover and drag, the whole window for scroll and zoom; "veces" is the ratio.
+// plain window doing the same repaint in the same run: the two handles' spots
+// for hover, a small rectangle moved for drag, the whole window for scroll and
+// zoom; "veces" is the ratio.
 // Offscreen a repaint reaches no display, so the yardstick costs next to nothing;
 // `make bench` also runs it in an X server, as the user meets it.
 #include "GeneradorDibujo.h"
@@ -158,7 +159,9 @@ void Pasar(benchmark::State& estado, int16_t paredes, bool completo) {
             Asentar();
         },
         [&] {
-            sola.w.update(QRect(enA ? 100 : 300, 100, 40, 40));
+            // The handle left and the handle entered change: two spots apart.
+            sola.w.update(QRect(pa - QPoint(20, 20), QSize(40, 40)));
+            sola.w.update(QRect(pb - QPoint(20, 20), QSize(40, 40)));
             Asentar();
         });
 }
