@@ -156,25 +156,27 @@ bool VistaElementos::Cargado(TipoElemento tipo, int16_t n, bool soloVisible) con
 }
 
 VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, bool repintar) {
-    Entrada* antes = pintados_.Buscar(tipo, n);
+    // A zoom step files thousands and repaints the sheet whole: no region then.
     QRegion repintado;
-    if (antes && !antes->control)
-        repintado += antes->caja;
+    if (repintar)
+        if (const Entrada* antes = pintados_.Buscar(tipo, n); antes && !antes->control)
+            repintado += antes->caja;
     Entrada* e = nullptr;
     if (!Cargado(tipo, n, true)) {
         pintados_.Quitar(tipo, n);
     } else if (tipo == TipoElemento::TextoLibre) {
         e = &pintados_.Poner(tipo, n, CajaTexto::CajaDe(d_.TextoLibre.Leer(n)));
     } else {
-        e = &pintados_.Poner(tipo, n, FiguraDe(d_.Mueble(TipoMueble(int(tipo))).Leer(n)).caja);
+        e = &pintados_.Poner(tipo, n, CajaMueble(d_.Mueble(TipoMueble(int(tipo))).Leer(n)));
     }
-    if (e) {
+    if (e)
         pintados_.FijarControl(*e, Widget(tipo, n));
-        if (!e->control)
+    if (repintar) {
+        if (e && !e->control)
             repintado += e->caja;
+        if (!repintado.isEmpty())
+            Repintar(repintado);
     }
-    if (repintar && !repintado.isEmpty())
-        Repintar(repintado);
     return e;
 }
 

@@ -93,6 +93,26 @@ TEST(TamanoControlMueble, ElSimboloEnPixelesEnterosYUnCuadroSiNoDibujaNada) {
     EXPECT_EQ(t.Height, 120);
 }
 
+// The sheet files a symbol by its box alone, measured without keeping what it
+// draws: the same box as its control takes.
+TEST(CajaMueble, LaMismaQueLaFiguraDelControl) {
+    ElementoMueble desconocido = PlantillaMueble(TipoMueble::Inodoro);
+    desconocido.Orientacion = Codigo<OrientacionMueble>::DeTexto(QStringLiteral("??"));
+    std::vector<ElementoMueble> casos{desconocido};
+    for (int i = 0; i < kTiposMueble; ++i)
+        for (const QPointF esquina : {QPointF(0, 0), QPointF(307.5, 1022.49), QPointF(-52.5, -8)}) {
+            ElementoMueble m = PlantillaMueble(TipoMueble(i));
+            m.Left = float(esquina.x());
+            m.Top = float(esquina.y());
+            casos.push_back(m);
+        }
+    for (const ElementoMueble& m : casos) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 en %2, %3").arg(int(m.Tipo)).arg(m.Left).arg(m.Top).toStdString());
+        EXPECT_EQ(CajaMueble(m), FiguraDe(m).caja);
+    }
+}
+
 TEST_F(Simbolos, CadaTipoPintaSuSimboloConSuTamanoYSigueASuElemento) {
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);

@@ -57,16 +57,23 @@ ZonasGuardadas& Zonas() {
     return zonas;
 }
 
+QRect CajaDe(const ElementoMueble& m, const MedidaSimbolo& medida) {
+    const TamanoMueble tamano = TamanoControlMueble(medida);
+    return QRect(int(std::lround(m.Left / kTwipsPorPixel)),
+                 int(std::lround(m.Top / kTwipsPorPixel)),
+                 int(std::lround(tamano.Width / kTwipsPorPixel)),
+                 int(std::lround(tamano.Height / kTwipsPorPixel)));
+}
+
 } // namespace
 
 FiguraMueble FiguraDe(const ElementoMueble& m) {
     TrazadoSimbolo trazado = TrazarSimbolo(m);
-    const TamanoMueble tamano = TamanoControlMueble(trazado.Medida);
-    return {QRect(int(std::lround(m.Left / kTwipsPorPixel)),
-                  int(std::lround(m.Top / kTwipsPorPixel)),
-                  int(std::lround(tamano.Width / kTwipsPorPixel)),
-                  int(std::lround(tamano.Height / kTwipsPorPixel))),
-            std::move(trazado.Trazos)};
+    return {CajaDe(m, trazado.Medida), std::move(trazado.Trazos)};
+}
+
+QRect CajaMueble(const ElementoMueble& m) {
+    return CajaDe(m, MedirSimbolo(m));
 }
 
 QRegion ZonaDe(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos) {

@@ -22,6 +22,8 @@ struct FiguraMueble {
     std::vector<Primitiva> trazos;
 };
 FiguraMueble FiguraDe(const ElementoMueble& m);
+// The box alone, without keeping what it draws.
+QRect CajaMueble(const ElementoMueble& m);
 // Where, in a box of that size from its corner, the symbol takes the pointer:
 // within a few pixels of what it draws. Empty for the whole box.
 QRegion ZonaDe(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos);
