@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace {
@@ -29,6 +30,11 @@ AplicacionPlanzor::AplicacionPlanzor(int& argc, char** argv) : QApplication(argc
     if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qt);
     FijarServiciosPredeterminados(&ServiciosDeQt());
+    // Qt's painter hands a fill of many rows (a scroll bar's gradient lines, the
+    // grid's tile) to the global thread pool in pieces and waits for them. Waking
+    // a thread for each piece cost more than the fills themselves: half of a
+    // scroll step. One thread takes the pieces in turn; no pixel changes.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 bool AplicacionPlanzor::notify(QObject* receptor, QEvent* evento) {
