@@ -1,6 +1,7 @@
 // The symbol control's painting and size, through the kind's drawer.
 #include "canvas/SimboloMueble.h"
 
+#include "canvas/ImagenesSimbolo.h"
 #include "canvas/LienzoGrabador.h"
 #include "canvas/LienzoQt.h"
 #include "canvas/SimbolosMueble.h"
@@ -84,11 +85,13 @@ QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen) {
         return {};
     if (qint64(ancho) * alto > kPixelesZonaMaximos)
         return QRegion(0, 0, ancho, alto);
-    QImage imagen(tamano, QImage::Format_ARGB32_Premultiplied);
-    if (imagen.isNull())
-        return QRegion(0, 0, ancho, alto);
-    imagen.fill(Qt::transparent);
-    {
+    // The zone follows the picture the symbol is shown from.
+    QImage imagen = ImagenSimbolo(m, tamano, 1);
+    if (imagen.isNull()) {
+        imagen = QImage(tamano, QImage::Format_ARGB32_Premultiplied);
+        if (imagen.isNull())
+            return QRegion(0, 0, ancho, alto);
+        imagen.fill(Qt::transparent);
         QPainter pintor(&imagen);
         PintarSimbolo(pintor, m);
     }

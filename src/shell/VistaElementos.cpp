@@ -1,6 +1,6 @@
 #include "shell/VistaElementos.h"
 
-#include "canvas/SimboloMueble.h"
+#include "canvas/ImagenesSimbolo.h"
 #include "furniture/EventosMueble.h"
 #include "furniture/ui/ControlMueble.h"
 #include "platform/ErrorEjecucion.h"
@@ -307,13 +307,8 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
             // Its zone holds all it draws and two pixels more: nothing to paint here.
             continue;
         } else {
-            // Within its box, as its control; clipping to its zone as well would
-            // change nothing but the time.
-            g.save();
-            g.translate(e->caja.topLeft());
-            g.setClipRect(QRect(QPoint(), e->caja.size()), Qt::IntersectClip);
-            PintarSimbolo(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n));
-            g.restore();
+            // Within its box, from the picture its control shows.
+            PintarSimboloEn(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n), e->caja);
         }
     }
 }

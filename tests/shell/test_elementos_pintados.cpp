@@ -4,7 +4,14 @@
 #include "HojaElementos.h"
 #include "drawing/Coordenadas.h"
 
+#include "canvas/SimboloMueble.h"
+
+#include <QPainter>
 #include <QScreen>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,6 +168,100 @@ TEST_F(ElementosPintados, UnSimboloEnormeSePintaYSeTomaComoLosDemas) {
     auto* tomado = qobject_cast<ControlMueble*>(hoja->childAt(enArmario));
     ASSERT_NE(tomado, nullptr);
     EXPECT_EQ(tomado->Tipo(), TipoMueble::Armario);
+    EXPECT_EQ(Pantalla(), pintada);
+}
+
+// A symbol whose drawing a field changes, next to one of the same kind as it
+// was: the sheet shows what the drawer paints from its box's corner, not the
+// picture of the other one's look.
+TEST_F(ElementosPintados, UnCampoQueCambiaElDibujoNoComparteLaImagenDeOtro) {
+    using Cambio = std::function<void(ElementoMueble&)>;
+    const std::vector<std::pair<TipoMueble, Cambio>> casos = {
+        {TipoMueble::Mesa, [](ElementoMueble& m) { m.ColocacionSillas = QStringLiteral("2UD"); }},
+        {TipoMueble::Mesa, [](ElementoMueble& m) { m.AnchoSilla = 300; }},
+        {TipoMueble::Armario, [](ElementoMueble& m) { m.DimY = 400; }},
+        {TipoMueble::Asiento, [](ElementoMueble& m) { m.NumeroAsientos = 2; }},
+        {TipoMueble::Banera, [](ElementoMueble& m) { m.Longitud = 1400; }},
+        {TipoMueble::Fregadero, [](ElementoMueble& m) { m.Escurridor = 0; }},
+        {TipoMueble::Fregadero, [](ElementoMueble& m) { m.NumeroSenos = 1; }},
+        {TipoMueble::Cama90, [](ElementoMueble& m) { m.Orientacion = OrientacionMueble::NL; }},
+        {TipoMueble::Inodoro, [](ElementoMueble& m) { m.Orientacion = OrientacionMueble::E; }},
+        {TipoMueble::Silla, [](ElementoMueble& m) { m.FactorZOOM = 1; }},
+    };
+    for (const auto& [tipo, cambiar] : casos) {
+        SCOPED_TRACE(int(tipo));
+        const int16_t igual = MuebleMostrado(tipo, 150, 150);
+        const QImage vacia = Pantalla();
+        const int16_t n = MuebleMostrado(tipo, 3000, 150);
+        Pantalla();
+        cambiar(d.Mueble(tipo)(n));
+        vista->Sincronizar();
+        const ElementoMueble& m = d.Mueble(tipo).Leer(n);
+        const QRect caja = CajaDe(tipo, n);
+        const QImage pintada = Pantalla();
+        const QRect enPantalla = caja.translated(hoja->pos());
+        QImage esperada = vacia.copy(enPantalla);
+        {
+            QPainter g(&esperada);
+            PintarSimbolo(g, m);
+        }
+        EXPECT_EQ(pintada.copy(enPantalla), esperada);
+        // The change does change the drawing.
+        QImage otra = vacia.copy(enPantalla);
+        {
+            QPainter g(&otra);
+            PintarSimbolo(g, d.Mueble(tipo).Leer(igual));
+        }
+        EXPECT_NE(otra, esperada);
+        EXPECT_EQ(vista->Controles(), 0);
+        d.Mueble(tipo).Descargar(n);
+        d.Mueble(tipo).Descargar(igual);
+        d.Num(ElementoDe(tipo)) = igual;
+    }
+}
+
+// Spots of the sheet repainted across parts of symbols get the pixels the
+// whole sheet gets there, and the painting stays within them.
+TEST_F(ElementosPintados, UnRepintadoEnPartesDeUnSimboloDaLosMismosPixeles) {
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
+    const int16_t banera = MuebleMostrado(TipoMueble::Banera, 1700, 1700);
+    const QRect caja = CajaDe(TipoMueble::Mesa, mesa) | CajaDe(TipoMueble::Banera, banera);
+    const QRgb marca = qRgb(255, 0, 255);
+    // The elements as the sheet paints them over its own items, clipped as it clips.
+    const auto pintar = [&](const QRegion& region) {
+        QImage imagen(hoja->size(), QImage::Format_RGB32);
+        imagen.fill(marca);
+        QPainter g(&imagen);
+        g.setClipRegion(region);
+        hoja->PintarElementos(g, region);
+        return imagen;
+    };
+    const QImage entera = pintar(QRegion(hoja->rect()));
+    const QRegion spots = QRegion(caja.x() + 3, caja.y() - 2, caja.width() / 2, 7) +
+                          QRegion(caja.center().x(), caja.center().y(), 9, caja.height());
+    const QImage partes = pintar(spots);
+    int tinta = 0;
+    for (int y = 0; y < entera.height(); ++y)
+        for (int x = 0; x < entera.width(); ++x) {
+            const bool dentro = spots.contains(QPoint(x, y));
+            ASSERT_EQ(partes.pixel(x, y), dentro ? entera.pixel(x, y) : marca) << x << "," << y;
+            tinta += dentro && entera.pixel(x, y) != marca;
+        }
+    EXPECT_GT(tinta, 0);
+}
+
+// Wherever a symbol lies, taking its control and giving it back changes no
+// pixel: curves drawn in place at a large zoom fall a pixel apart from one
+// place to another.
+TEST_F(ElementosPintados, ConSuControlSeVeIgualEnCualquierSitio) {
+    d.FactorZoomActual = 2;
+    std::vector<int16_t> n;
+    for (int i = 0; i < 12; ++i)
+        n.push_back(MuebleMostrado(TipoMueble::Inodoro, float(150 + 510 * (i % 6) + 15 * i),
+                                   float(150 + 2400 * (i / 6) + 30 * i)));
+    const QImage pintada = Pantalla();
+    for (const int16_t i : n)
+        ASSERT_NE(vista->Mueble(TipoMueble::Inodoro, i), nullptr);
     EXPECT_EQ(Pantalla(), pintada);
 }
 

@@ -1,5 +1,6 @@
 #include "furniture/ui/ControlMueble.h"
 
+#include "canvas/ImagenesSimbolo.h"
 #include "canvas/LienzoGrabador.h"
 #include "canvas/SimboloMueble.h"
 #include "furniture/EventosMueble.h"
@@ -155,7 +156,9 @@ void ControlMueble::paintEvent(QPaintEvent*) {
     if (!d_.Mueble(tipo_).Existe(index_))
         return;
     QPainter g(this);
-    ProtegerEvento([&] { PintarSimbolo(g, Elemento()); });
+    // The picture the sheet shows while the symbol has no control: taking the
+    // control or giving it back changes no pixel.
+    ProtegerEvento([&] { PintarSimboloEn(g, Elemento(), rect()); });
 }
 
 void ControlMueble::focusInEvent(QFocusEvent* e) {

@@ -1,0 +1,132 @@
+#include "canvas/ImagenesSimbolo.h"
+
+#include "canvas/LienzoGrabador.h"
+#include "canvas/SimboloMueble.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A field added to the record must join the key, or two symbols that differ
+// only in it would share a picture.
+static_assert(sizeof(void*) != 8 || sizeof(ElementoMueble) == 176,
+              "every field that shapes a symbol belongs in its picture's key");
+
+quint64 Bits(double v) {
+    quint64 b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+bool Entero(qreal v) {
+    return std::floor(v) == v;
+}
+
+// Every field but the place, the box and the pixel ratio.
+struct Clave {
+    // Bit for bit: a NaN finds its picture, and -0 is not taken for 0.
+    std::array<quint64, 18> bits{};
+    QString colocacion;
+    QString orientacion; // an unknown code's own text
+
+    Clave(const ElementoMueble& m, QSize tamano, int escala) {
+        const OrientacionMueble o = m.Orientacion;
+        bits = {quint64(m.Tipo),          quint64(o),           quint64(tamano.width()),
+                quint64(tamano.height()), quint64(escala),      Bits(m.FactorZOOM),
+                Bits(m.MesaDimX),         Bits(m.MesaDimY),     Bits(m.AnchoSilla),
+                Bits(m.AltoSilla),        Bits(m.DimX),         Bits(m.DimY),
+                Bits(m.NumeroAsientos),   Bits(m.AnchoAsiento), Bits(m.FondoAsiento),
+                Bits(m.Longitud),         Bits(m.NumeroSenos),  Bits(m.Escurridor)};
+        colocacion = m.ColocacionSillas;
+        if (o == OrientacionMueble::Otro)
+            orientacion = m.Orientacion.Texto();
+    }
+    bool operator==(const Clave& o) const {
+        return std::memcmp(bits.data(), o.bits.data(), sizeof bits) == 0 &&
+               colocacion == o.colocacion && orientacion == o.orientacion;
+    }
+    friend size_t qHash(const Clave& c, size_t semilla = 0) {
+        return qHashMulti(semilla, qHashBits(c.bits.data(), sizeof c.bits), c.colocacion,
+                          c.orientacion);
+    }
+};
+
+QImage Hacer(const ElementoMueble& m, QSize tamano, int escala) {
+    constexpr qint64 kPixelesMaximos = qint64(1) << 20;
+    if (tamano.isEmpty() ||
+        qint64(tamano.width()) * tamano.height() * escala * escala > kPixelesMaximos)
+        return {};
+    const TrazadoSimbolo trazado = TrazarSimbolo(m);
+    if (std::any_of(trazado.Trazos.begin(), trazado.Trazos.end(),
+                    [](const Primitiva& p) { return p.tipo == TipoPrimitiva::Texto; }))
+        return {};
+    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
+    if (imagen.isNull())
+        return {};
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    PintarSimbolo(pintor, m);
+    return imagen;
+}
+
+class Imagenes {
+public:
+    const QImage& De(const ElementoMueble& m, QSize tamano, int escala) {
+        Clave clave(m, tamano, escala);
+        if (const auto i = imagenes_.constFind(clave); i != imagenes_.constEnd())
+            return *i;
+        // A bound keeps a long session of editing from growing it without end;
+        // it holds the largest drawing's symbols at the three zoom levels.
+        constexpr qint64 kBytesGuardados = qint64(32) << 20;
+        if (bytes_ >= kBytesGuardados) {
+            imagenes_.clear();
+            bytes_ = 0;
+        }
+        const auto i = imagenes_.insert(std::move(clave), Hacer(m, tamano, escala));
+        bytes_ += i->sizeInBytes() + qint64(sizeof(Clave));
+        return *i;
+    }
+
+private:
+    QHash<Clave, QImage> imagenes_;
+    qint64 bytes_ = 0;
+};
+
+Imagenes& Guardadas() {
+    static Imagenes imagenes;
+    return imagenes;
+}
+
+} // namespace
+
+const QImage& ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala) {
+    return Guardadas().De(m, tamano, escala);
+}
+
+void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caja) {
+    // The picture falls on whole device pixels only at a whole pixel ratio and
+    // a shift of whole pixels.
+    const qreal ratio = pintor.device()->devicePixelRatioF();
+    const QTransform& t = pintor.worldTransform();
+    if (ratio >= 1 && Entero(ratio) && t.type() <= QTransform::TxTranslate && Entero(t.dx()) &&
+        Entero(t.dy())) {
+        const QImage& imagen = ImagenSimbolo(m, caja.size(), int(ratio));
+        if (!imagen.isNull()) {
+            pintor.drawImage(caja.topLeft(), imagen);
+            return;
+        }
+    }
+    pintor.save();
+    pintor.translate(caja.topLeft());
+    pintor.setClipRect(QRect(QPoint(), caja.size()), Qt::IntersectClip);
+    PintarSimbolo(pintor, m);
+    pintor.restore();
+}
