@@ -8,6 +8,7 @@
 #include "platform/ImagenesBarra.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
+#include "platform/ui/BarraConVistas.h"
 #include "platform/ui/BotonImagen.h"
 #include "platform/ui/SSPanel.h"
 #include "platform/ui/SinRepintar.h"
@@ -126,9 +127,9 @@ void Planzor::CrearControles() {
     ConectarEvento(regla_, &Regla::DblClick, this, &Planzor::Regla_DblClick);
 
     // The sheet moves when the scroll box is released, not while it is dragged.
-    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll1_ = new BarraConVistas(Qt::Horizontal, this);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    vScroll1_ = new QScrollBar(Qt::Vertical, this);
+    vScroll1_ = new BarraConVistas(Qt::Vertical, this);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
     for (QScrollBar* b : {hScroll1_, vScroll1_}) {
         b->setTracking(false);
