@@ -23,15 +23,19 @@ namespace {
 
 // The spots of a repaint, those near one another taken as one: each spot costs
 // a pass over the items and its own copy to the screen, which outweigh the few
-// pixels between close ones.
-QRegion Agrupada(const QRegion& region) {
+// pixels between close ones. Taken as rectangles: a region would merge its bands
+// again at each one added.
+QRegion Agrupada(std::vector<QRect> grupos) {
     // The merging weighs every pair again after each merge: past this many
     // spots, a large change, their bounding box is asked for instead.
-    constexpr int kAgrupables = 64;
-    if (region.rectCount() > kAgrupables)
-        return region.boundingRect();
+    constexpr size_t kAgrupables = 64;
+    if (grupos.size() > kAgrupables) {
+        QRect todo;
+        for (const QRect& g : grupos)
+            todo |= g;
+        return todo;
+    }
     constexpr int kCerca = 64; // pixels
-    std::vector<QRect> grupos(region.begin(), region.end());
     for (bool juntadas = true; juntadas;) {
         juntadas = false;
         for (size_t i = 0; i < grupos.size() && !juntadas; ++i)
@@ -80,7 +84,8 @@ void Hoja::RepintarCambios() {
         update();
         return;
     }
-    QRegion region;
+    std::vector<QRect> sitios;
+    sitios.reserve(cambios.Zonas.size());
     for (const QRectF& z : cambios.Zonas) {
         if (!std::isfinite(z.left()) || !std::isfinite(z.top()) || !std::isfinite(z.right()) ||
             !std::isfinite(z.bottom())) {
@@ -93,12 +98,14 @@ void Hoja::RepintarCambios() {
                                    : std::floor(twips / kTwipsPorPixel) - kMargenCambio);
             return int(std::clamp(p, -1e9, 1e9));
         };
-        region += QRect(QPoint(px(z.left(), false), px(z.top(), false)),
-                        QPoint(px(z.right(), true), px(z.bottom(), true))) &
-                  rect();
+        const QRect sitio = QRect(QPoint(px(z.left(), false), px(z.top(), false)),
+                                  QPoint(px(z.right(), true), px(z.bottom(), true))) &
+                            rect();
+        if (!sitio.isEmpty())
+            sitios.push_back(sitio);
     }
-    if (!region.isEmpty())
-        update(Agrupada(region));
+    if (!sitios.empty())
+        update(Agrupada(std::move(sitios)));
 }
 
 void Hoja::changeEvent(QEvent* e) {
