@@ -5,6 +5,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -40,8 +41,11 @@ void BarraConVistas::paintEvent(QPaintEvent* e) {
     QStyleOptionSlider opcion;
     initStyleOption(&opcion);
     opcion.subControls = QStyle::SC_All;
-    // A transient bar fades in and out on its own clock.
-    if (pulsada_ || underMouse() ||
+    // A transient bar fades in and out on its own clock. At a fractional pixel
+    // ratio the style's edges fall between device pixels, and a picture of them
+    // no longer matches what it draws in place.
+    const qreal escala = devicePixelRatioF();
+    if (pulsada_ || underMouse() || escala != std::floor(escala) ||
         style()->styleHint(QStyle::SH_ScrollBar_Transient, &opcion, this)) {
         QScrollBar::paintEvent(e);
         return;

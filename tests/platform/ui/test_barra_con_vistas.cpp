@@ -24,10 +24,12 @@ struct Pareja {
     explicit Pareja(Qt::Orientation o) {
         plana = new QScrollBar(o, &ventana);
         guardada = new BarraConVistas(o, &ventana);
+        // Small enough for the screen at any scale the tests run at.
         const QSize tamano = o == Qt::Horizontal ? QSize(300, 16) : QSize(16, 300);
+        const QPoint aparte = o == Qt::Horizontal ? QPoint(0, 40) : QPoint(40, 0);
         plana->setGeometry(QRect(QPoint(0, 0), tamano));
-        guardada->setGeometry(QRect(QPoint(0, 320), tamano));
-        ventana.resize(340, 640);
+        guardada->setGeometry(QRect(aparte, tamano));
+        ventana.resize(320, 320);
         ventana.show();
         Ambas([](QScrollBar& b) {
             b.setRange(0, 1000);
@@ -106,7 +108,7 @@ TEST(BarraConVistas, PulsadaSeIluminaComoUnaBarraCorriente) {
         const QImage pulsada = b.grab().toImage();
         QTest::mouseRelease(&b, Qt::LeftButton, Qt::NoModifier, flecha);
         const QImage encima = b.grab().toImage();
-        QTest::mouseMove(&par.ventana, QPoint(330, 630));
+        QTest::mouseMove(&par.ventana, QPoint(310, 310));
         return std::pair{pulsada, encima};
     };
     const auto plana = pulsar(*par.plana);
