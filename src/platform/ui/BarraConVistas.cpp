@@ -1,5 +1,6 @@
 #include "platform/ui/BarraConVistas.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -32,6 +33,13 @@ void BarraConVistas::mousePressEvent(QMouseEvent* e) {
     QScrollBar::mousePressEvent(e);
 }
 
+void BarraConVistas::changeEvent(QEvent* e) {
+    // A new style may come to live where the old one was: its pictures are not ours.
+    if (e->type() == QEvent::StyleChange)
+        vistas_.clear();
+    QScrollBar::changeEvent(e);
+}
+
 void BarraConVistas::mouseReleaseEvent(QMouseEvent* e) {
     QScrollBar::mouseReleaseEvent(e);
     pulsada_ = e->buttons() != Qt::NoButton;
@@ -41,6 +49,9 @@ void BarraConVistas::paintEvent(QPaintEvent* e) {
     QStyleOptionSlider opcion;
     initStyleOption(&opcion);
     opcion.subControls = QStyle::SC_All;
+    // A release taken by someone else, a context menu's, never reached the bar.
+    if (pulsada_ && QGuiApplication::mouseButtons() == Qt::NoButton)
+        pulsada_ = false;
     // A transient bar fades in and out on its own clock. At a fractional pixel
     // ratio the style's edges fall between device pixels, and a picture of them
     // no longer matches what it draws in place.
