@@ -74,7 +74,8 @@ fuzz: sanitize-build
 	$(SAN_ENV) bash tests/fuzz/ejecutar.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do $$b; done
+	# The programs only: Qt's generated sources sit beside them in bench_*_autogen.
+	for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
 	xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb $(BUILD)/bench/bench_repintado
 
 clean:
