@@ -2,6 +2,7 @@
 
 #include "canvas/LienzoGrabador.h"
 #include "canvas/SimboloMueble.h"
+#include "platform/ImagenesAcotadas.h"
 
 #include <QHash>
 #include <QPainter>
@@ -77,38 +78,16 @@ QImage Hacer(const ElementoMueble& m, QSize tamano, int escala) {
     return imagen;
 }
 
-class Imagenes {
-public:
-    const QImage& De(const ElementoMueble& m, QSize tamano, int escala) {
-        Clave clave(m, tamano, escala);
-        if (const auto i = imagenes_.constFind(clave); i != imagenes_.constEnd())
-            return *i;
-        // A bound keeps a long session of editing from growing it without end;
-        // it holds the largest drawing's symbols at the three zoom levels.
-        constexpr qint64 kBytesGuardados = qint64(32) << 20;
-        if (bytes_ >= kBytesGuardados) {
-            imagenes_.clear();
-            bytes_ = 0;
-        }
-        const auto i = imagenes_.insert(std::move(clave), Hacer(m, tamano, escala));
-        bytes_ += i->sizeInBytes() + qint64(sizeof(Clave));
-        return *i;
-    }
-
-private:
-    QHash<Clave, QImage> imagenes_;
-    qint64 bytes_ = 0;
-};
-
-Imagenes& Guardadas() {
-    static Imagenes imagenes;
+ImagenesAcotadas<Clave>& Guardadas() {
+    // They hold the largest drawing's symbols at the three zoom levels.
+    static ImagenesAcotadas<Clave> imagenes(qint64(32) << 20);
     return imagenes;
 }
 
 } // namespace
 
 const QImage& ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala) {
-    return Guardadas().De(m, tamano, escala);
+    return Guardadas().De(Clave(m, tamano, escala), [&] { return Hacer(m, tamano, escala); });
 }
 
 void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caja) {

@@ -25,22 +25,12 @@ ImagenesTexto::ImagenesTexto(const QFont& letra, QWidget* hoja)
 const QImage& ImagenesTexto::De(const ElementoTextoLibre& t) {
     const qreal escala = hoja_->devicePixelRatioF();
     const QSize tamano = CajaTexto::CajaDe(t).size();
-    const Clave clave{t.Text, t.FontSize, tamano, escala};
-    if (const auto i = imagenes_.constFind(clave); i != imagenes_.constEnd())
-        return *i;
-    // A bound keeps a long session of typing from growing it without end; it
-    // holds the largest drawing's texts at the three zoom levels.
-    constexpr qint64 kBytesGuardados = qint64(64) << 20;
-    if (bytes_ >= kBytesGuardados) {
-        imagenes_.clear();
-        bytes_ = 0;
-    }
-    sello_->Estampar(t);
-    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
-    imagen.setDevicePixelRatio(escala);
-    imagen.fill(Qt::transparent);
-    sello_->render(&imagen, QPoint(), QRegion(), QWidget::DrawChildren);
-    imagen = Compacta(imagen);
-    bytes_ += imagen.sizeInBytes();
-    return *imagenes_.insert(clave, imagen);
+    return imagenes_.De(Clave{t.Text, t.FontSize, tamano, escala}, [&] {
+        sello_->Estampar(t);
+        QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
+        imagen.setDevicePixelRatio(escala);
+        imagen.fill(Qt::transparent);
+        sello_->render(&imagen, QPoint(), QRegion(), QWidget::DrawChildren);
+        return Compacta(imagen);
+    });
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "drawing/ElementoTextoLibre.h"
+#include "platform/ImagenesAcotadas.h"
 
-#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -40,6 +40,6 @@ private:
 
     QWidget* hoja_;
     CajaTexto* sello_;
-    QHash<Clave, QImage> imagenes_;
-    qint64 bytes_ = 0;
+    // They hold the largest drawing's texts at the three zoom levels.
+    ImagenesAcotadas<Clave> imagenes_{qint64(64) << 20};
 };
