@@ -44,8 +44,6 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     setMouseTracking(true);
     CrearControles();
 
-    timer1_.setInterval(200);
-    ConectarEvento(&timer1_, &QTimer::timeout, this, &Planzor::Timer1_Timer);
     // Timer2 opens a symbol's dialog once its double-click has been handled.
     timer2_.setInterval(1);
     ConectarEvento(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
@@ -237,13 +235,10 @@ void Planzor::DesplazarHoja(QPoint paso) {
         !DiscontinuasDentro(d_, ventanaEnHoja(origen + paso)))
         return;
     contImagen_->scroll(paso.x(), paso.y(), libre);
-    // Its pixels went ahead of it: the sheet moves without painting, and not
-    // being opaque meanwhile keeps Qt from copying them a second time.
+    // Its pixels went ahead of it: the sheet moves without painting them again.
     {
         const SinRepintar callada(picture1_);
-        picture1_->setAutoFillBackground(false);
         picture1_->move(picture1_->pos() + paso);
-        picture1_->setAutoFillBackground(true);
     }
     // The ruler was copied along with everything else, but it stays put.
     if (regla_->isVisible()) {

@@ -40,7 +40,6 @@ public:
     BotonImagen* BttPrincipal(int Index) const { return bttPrincipal_.at(Index); }
     SSPanel* SSPanel1() const { return ssPanel1_; }
     SSPanel* SSPanel2() const { return ssPanel2_; }
-    QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
     // The wall handles' events, the wall dialog and the wall operations.
     InteraccionParedes& Paredes();
@@ -58,7 +57,6 @@ public:
     void BttPrincipal_Accion(int Index);
     void BttPrincipal_MouseMove(int Index);
     void Form_KeyDown(int KeyCode, int Shift);
-    void Timer1_Timer();
     void Timer2_Timer();
     void HScroll1_Change();
     void VScroll1_Change();
@@ -87,11 +85,14 @@ public:
     virtual void EliminarTodos();
     virtual void MostrarOpciones();
 
+    // Asks whether to leave the program unsaved, as "Salir" does; false when not.
+    bool ConfirmarSalida();
     // Ends the program at once: every window goes and nothing is saved.
     virtual void TerminarPrograma();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -119,9 +120,10 @@ private:
     EnlaceParedes* enlaceParedes_ = nullptr;
     VistaElementos* elementos_ = nullptr;
     PanelPaletas* paletas_ = nullptr;
-    QTimer timer1_;
     QTimer timer2_;
     SalvarFicheros salvarFicheros_;
+    // Set once the program ends, so that closing its windows asks nothing more.
+    bool terminando_ = false;
 
     // What the widgets last showed, so that a sync touches only what changed.
     ImagenHoja imagenMostrada_;

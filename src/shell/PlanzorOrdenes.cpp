@@ -1,14 +1,16 @@
-// The main toolbar's commands, its hover border, the Delete key and Timer1.
+// The main toolbar's commands, its hover border, the Delete key and the end of the program.
 #include "shell/Planzor.h"
 
 #include "commands/Reset.h"
 #include "export/ui/EnviarA.h"
 #include "platform/EventosVB.h"
+#include "platform/LimiteEventos.h"
 #include "platform/Paso.h"
 #include "platform/Servicios.h"
 #include "platform/ui/BotonImagen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 
@@ -85,19 +87,10 @@ void Planzor::BttPrincipal_Accion(int Index) {
     case 8:
         Paso([&] { EnviarA(); });
         break;
-    case 9: {
-        // A question that could not be asked leaves the program running.
-        int respuesta = vbNo;
-        Paso([&] {
-            respuesta = servicios().MsgBox(
-                QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
-                               "¿Desea abandonar el programa ahora?"),
-                vbYesNo + vbQuestion, QStringLiteral("Salir del programa"));
-        });
-        if (respuesta != vbNo)
+    case 9:
+        if (ConfirmarSalida())
             TerminarPrograma();
         break;
-    }
     default:
         break;
     }
@@ -115,11 +108,34 @@ void Planzor::EnviarA() {
     ::EnviarA(d_);
 }
 
-void Planzor::Timer1_Timer() {
-    timer1_.stop();
+// A question that could not be asked leaves the program running.
+bool Planzor::ConfirmarSalida() {
+    int respuesta = vbNo;
+    Paso([&] {
+        respuesta = servicios().MsgBox(
+            QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
+                           "¿Desea abandonar el programa ahora?"),
+            vbYesNo + vbQuestion, QStringLiteral("Salir del programa"));
+    });
+    return respuesta != vbNo;
+}
+
+// The close box and the desktop's close command would otherwise end the program
+// without the question that "Salir" asks.
+void Planzor::closeEvent(QCloseEvent* evento) {
+    if (terminando_) {
+        evento->accept();
+        return;
+    }
+    evento->ignore();
+    ProtegerEvento([this] {
+        if (ConfirmarSalida())
+            TerminarPrograma();
+    });
 }
 
 void Planzor::TerminarPrograma() {
+    terminando_ = true;
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }

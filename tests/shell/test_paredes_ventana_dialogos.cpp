@@ -174,4 +174,7 @@ TEST_F(DialogosParedEnVentana, SinArrastreInmediatoUnArrastreTerminaEnLaSuelta) 
                         float(d.AgarreY + d.ParedPickCentro.Leer(n).Top + 300));
     EXPECT_EQ(d.Pared.Leer(n).InicialX, 1500 + 600);
     EXPECT_EQ(d.Pared.Leer(n).InicialY, 1500 + 300);
+    // The platform's drag ended with the button up: later tests must not start
+    // with QTest still holding it down.
+    QTest::mouseRelease(hoja, Qt::LeftButton, {}, desde);
 }

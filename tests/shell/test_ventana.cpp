@@ -4,6 +4,7 @@
 #include "platform/ui/SSPanel.h"
 #include "shell/Regla.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,45 @@ TEST_F(Ventana, SalirRespondidoSiTermina) {
     EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
 }
 
+// The window's close box, and the desktop's close command, ask what "Salir" asks.
+TEST_F(Ventana, LaCasillaDeCierrePreguntaComoSalir) {
+    const int16_t pared = NuevaPared();
+    for (const int respuesta : {vbNo, vbYes}) {
+        SCOPED_TRACE(respuesta);
+        w.llamadas.clear();
+        servicios.mensajes.clear();
+        servicios.respuestas = {respuesta};
+        // As the window system delivers it: a spontaneous close of the top-level window.
+        QCloseEvent cierre;
+        QCoreApplication::sendEvent(ventana(), &cierre);
+        ASSERT_EQ(servicios.mensajes.size(), 1u);
+        EXPECT_EQ(servicios.mensajes[0].texto,
+                  QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
+                                 "¿Desea abandonar el programa ahora?"));
+        EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
+        EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
+        if (respuesta == vbNo) {
+            EXPECT_FALSE(cierre.isAccepted());
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.llamadas.empty());
+            EXPECT_TRUE(d.Pared.Existe(pared));
+        } else {
+            EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
+        }
+    }
+}
+
+// Ending the program closes the window without asking a second time.
+TEST(VentanaReal, TerminarProgramaCierraSinPreguntar) {
+    ServiciosPrueba servicios;
+    Planzor w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.TerminarPrograma();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(servicios.mensajes.empty());
+}
+
 TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
     const QString ruta = CarpetaPrograma() + QStringLiteral("/Planzor.chm");
     ASSERT_FALSE(QFileInfo::exists(ruta));
@@ -185,10 +225,4 @@ TEST_F(Ventana, SuprEnLaHojaYEnUnBoton) {
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
     QTest::keyClick(w.BttPrincipal(4), Qt::Key_Delete);
     EXPECT_EQ(w.llamadas.size(), 2u);
-}
-
-TEST_F(Ventana, ElTimer1SeApagaEnSuTic) {
-    w.Timer1().start();
-    EXPECT_EQ(w.Timer1().interval(), 200);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.Timer1().isActive(), 2000);
 }
