@@ -17,18 +17,8 @@
 
 namespace {
 
-// Where a wall lies on the line of its first face, which passes (5000, 5000):
-// through that point, ending 1000 before it, or starting 1000 after it.
-enum Tramo { Pasa, Antes, Despues };
 enum Disposicion { Cruce, PAntes, PDespues, SAntes, SDespues };
 const char* const kDisposiciones[] = {"cruce", "P antes", "P después", "S antes", "S después"};
-
-int16_t Colocar(Dibujo& d, int16_t angulo, Tramo tramo) {
-    const double desde[] = {-2000, -3000, 1000};
-    const float x = CoordenadaX(5000, angulo, desde[tramo]);
-    const float y = CoordenadaY(5000, angulo, desde[tramo]);
-    return ParedDibujada(d, x, y, angulo, tramo == Pasa ? 4000 : 2000);
-}
 
 void Disponer(Dibujo& d, int16_t aP, int16_t aS, Disposicion disp) {
     d.FactorZoomActual = 1.0;
@@ -65,9 +55,10 @@ const CasoClasificador kCasos[] = {
     {-30, 0, {"XPosNeg", "TPos90Down!", "TPos90Up!", "XPosNeg!", "XPosNeg!"}},
     {-30, 30, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
     {-30, -60, {"—", "—", "—", "—", "—"}},
-    {-90, 0, {"—", "—", "—", "—", "—"}},
-    {-90, 30, {"—", "—", "—", "—", "—"}},
-    {-90, -30, {"—", "—", "—", "—", "—"}},
+    // A first wall at -90: as the pair picked the other way round.
+    {-90, 0, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
+    {-90, 30, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
+    {-90, -30, {"XPosNeg!", "TPos90Left!", "TPos90Right!", "TPos90Down!", "TPos90Up!"}},
 };
 
 struct Banda {
