@@ -5,18 +5,6 @@
 
 #include <QString>
 
-#include <functional>
-
-// Told as the sheet's pointer switches to the platform's default for a join's
-// message box and back to its custom pointer right after it. Either may be empty.
-struct PunteroHoja {
-    std::function<void()> Predeterminado;
-    std::function<void()> Personalizado;
-};
-
-// Installs the listener of the pointer switches from now on.
-void InstalarPunteroHoja(PunteroHoja puntero);
-
 // A message box through the platform's services, with the sheet's default pointer
 // while it is up and its custom pointer again after it; returns the button's number.
 int MensajeUnion(Dibujo& d, const QString& texto, int estilo, const QString& titulo);

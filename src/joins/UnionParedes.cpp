@@ -38,7 +38,8 @@ struct Fila {
 
 using R = RutinaXT;
 using L = Lado;
-// Tried in this order; the angle pairs missing here are parallel or not joined.
+// Tried in this order; of the angle pairs missing here, a first wall at -90 is
+// looked up the other way round, and the rest are parallel or not joined.
 const std::array<Fila, 16> kTabla = {{
     {Clase::Positivo,
      Clase::Noventa,
@@ -169,6 +170,20 @@ bool Cumple(Lado lado, const Segmento& p, const Segmento& s, float x, float y) {
     }
 }
 
+const Fila* FilaDe(Clase p, Clase s) {
+    for (const Fila& fila : kTabla)
+        if (fila.p == p && fila.s == s)
+            return &fila;
+    return nullptr;
+}
+
+RutinaXT Elegir(const Fila& fila, const Segmento& p, const Segmento& s, float x, float y) {
+    for (const auto& [lado, rutina] : fila.pruebas)
+        if (Cumple(lado, p, s, x, y))
+            return rutina;
+    return fila.ninguna;
+}
+
 bool AnguloUnible(int a) {
     return a >= -90 && a <= 90;
 }
@@ -190,16 +205,13 @@ bool EncuentroFueraDeAmbas(const Segmento& p, const Segmento& s, float x, float 
 
 std::optional<RutinaXT> RutinaParaUnion(int16_t anguloP, int16_t anguloS, const Segmento& caraP,
                                         const Segmento& caraS, float x, float y) {
-    const Clase p = ClaseDe(anguloP);
-    const Clase s = ClaseDe(anguloS);
-    for (const Fila& fila : kTabla) {
-        if (fila.p != p || fila.s != s)
-            continue;
-        for (const auto& [lado, rutina] : fila.pruebas)
-            if (Cumple(lado, caraP, caraS, x, y))
-                return rutina;
-        return fila.ninguna;
-    }
+    if (const Fila* fila = FilaDe(ClaseDe(anguloP), ClaseDe(anguloS)))
+        return Elegir(*fila, caraP, caraS, x, y);
+    // A first wall at -90 is listed only as the second one: the pair is joined as
+    // if picked the other way round. The routines give the walls their roles by
+    // angle, so they need not know.
+    if (const Fila* fila = FilaDe(ClaseDe(anguloS), ClaseDe(anguloP)))
+        return Elegir(*fila, caraS, caraP, x, y);
     return std::nullopt;
 }
 

@@ -19,7 +19,8 @@ void UnionParedes(Dibujo& d);
 bool EncuentroFueraDeAmbas(const Segmento& caraP, const Segmento& caraS, float x, float y);
 
 // The routine that the dispatch table names for the two walls' angles, their
-// first faces and the meeting point (x, y) of those faces; nothing for the angle
+// first faces and the meeting point (x, y) of those faces; a pair that the table
+// lists only the other way round is taken in that order. Nothing for the angle
 // pairs that no routine joins.
 std::optional<RutinaXT> RutinaParaUnion(int16_t anguloP, int16_t anguloS, const Segmento& caraP,
                                         const Segmento& caraS, float x, float y);

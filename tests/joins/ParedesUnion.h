@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ParedPrueba.h"
+#include "drawing/Coordenadas.h"
 #include "drawing/Dibujo.h"
 #include "walls/KernelPared.h"
 
@@ -42,4 +43,16 @@ inline Segmento SegmentoDe(Cara c) {
     s.X2 = c.X2;
     s.Y2 = c.Y2;
     return s;
+}
+
+// Where a wall lies on the line of its first face, which passes (5000, 5000):
+// through that point, ending 1000 before it, or starting 1000 after it.
+enum Tramo { Pasa, Antes, Despues };
+
+// A wall of the given angle placed so; 4000 long when it passes, else 2000.
+inline int16_t Colocar(Dibujo& d, int16_t angulo, Tramo tramo) {
+    const double desde[] = {-2000, -3000, 1000};
+    const float x = CoordenadaX(5000, angulo, desde[tramo]);
+    const float y = CoordenadaY(5000, angulo, desde[tramo]);
+    return ParedDibujada(d, x, y, angulo, tramo == Pasa ? 4000 : 2000);
 }

@@ -6,6 +6,7 @@
 #include "joins/MensajesUnion.h"
 
 #include "ParedesUnion.h"
+#include "ServiciosConHoja.h"
 #include "ServiciosPrueba.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,8 @@
 
 namespace {
 
-// Where a wall lies on the line of its first face, which passes (5000, 5000):
-// through that point, ending 1000 before it, or starting 1000 after it.
-enum Tramo { Pasa, Antes, Despues };
 enum Disposicion { Cruce, PAntes, PDespues, SAntes, SDespues };
 const char* const kDisposiciones[] = {"cruce", "P antes", "P después", "S antes", "S después"};
-
-int16_t Colocar(Dibujo& d, int16_t angulo, Tramo tramo) {
-    const double desde[] = {-2000, -3000, 1000};
-    const float x = CoordenadaX(5000, angulo, desde[tramo]);
-    const float y = CoordenadaY(5000, angulo, desde[tramo]);
-    return ParedDibujada(d, x, y, angulo, tramo == Pasa ? 4000 : 2000);
-}
 
 void Disponer(Dibujo& d, int16_t aP, int16_t aS, Disposicion disp) {
     d.FactorZoomActual = 1.0;
@@ -65,9 +56,10 @@ const CasoClasificador kCasos[] = {
     {-30, 0, {"XPosNeg", "TPos90Down!", "TPos90Up!", "XPosNeg!", "XPosNeg!"}},
     {-30, 30, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
     {-30, -60, {"—", "—", "—", "—", "—"}},
-    {-90, 0, {"—", "—", "—", "—", "—"}},
-    {-90, 30, {"—", "—", "—", "—", "—"}},
-    {-90, -30, {"—", "—", "—", "—", "—"}},
+    // A first wall at -90: as the pair picked the other way round.
+    {-90, 0, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
+    {-90, 30, {"XPosNeg", "TPos270Up", "TPos270Down", "TPos270Right", "TPos270Left"}},
+    {-90, -30, {"XPosNeg!", "TPos90Left!", "TPos90Right!", "TPos90Down!", "TPos90Up!"}},
 };
 
 struct Banda {
@@ -164,11 +156,6 @@ namespace {
 
 class Clasificador : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InstalarPunteroHoja(
-            {[this] { punteros.push_back("defecto"); }, [this] { punteros.push_back("cruz"); }});
-    }
-    void TearDown() override { InstalarPunteroHoja({}); }
     void Elegir(int16_t P, int16_t S) {
         d.ParedPrimera = P;
         d.ParedSegunda = S;
@@ -182,14 +169,14 @@ protected:
         return caras;
     }
     Dibujo d;
-    ServiciosPrueba servicios;
-    std::vector<std::string> punteros;
+    ServiciosConHoja servicios{d};
 };
 
 TEST_F(Clasificador, LasParalelasSoloDanElAviso) {
     const std::pair<int16_t, int16_t> angulos[] = {{45, 45}, {90, -90}, {-90, 90}};
     for (auto [a, b] : angulos) {
         Dibujo e;
+        servicios.hoja = &e;
         e.ParedPrimera = ParedDibujada(e, 1000, 1000, a, 2000);
         e.ParedSegunda = ParedDibujada(e, 1500, 3000, b, 2000);
         const Cara antes = CaraDe(e, 2, 1);
@@ -198,6 +185,7 @@ TEST_F(Clasificador, LasParalelasSoloDanElAviso) {
         EXPECT_EQ(CaraDe(e, 2, 1), antes);
         EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
         EXPECT_EQ(e.NumPared, 3);
+        EXPECT_TRUE(ConLaCruz(e));
     }
     ASSERT_EQ(servicios.mensajes.size(), 3u);
     EXPECT_EQ(servicios.mensajes[0].texto,
@@ -205,7 +193,8 @@ TEST_F(Clasificador, LasParalelasSoloDanElAviso) {
                              "'X' o en 'T'"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbOKOnly + vbInformation);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-    EXPECT_EQ(punteros.size(), 6u);
+    // The platform's pointer only while each box is up.
+    EXPECT_EQ(servicios.punteros, std::vector<int>(3, kPunteroPredeterminado));
 }
 
 TEST_F(Clasificador, ConLasDosParedesCortasSeOfreceUnaEsquina) {
@@ -223,10 +212,13 @@ TEST_F(Clasificador, ConLasDosParedesCortasSeOfreceUnaEsquina) {
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_EQ(Caras(), antes);
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 0);
-    EXPECT_EQ(punteros, (std::vector<std::string>{"defecto", "cruz"}));
+    EXPECT_EQ(servicios.punteros, std::vector<int>{kPunteroPredeterminado});
+    EXPECT_TRUE(ConLaCruz(d));
 
     servicios.respuestas.push_back(vbYes);
     UnionParedes(d);
+    EXPECT_EQ(servicios.punteros, std::vector<int>(2, kPunteroPredeterminado));
+    EXPECT_TRUE(ConLaCruz(d));
     EXPECT_EQ(d.NumPared, 3);
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 1);
     EXPECT_EQ(d.Pared(2).NumeroGrupo, 1);
@@ -383,7 +375,8 @@ TEST_F(Clasificador, UnaUnionRechazadaNoCambiaNadaNiLosGrupos) {
     EXPECT_EQ(Caras(), antes);
     EXPECT_EQ(d.Pared(1).NumeroGrupo, 4);
     EXPECT_EQ(d.Pared(2).NumeroGrupo, 2);
-    EXPECT_EQ(punteros, (std::vector<std::string>{"defecto", "cruz"}));
+    EXPECT_EQ(servicios.punteros, std::vector<int>{kPunteroPredeterminado});
+    EXPECT_TRUE(ConLaCruz(d));
 }
 
 TEST_F(Clasificador, UnaUnionHechaEnXDejaCuatroParedesAgrupadas) {
@@ -395,23 +388,12 @@ TEST_F(Clasificador, UnaUnionHechaEnXDejaCuatroParedesAgrupadas) {
     for (int16_t n = 1; n < 5; ++n)
         EXPECT_EQ(d.Pared(n).NumeroGrupo, 9);
     EXPECT_EQ(d.IndiceActivo, 4);
-    EXPECT_TRUE(punteros.empty());
+    EXPECT_TRUE(ConLaCruz(d));
 }
 
 } // namespace
 
 namespace {
-
-// Notes the sheet's pointer at every message box.
-struct ServiciosConHoja : ServiciosPrueba {
-    explicit ServiciosConHoja(const Dibujo& d) : d(d) {}
-    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-        punteros.push_back(d.Picture1.Leer().MousePointer);
-        return ServiciosPrueba::MsgBox(texto, estilo, titulo);
-    }
-    const Dibujo& d;
-    std::vector<int> punteros;
-};
 
 TEST(PunteroHoja, ElPunteroDeLaPlataformaMientrasHayUnAviso) {
     for (bool esquina : {false, true}) {
@@ -427,8 +409,7 @@ TEST(PunteroHoja, ElPunteroDeLaPlataformaMientrasHayUnAviso) {
         else
             UnionParedes(d);
         EXPECT_EQ(servicios.punteros, std::vector<int>{kPunteroPredeterminado});
-        EXPECT_EQ(d.Picture1.Leer().MousePointer, kPunteroPropio);
-        EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Cruz);
+        EXPECT_TRUE(ConLaCruz(d));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "joins/MensajesUnion.h"
 
 #include "ParedesUnion.h"
-#include "ServiciosPrueba.h"
+#include "ServiciosConHoja.h"
 
 #include <gtest/gtest.h>
 
@@ -191,22 +191,14 @@ const CasoEsquina kCasos[] = {
 
 class Esquinas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        d.FactorZoomActual = 1.0;
-        InstalarPunteroHoja(
-            {[this] { punteros.push_back("defecto " + std::to_string(mensajes())); },
-             [this] { punteros.push_back("cruz " + std::to_string(mensajes())); }});
-    }
-    void TearDown() override { InstalarPunteroHoja({}); }
-    int mensajes() const { return int(servicios.mensajes.size()); }
+    void SetUp() override { d.FactorZoomActual = 1.0; }
     void Elegir(const DatosPared& p, const DatosPared& s) {
         d.ParedPrimera = ParedDibujada(d, p.x, p.y, p.angulo, p.longitud);
         d.ParedSegunda = ParedDibujada(d, s.x, s.y, s.angulo, s.longitud);
     }
 
     Dibujo d;
-    ServiciosPrueba servicios;
-    std::vector<std::string> punteros;
+    ServiciosConHoja servicios{d};
 };
 
 TEST_F(Esquinas, CaraPorCaraEnCadaCuadrante) {
@@ -283,11 +275,13 @@ TEST_F(Esquinas, LasParalelasSoloDanElAviso) {
     for (auto [a, b] : angulos) {
         SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
         Dibujo e;
+        servicios.hoja = &e;
         e.ParedPrimera = ParedDibujada(e, 1000, 1000, a, 2000);
         e.ParedSegunda = ParedDibujada(e, 1500, 3000, b, 2000);
         const Cara antes = CaraDe(e, 1, 1);
         servicios.respuestas.push_back(vbOK);
         EsquinaParedes(e);
+        EXPECT_TRUE(ConLaCruz(e));
         EXPECT_EQ(CaraDe(e, 1, 1), antes);
         EXPECT_TRUE(e.Pared(1).Visible1 && e.Pared(1).Visible2 && e.Pared(2).Visible2);
         EXPECT_EQ(e.Pared(1).NumeroGrupo, 0);
@@ -298,9 +292,8 @@ TEST_F(Esquinas, LasParalelasSoloDanElAviso) {
               QStringLiteral("Las líneas señaladas son paralelas y no pueden formar una esquina"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbOKOnly + vbInformation);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-    // The default pointer only while each box is up.
-    EXPECT_EQ(punteros, (std::vector<std::string>{"defecto 0", "cruz 1", "defecto 1", "cruz 2",
-                                                  "defecto 2", "cruz 3", "defecto 3", "cruz 4"}));
+    // The platform's pointer only while each box is up.
+    EXPECT_EQ(servicios.punteros, std::vector<int>(4, kPunteroPredeterminado));
 }
 
 TEST_F(Esquinas, UnAnguloFueraDeMenos90A90NoSeUne) {
