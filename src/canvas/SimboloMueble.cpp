@@ -30,19 +30,19 @@ int32_t Borde(double maximo) {
 // of this many pixels.
 constexpr qint64 kPixelesZonaMaximos = 2048 * 2048;
 
-// Each row's true cells as runs of one-pixel-high rectangles, in the order a
-// region keeps them.
-QRegion RegionDe(const std::vector<uint8_t>& celdas, int ancho, int alto) {
+// Each row's cells other than the given value as runs of one-pixel-high
+// rectangles, in the order a region keeps them.
+QRegion RegionSin(const std::vector<uint8_t>& celdas, uint8_t valor, int ancho, int alto) {
     std::vector<QRect> tramos;
     for (int y = 0; y < alto; ++y) {
         const uint8_t* fila = celdas.data() + size_t(y) * size_t(ancho);
         for (int x = 0; x < ancho;) {
-            if (!fila[x]) {
+            if (fila[x] == valor) {
                 ++x;
                 continue;
             }
             const int inicio = x;
-            while (x < ancho && fila[x])
+            while (x < ancho && fila[x] != valor)
                 ++x;
             tramos.emplace_back(inicio, y, x - inicio, 1);
         }
@@ -50,6 +50,46 @@ QRegion RegionDe(const std::vector<uint8_t>& celdas, int ancho, int alto) {
     QRegion region;
     region.setRects(tramos.data(), int(tramos.size()));
     return region;
+}
+
+// Marks with kFuera the empty cells (0) that reach the edge of the grid through
+// empty cells, across or down; the empty ones left are enclosed by the others.
+// Filled a run of a row at a time: what waits is a run's start, not a cell.
+constexpr uint8_t kFuera = 2;
+void MarcarFuera(std::vector<uint8_t>& celdas, int ancho, int alto) {
+    std::vector<QPoint> pendientes;
+    const auto celda = [&](int x, int y) -> uint8_t& {
+        return celdas[size_t(y) * size_t(ancho) + size_t(x)];
+    };
+    // Where a run of empty cells starts in row y between x0 and x1.
+    const auto buscarTramos = [&](int x0, int x1, int y) {
+        for (int x = x0; x <= x1; ++x)
+            if (celda(x, y) == 0 && (x == x0 || celda(x - 1, y) != 0))
+                pendientes.emplace_back(x, y);
+    };
+    buscarTramos(0, ancho - 1, 0);
+    buscarTramos(0, ancho - 1, alto - 1);
+    for (int y = 1; y < alto - 1; ++y) {
+        pendientes.emplace_back(0, y);
+        pendientes.emplace_back(ancho - 1, y);
+    }
+    while (!pendientes.empty()) {
+        const QPoint p = pendientes.back();
+        pendientes.pop_back();
+        const int y = p.y();
+        if (celda(p.x(), y) != 0)
+            continue;
+        int izquierda = p.x(), derecha = p.x();
+        while (izquierda > 0 && celda(izquierda - 1, y) == 0)
+            --izquierda;
+        while (derecha < ancho - 1 && celda(derecha + 1, y) == 0)
+            ++derecha;
+        std::fill(&celda(izquierda, y), &celda(derecha, y) + 1, kFuera);
+        if (y > 0)
+            buscarTramos(izquierda, derecha, y - 1);
+        if (y < alto - 1)
+            buscarTramos(izquierda, derecha, y + 1);
+    }
 }
 
 MedidaSimbolo MedidaDe(const ExtensionDibujo& e) {
@@ -117,5 +157,8 @@ QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen) {
                 zona[size_t(yy) * size_t(ancho) + size_t(x)] = 1;
         }
     }
-    return RegionDe(zona, ancho, alto);
+    // What the lines enclose is the symbol's too: the user grabs a table by its
+    // top, not by its edge.
+    MarcarFuera(zona, ancho, alto);
+    return RegionSin(zona, kFuera, ancho, alto);
 }

@@ -34,7 +34,9 @@ struct TrazadoSimbolo {
 TrazadoSimbolo TrazarSimbolo(const ElementoMueble& m);
 
 // The pixels of a control of the given size that PintarSimbolo paints, widened
-// by margen pixels each way so that a thin line is easy to point at: where the
-// control answers the pointer. Empty when nothing is painted there, and the
-// whole control when it is too large to be worth the picture.
+// by margen pixels each way so that a thin line is easy to point at, and all
+// that those enclose: where the control answers the pointer. What lies outside
+// the outline, as the corners between a table's chairs, is left to what is
+// below. Empty when nothing is painted there, and the whole control when it is
+// too large to be worth the picture.
 QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen);

@@ -87,26 +87,34 @@ TEST_F(ElementosPintados, ElPunteroLeDaSuControlMientrasEstaEncima) {
     EXPECT_EQ(Pantalla(), antes);
 }
 
-// A click on a painted symbol selects it as a click on its control did, and the
-// control keeps the focus; the middle of its table top is the sheet's.
-TEST_F(ElementosPintados, UnClicEnSusLineasLoSeleccionaYFueraDeEllasNo) {
+// A click on a painted symbol, on its lines or inside them, selects it as a
+// click on its control did, and the control keeps the focus; the empty corner
+// of its box, outside the outline, is the sheet's.
+TEST_F(ElementosPintados, UnClicEnElSimboloLoSeleccionaYFueraDeSuContornoNo) {
     d.NoDrag = false;
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QRect caja = CajaDe(TipoMueble::Mesa, mesa);
-    QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.topLeft() + QPoint(2, 2));
     QCoreApplication::processEvents();
     EXPECT_EQ(d.ElementoActivo, Activo::Ninguno());
     EXPECT_EQ(vista->Controles(), 0);
 
-    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
-    EXPECT_EQ(d.IndiceActivo, mesa);
-    ASSERT_TRUE(d.RectSel.Leer().Visible);
-    EXPECT_EQ(d.RectSel.Leer().Left, Twips(caja.left()) - 15);
-    ControlMueble* control = vista->Mueble(TipoMueble::Mesa, mesa);
-    EXPECT_TRUE(control->hasFocus());
-    EXPECT_EQ(arrastres, std::vector<QWidget*>{control});
+    for (const QPoint p : {caja.center(), PuntoDe(TipoMueble::Mesa, mesa)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        arrastres.clear();
+        QTest::mouseClick(hoja, Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
+        EXPECT_EQ(d.IndiceActivo, mesa);
+        ASSERT_TRUE(d.RectSel.Leer().Visible);
+        EXPECT_EQ(d.RectSel.Leer().Left, Twips(caja.left()) - 15);
+        ControlMueble* control = vista->Mueble(TipoMueble::Mesa, mesa);
+        EXPECT_TRUE(control->hasFocus());
+        EXPECT_EQ(arrastres, std::vector<QWidget*>{control});
+        // The selection and the focus back to the sheet for the next click.
+        d.ElementoActivo = Activo::Ninguno();
+        hoja->setFocus();
+    }
 }
 
 // A click on a painted text puts the caret in its box, and typing edits it.

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,7 +42,40 @@ QSize TamanoEnPixeles(const ElementoMueble& m) {
     return QSize(int(t.Width / 15), int(t.Height / 15));
 }
 
-TEST(ZonaSimbolo, LoPintadoYDosPixelesAlrededor) {
+// Every pixel of its box from which the pointer can reach the box's edge while
+// staying more than two pixels from anything painted: those alone are not the
+// symbol's.
+QRegion FueraDelContorno(const QImage& pintura) {
+    const int ancho = pintura.width(), alto = pintura.height();
+    std::vector<QPoint> pendientes;
+    std::vector<bool> visto(size_t(ancho * alto), false);
+    const auto mirar = [&](QPoint p) {
+        const size_t i = size_t(p.y() * ancho + p.x());
+        if (!pintura.rect().contains(p) || visto[i] || Cerca(pintura, p, 2))
+            return;
+        visto[i] = true;
+        pendientes.push_back(p);
+    };
+    for (int x = 0; x < ancho; ++x) {
+        mirar({x, 0});
+        mirar({x, alto - 1});
+    }
+    for (int y = 0; y < alto; ++y) {
+        mirar({0, y});
+        mirar({ancho - 1, y});
+    }
+    QRegion fuera;
+    while (!pendientes.empty()) {
+        const QPoint p = pendientes.back();
+        pendientes.pop_back();
+        fuera += QRect(p, QSize(1, 1));
+        for (const QPoint paso : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            mirar(p + paso);
+    }
+    return fuera;
+}
+
+TEST(ZonaSimbolo, LoPintadoDosPixelesAlrededorYLoQueEncierra) {
     for (int i = 0; i < kTiposMueble; ++i) {
         for (double zoom : {0.5, 1.5}) {
             SCOPED_TRACE(testing::Message() << i << " " << zoom);
@@ -50,16 +84,18 @@ TEST(ZonaSimbolo, LoPintadoYDosPixelesAlrededor) {
             const QSize tamano = TamanoEnPixeles(m);
             const QImage pintura = Pintura(m, tamano);
             const QRegion zona = ZonaSimbolo(m, tamano, 2);
-            int fuera = 0;
+            const QRegion fuera = FueraDelContorno(pintura);
+            int encerrados = 0;
             for (int y = 0; y < tamano.height(); ++y)
                 for (int x = 0; x < tamano.width(); ++x) {
-                    const bool cerca = Cerca(pintura, {x, y}, 2);
-                    ASSERT_EQ(zona.contains(QPoint(x, y)), cerca) << x << "," << y;
-                    fuera += !cerca;
+                    const QPoint p(x, y);
+                    ASSERT_EQ(zona.contains(p), !fuera.contains(p)) << x << "," << y;
+                    encerrados += zona.contains(p) && !Cerca(pintura, p, 2);
                 }
             EXPECT_TRUE(QRect(QPoint(), tamano).contains(zona.boundingRect()));
             if (TipoMueble(i) == TipoMueble::Mesa) {
-                EXPECT_GT(fuera, 0); // the corners between the chairs
+                EXPECT_GT(encerrados, 0);      // the table top
+                EXPECT_FALSE(fuera.isEmpty()); // the corners between the chairs
             }
         }
     }

@@ -1,8 +1,9 @@
 // The control of one furniture or fixture element on the sheet: it paints its
 // symbol at its own FactorZOOM, takes the symbol's size, takes the focus when
 // pressed, and raises the symbol's events in twips inside itself. It answers the
-// pointer only where its symbol is drawn, so that a symbol below shows through
-// the empty parts of its rectangle to the pointer as it does to the eye.
+// pointer only on its symbol's lines and inside them, so that a symbol below
+// shows through the empty parts of its rectangle outside the outline to the
+// pointer as it does to the eye.
 #pragma once
 
 #include "canvas/LienzoGrabador.h"
@@ -25,7 +26,7 @@ FiguraMueble FiguraDe(const ElementoMueble& m);
 // The box alone, without keeping what it draws.
 QRect CajaMueble(const ElementoMueble& m);
 // Where, in a box of that size from its corner, the symbol takes the pointer:
-// within a few pixels of what it draws. Empty for the whole box.
+// within a few pixels of what it draws and inside that. Empty for the whole box.
 QRegion ZonaDe(const ElementoMueble& m, QSize tamano, const std::vector<Primitiva>& trazos);
 
 class ControlMueble : public QWidget, public ControlMovible {
