@@ -20,7 +20,7 @@ public:
     // the style the texts' controls take there.
     ImagenesTexto(const QFont& letra, QWidget* hoja);
 
-    const QImage& De(const ElementoTextoLibre& t);
+    QImage De(const ElementoTextoLibre& t);
 
 private:
     struct Clave {
@@ -39,7 +39,8 @@ private:
     };
 
     QWidget* hoja_;
+    // They hold the largest drawing's texts at the three zoom levels, whatever
+    // their colours: some 80 MB at three bytes a pixel.
+    ImagenesAcotadas<Clave> imagenes_{qint64(128) << 20};
     CajaTexto* sello_;
-    // They hold the largest drawing's texts at the three zoom levels.
-    ImagenesAcotadas<Clave> imagenes_{qint64(64) << 20};
 };
