@@ -7,9 +7,11 @@
 // zoom; "veces" is the ratio.
 // Offscreen a repaint reaches no display, so the yardstick costs next to nothing;
 // `make bench` also runs it in an X server, as the user meets it.
-// Last, the zoom command's round of three steps with every element in view, by
-// the drawing's size: "crecimiento" is how many times a round grows when the
-// drawing doubles, 2 while it grows in step with the drawing.
+// Last, the zoom command's round of three steps in a window of 1000×760 with
+// every symbol and text in view at each level, by the drawing's size, in the
+// platform's colours and in a scheme whose texts are not grey: "crecimiento" is
+// how many times a round grows when the drawing doubles, 2 while it grows in
+// step with the drawing.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Configuracion.h"
