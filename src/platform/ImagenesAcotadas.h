@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QImage>
 
-#include <iterator>
 #include <list>
 
 template <class Clave> class ImagenesAcotadas {
