@@ -7,12 +7,19 @@
 // zoom; "veces" is the ratio.
 // Offscreen a repaint reaches no display, so the yardstick costs next to nothing;
 // `make bench` also runs it in an X server, as the user meets it.
+// Last, the zoom command's round of three steps in a window of 1000×760 with
+// every symbol and text in view at each level, by the drawing's size, in the
+// platform's colours and in a scheme whose texts are not grey: "crecimiento" is
+// how many times a round grows when the drawing doubles, 2 while it grows in
+// step with the drawing.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Configuracion.h"
 #include "commands/ValoresOpciones.h"
+#include "furniture/ui/ControlMueble.h"
 #include "platform/ui/Aplicacion.h"
 #include "sheet/TextoLibre.h"
+#include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
@@ -20,12 +27,14 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -91,9 +100,9 @@ double Procesador() {
 }
 
 // Times hacer() and patron() alternately; the benchmark's time is hacer's, and
-// "veces" how many times the yardstick's it took.
+// "veces" how many times the yardstick's it took. Returns hacer's mean time in ms.
 template <class Hacer, class Patron>
-void Comparar(benchmark::State& estado, Hacer hacer, Patron patron) {
+double Comparar(benchmark::State& estado, Hacer hacer, Patron patron) {
     double propio = 0, ajeno = 0;
     for (auto _ : estado) {
         const double t0 = Procesador();
@@ -107,6 +116,7 @@ void Comparar(benchmark::State& estado, Hacer hacer, Patron patron) {
     }
     estado.counters["patron_ms"] = 1000 * ajeno / double(estado.iterations());
     estado.counters["veces"] = ajeno > 0 ? propio / ajeno : 0;
+    return 1000 * propio / double(estado.iterations());
 }
 
 // The pixel at the middle of a handle.
@@ -252,6 +262,116 @@ void BM_PasoZoom_200Paredes(benchmark::State& e) {
     Ampliar(e, kPlano, false);
 }
 
+// The window of a zoom round with everything in view, and the sheet's side: at
+// the largest level the sheet fits the viewport, and each element, placed in
+// its first two thirds, lies whole inside it.
+constexpr int kAnchoEnVista = 1000;
+constexpr int kAltoEnVista = 760;
+constexpr double kLadoEnVista = 5000; // mm
+
+// Whether every shown symbol and text lies whole inside the viewport.
+bool TodoEnVista(Planzor& w) {
+    const QRect visor(QPoint(0, 0), w.ContImagen()->size());
+    const QPoint hoja = w.Picture1()->pos();
+    const Dibujo& d = w.dibujo();
+    bool todo = true;
+    for (const auto& muebles : d.Muebles)
+        muebles.ParaCadaElemento([&](int16_t, const ElementoMueble& m) {
+            todo = todo && (!m.Visible || visor.contains(CajaMueble(m).translated(hoja)));
+        });
+    d.TextoLibre.ParaCadaElemento([&](int16_t, const ElementoTextoLibre& t) {
+        todo = todo && (!t.Visible || visor.contains(CajaTexto::CajaDe(t).translated(hoja)));
+    });
+    return todo;
+}
+
+// The main window with n walls, n symbols and n texts, each text different, all
+// in view at the three zoom levels; a round has been gone through once.
+std::unique_ptr<Planzor> VentanaTodoEnVista(int16_t n) {
+    auto w = std::make_unique<Planzor>();
+    w->resize(kAnchoEnVista, kAltoEnVista);
+    w->show();
+    Asentar();
+    Dibujo& d = w->dibujo();
+    Configuracion c;
+    c.AnchoArea = c.AltoArea = int32_t(kLadoEnVista);
+    c.NoDrag = true;
+    AplicarValores(d, c);
+    const double lado = kLadoEnVista * 2 / 3;
+    GenerarParedes(d, n, lado);
+    for (int16_t i = 1; i <= n; ++i)
+        PintarPared(d, i, false);
+    GenerarMuebles(d, n, lado);
+    GenerarTextos(d, n, lado);
+    for (int16_t i = 1; i <= n; ++i)
+        TextoLibre_Change(d, *w->Elementos(), i);
+    w->AplicarVista();
+    Asentar();
+    for (int paso = 0; paso < 3; ++paso) {
+        w->BttPrincipal_Accion(4);
+        Asentar();
+        if (!TodoEnVista(*w))
+            throw std::runtime_error("an element out of view");
+    }
+    return w;
+}
+
+// Each colour scheme's and drawing size's time for a round, to weigh the next
+// size's against.
+std::map<std::pair<int, int>, double>& TiemposRonda() {
+    static std::map<std::pair<int, int>, double> tiempos;
+    return tiempos;
+}
+
+// The application's colours while it lives: the platform's, or for esquema 1 a
+// desktop scheme whose texts are not grey, as many are.
+class Esquema {
+public:
+    explicit Esquema(int esquema) : antes_(QApplication::palette()) {
+        if (esquema == 0)
+            return;
+        QPalette p = antes_;
+        p.setColor(QPalette::Base, QColor(255, 251, 238));
+        p.setColor(QPalette::Text, QColor(24, 38, 104));
+        QApplication::setPalette(p);
+    }
+    ~Esquema() { QApplication::setPalette(antes_); }
+
+private:
+    QPalette antes_;
+};
+
+// Args: the drawing's size, and the colour scheme.
+void BM_RondaZoom_TodoEnVista(benchmark::State& estado) {
+    const auto n = int16_t(estado.range(0));
+    const int esquema = int(estado.range(1));
+    Esquema colores(esquema);
+    auto w = VentanaTodoEnVista(n);
+    VentanaSola sola;
+    const double ms = Comparar(
+        estado,
+        [&] {
+            for (int paso = 0; paso < 3; ++paso) {
+                w->BttPrincipal_Accion(4);
+                Asentar();
+            }
+        },
+        [&] {
+            for (int paso = 0; paso < 3; ++paso) {
+                sola.w.update();
+                Asentar();
+            }
+        });
+    auto& tiempos = TiemposRonda();
+    tiempos[{esquema, n}] = ms;
+    // Against the largest drawing of at most half the size, per doubling.
+    if (auto menor = tiempos.upper_bound({esquema, n / 2}); menor != tiempos.begin()) {
+        const auto [m, t] = *--menor;
+        if (m.first == esquema)
+            estado.counters["crecimiento"] = std::pow(ms / t, 1 / std::log2(double(n) / m.second));
+    }
+}
+
 #define REPINTADO(f) BENCHMARK(f)->UseManualTime()->Unit(benchmark::kMillisecond)
 REPINTADO(BM_PasarSobreAsa_Mayor);
 REPINTADO(BM_PasarSobreAsa_200Paredes);
@@ -261,6 +381,8 @@ REPINTADO(BM_Desplazar_Mayor);
 REPINTADO(BM_Desplazar_200Paredes);
 REPINTADO(BM_PasoZoom_Mayor)->Iterations(30);
 REPINTADO(BM_PasoZoom_200Paredes);
+REPINTADO(BM_RondaZoom_TodoEnVista)
+    ->ArgsProduct({{100, 200, 400, 800, 1600, 3200, kMayor}, {0, 1}});
 
 } // namespace
 

@@ -86,7 +86,7 @@ ImagenesAcotadas<Clave>& Guardadas() {
 
 } // namespace
 
-const QImage& ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala) {
+QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala) {
     return Guardadas().De(Clave(m, tamano, escala), [&] { return Hacer(m, tamano, escala); });
 }
 
@@ -97,7 +97,7 @@ void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caj
     const QTransform& t = pintor.worldTransform();
     if (ratio >= 1 && Entero(ratio) && t.type() <= QTransform::TxTranslate && Entero(t.dx()) &&
         Entero(t.dy())) {
-        const QImage& imagen = ImagenSimbolo(m, caja.size(), int(ratio));
+        const QImage imagen = ImagenSimbolo(m, caja.size(), int(ratio));
         if (!imagen.isNull()) {
             pintor.drawImage(caja.topLeft(), imagen);
             return;

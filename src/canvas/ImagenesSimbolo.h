@@ -21,4 +21,4 @@ void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caj
 // transparent ground; null for a symbol that is painted in place: one that
 // writes text, which takes the painter's font and the device's resolution, and
 // one too large to be worth the memory.
-const QImage& ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala);
+QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala);

@@ -1,16 +1,17 @@
 // Pictures of free texts' boxes as their controls show them without the focus,
 // painted by a box of the same class that stays off the screen, and kept by text,
-// font size and box size: a zoom step or a scroll lays down thousands.
+// font size and box size: a zoom step or a scroll lays down thousands. A change
+// of the colours or the style the box takes lets them all go.
 #pragma once
 
 #include "drawing/ElementoTextoLibre.h"
 #include "platform/ImagenesAcotadas.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
-class CajaTexto;
 class QFont;
 class QWidget;
 
@@ -19,10 +20,13 @@ public:
     // The box is made a hidden child of hoja, so that it takes the palette and
     // the style the texts' controls take there.
     ImagenesTexto(const QFont& letra, QWidget* hoja);
+    ~ImagenesTexto();
 
-    const QImage& De(const ElementoTextoLibre& t);
+    QImage De(const ElementoTextoLibre& t);
 
 private:
+    class Sello;
+
     struct Clave {
         QString texto;
         double puntos;
@@ -39,7 +43,8 @@ private:
     };
 
     QWidget* hoja_;
-    CajaTexto* sello_;
-    // They hold the largest drawing's texts at the three zoom levels.
-    ImagenesAcotadas<Clave> imagenes_{qint64(64) << 20};
+    // They hold the largest drawing's texts at the three zoom levels, whatever
+    // their colours: some 80 MB at three bytes a pixel.
+    ImagenesAcotadas<Clave> imagenes_{qint64(128) << 20};
+    QPointer<Sello> sello_; // after the pictures: a change may come while it is made
 };

@@ -1,6 +1,8 @@
 // How free texts look on the sheet at each zoom: no glyph reaches the box's
-// border, and dragging a text leaves none of its characters highlighted.
+// border, dragging a text leaves none of its characters highlighted, and a
+// change of colours or style reaches the texts the sheet paints.
 // PLANZOR_CAPTURAS, when set, names a folder that receives a picture of each.
+#include "ElementosMostrados.h"
 #include "VentanaPrueba.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
@@ -9,8 +11,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -30,6 +38,19 @@ protected:
         w.Picture1()->setFocus(); // no caret, no frame
         QCoreApplication::processEvents();
         return t;
+    }
+};
+
+// The platform's style with the line edits on a tinted ground.
+class EstiloTenido : public QProxyStyle {
+public:
+    EstiloTenido() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* g,
+                       const QWidget* w) const override {
+        if (e == PE_PanelLineEdit)
+            g->fillRect(o->rect, QColor(226, 238, 255));
+        else
+            QProxyStyle::drawPrimitive(e, o, g, w);
     }
 };
 
@@ -90,6 +111,72 @@ TEST_F(AspectoTextos, ArrastrarUnTextoNoLoDejaResaltado) {
     QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(40, 8));
     EXPECT_GT(t->Left(), antes); // it followed the pointer
     EXPECT_FALSE(t->hasSelectedText()) << t->selectedText().toStdString();
+}
+
+// The colours and the style changed while a drawing is open, and changed back:
+// each text the sheet paints looks as its control does, and the pointer passing
+// over it changes no pixel.
+TEST_F(AspectoTextos, UnCambioDeColoresOEstiloLlegaALosTextosPintados) {
+    QPalette colores = QApplication::palette();
+    colores.setColor(QPalette::Base, QColor(255, 246, 220));
+    colores.setColor(QPalette::Text, QColor(29, 59, 143));
+    colores.setColor(QPalette::Mid, QColor(170, 60, 40));
+    const QPalette paletaAntes = QApplication::palette();
+    const QString estiloAntes = QApplication::style()->name();
+    struct Cambio {
+        const char* nombre;
+        std::function<void()> hacer, deshacer;
+    };
+    QWidget* hoja = w.Picture1();
+    const std::vector<Cambio> cambios = {
+        {"paleta de la hoja", [&] { hoja->setPalette(colores); },
+         [&] { hoja->setPalette(QPalette()); }},
+        {"paleta de la aplicación", [&] { QApplication::setPalette(colores); },
+         [&] { QApplication::setPalette(paletaAntes); }},
+        {"estilo de la aplicación", [&] { QApplication::setStyle(new EstiloTenido); },
+         [&] { QApplication::setStyle(estiloAntes); }},
+        {"hoja de estilo",
+         [&] { hoja->setStyleSheet(QStringLiteral("QLineEdit { color: #1d3b8f; }")); },
+         [&] { hoja->setStyleSheet(QString()); }},
+        // More colours than a table of 256 holds.
+        {"fondo degradado",
+         [&] {
+             hoja->setStyleSheet(QStringLiteral(
+                 "QLineEdit { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                 "stop: 0 #ff0000, stop: 0.5 #00ff80, stop: 1 #2040ff); }"));
+         },
+         [&] { hoja->setStyleSheet(QString()); }},
+    };
+    const std::vector<int16_t> textos = {
+        MostrarTexto(d, *w.Elementos(), QStringLiteral("Salón comedor"), 1500, 1500),
+        MostrarTexto(d, *w.Elementos(), QStringLiteral("Baño"), 1500, 3000)};
+    w.Elementos()->Sincronizar();
+    const auto pintada = [&] {
+        QCoreApplication::processEvents();
+        return hoja->grab().toImage();
+    };
+    // The sheet's picture, and the same with the pointer over each text and away.
+    const auto sinParpadeo = [&](const char* momento) {
+        SCOPED_TRACE(momento);
+        const QImage antes = pintada();
+        for (const int16_t n : textos) {
+            Apuntar(hoja, CajaTexto::CajaDe(d.TextoLibre.Leer(n)).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.Elementos()->Controles() == 1; }));
+            EXPECT_EQ(pintada(), antes) << "with its control, text " << n;
+            QTest::mouseMove(hoja, QPoint(5, 5));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.Elementos()->Controles() == 0; }));
+            EXPECT_EQ(pintada(), antes) << "painted again, text " << n;
+        }
+        return antes;
+    };
+    const QImage original = sinParpadeo("before");
+    for (const Cambio& cambio : cambios) {
+        SCOPED_TRACE(cambio.nombre);
+        cambio.hacer();
+        EXPECT_NE(sinParpadeo("changed"), original);
+        cambio.deshacer();
+        EXPECT_EQ(sinParpadeo("changed back"), original);
+    }
 }
 
 } // namespace
