@@ -149,7 +149,8 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
     std::sort(asas.begin(), asas.end(), [](const Pintada& a, const Pintada& b) {
         return a.orden != b.orden ? a.orden < b.orden : a.secuencia < b.secuencia;
     });
-    // A pixel-wide black border round the handle's colour.
+    // A pixel-wide black border round the handle's colour, filled: Qt's outline
+    // of a rectangle that the device's edge cuts loses its far corner.
     for (const Pintada& p : asas) {
         const QRect r = Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height);
         g.fillRect(r, ColorDe(kNegro));
