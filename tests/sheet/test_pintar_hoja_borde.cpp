@@ -64,8 +64,7 @@ void ConLineas(Dibujo& d) {
     }
 }
 
-// Dotted and dashed lines at many angles, running each way, clear of the solid
-// ones.
+// Dotted and dashed lines at many angles, running each way.
 void ConPunteadas(Dibujo& d) {
     int linea = 1;
     for (int k = 0; k < 16; ++k, ++linea) {
