@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "sheet/Cuadricula.h"
+#include "sheet/LineaPixeles.h"
 #include "sheet/PintarCuadricula.h"
 
 #include <QLineF>
@@ -102,6 +103,24 @@ QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
     return p;
 }
 
+// Solid lines as whole pixels of their own (sheet/LineaPixeles.h), those in the
+// columns and rows of zona, a bounded batch of runs at a time.
+void PintarContinuas(QPainter& g, const Trazos& t, const QRect& zona) {
+    constexpr size_t kTramosPorLlamada = 4096;
+    g.setPen(Qt::NoPen);
+    g.setBrush(ColorDe(t.color));
+    std::vector<QRect> tramos;
+    tramos.reserve(kTramosPorLlamada);
+    for (const QLineF& l : t.lineas) {
+        TramosDeLinea(l.p1(), l.p2(), zona, tramos);
+        if (tramos.size() >= kTramosPorLlamada) {
+            g.drawRects(tramos.data(), int(tramos.size()));
+            tramos.clear();
+        }
+    }
+    g.drawRects(tramos.data(), int(tramos.size()));
+}
+
 QRect Pixeles(float left, float top, float width, float height) {
     return PixelesDe(left, top, width, height);
 }
@@ -130,11 +149,12 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
     std::sort(asas.begin(), asas.end(), [](const Pintada& a, const Pintada& b) {
         return a.orden != b.orden ? a.orden < b.orden : a.secuencia < b.secuencia;
     });
-    g.setPen(Pluma(kNegro, Qt::SolidLine));
+    // A pixel-wide black border round the handle's colour, filled: Qt's outline
+    // of a rectangle that the device's edge cuts loses its far corner.
     for (const Pintada& p : asas) {
         const QRect r = Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height);
-        g.fillRect(r, ColorDe(p.asa->BackColor));
-        g.drawRect(r.adjusted(0, 0, -1, -1));
+        g.fillRect(r, ColorDe(kNegro));
+        g.fillRect(r.adjusted(1, 1, -1, -1), ColorDe(p.asa->BackColor));
     }
 }
 
@@ -156,9 +176,21 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
     else
         PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
 
+    const auto px = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    const QRect columnas(
+        QPoint(px(std::floor(zona.left() * kPx)), px(std::floor(zona.top() * kPx))),
+        QPoint(px(std::ceil(zona.right() * kPx)), px(std::ceil(zona.bottom() * kPx))));
     for (const Trazos& t : SegmentosEn(d, zona)) {
+        if (t.estilo == EstiloLinea::Continua) {
+            PintarContinuas(g, t, columnas);
+            continue;
+        }
+        // Dots start afresh at the device's edge: a scroll repaints all of a sheet
+        // whose dotted lines the edge cuts. One call each, so that none takes an
+        // end's pixel from the line before it, which a part repainted may not hold.
         g.setPen(Pluma(t.color, Estilo(t.estilo)));
-        g.drawLines(t.lineas);
+        for (const QLineF& l : t.lineas)
+            g.drawLine(l);
     }
 
     PintarAsas(g, d, zona);

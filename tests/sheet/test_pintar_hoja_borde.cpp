@@ -1,0 +1,173 @@
+// A part of the sheet painted into a device whose edge cuts the sheet's items, as
+// a widget moved past its window's edge is painted, shows there what the whole
+// sheet painted at once shows. A scroll step keeps pixels painted with the edge
+// in one place beside a strip painted with it in another, so any item that the
+// edge paints otherwise shows as a flaw after the step.
+#include "platform/Twips.h"
+#include "sheet/Cuadricula.h"
+#include "sheet/Desplazamiento.h"
+#include "sheet/PintarHoja.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLado = 260;   // the sheet's side, pixels
+constexpr int kVentana = 90; // the device's side, pixels
+
+// The grid, which lies under everything.
+void ConCuadricula(Dibujo& d) {
+    ColocarHoja(d, 0, 0, Twips(kLado), Twips(kLado));
+    DibujarCuadricula(d);
+}
+
+// Handles of the three zooms' sides, white and red, at positions that fall
+// between pixels.
+void ConAsas(Dibujo& d) {
+    int slot = 1;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j, ++slot) {
+            const float lado = 90.0f * float(1 + (i + j) % 3);
+            Asa& a = d.ParedPick.Cargar(slot);
+            a = Asa{float(300 + 517 * i + 7 * j),
+                    float(290 + 541 * j + 4 * i),
+                    lado,
+                    lado,
+                    (i + j) % 2 ? kBlanco : kRojo,
+                    true,
+                    slot};
+        }
+}
+
+// Solid segments at many angles, horizontal and vertical ones among them, their
+// ends between pixels.
+void ConLineas(Dibujo& d) {
+    int linea = 1;
+    for (int c = 0; c < 4; ++c) {
+        const double cx = Twips(45 + 55 * c) + 4, cy = Twips(60 + 47 * c) + 11;
+        for (int k = 0; k < 24; ++k, ++linea) {
+            const double a = (k * 15 + 3 * c) * M_PI / 180;
+            const double largo = Twips(40 + 9 * (k % 5));
+            d.LineaPared.Cargar(linea, 1) = Segmento{float(cx),
+                                                     float(cy),
+                                                     float(cx + largo * std::cos(a)),
+                                                     float(cy + largo * std::sin(a)),
+                                                     true,
+                                                     EstiloLinea::Continua,
+                                                     kNegro};
+        }
+    }
+}
+
+// Dotted and dashed lines at many angles, running each way.
+void ConPunteadas(Dibujo& d) {
+    int linea = 1;
+    for (int k = 0; k < 16; ++k, ++linea) {
+        const double a = (k * 23 + 5) * M_PI / 180;
+        const double cx = Twips(170) + 2, cy = Twips(190) + 9, largo = Twips(60);
+        d.LineaPuerta.Cargar(linea, 1) =
+            Segmento{float(cx + largo * std::cos(a)),
+                     float(cy + largo * std::sin(a)),
+                     float(cx),
+                     float(cy),
+                     true,
+                     k % 2 ? EstiloLinea::Punteada : EstiloLinea::Discontinua,
+                     kNegro};
+    }
+}
+
+// The whole sheet painted at once into a device that holds it all.
+QImage Entera(const Dibujo& d) {
+    QImage im(kLado, kLado, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter g(&im);
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)));
+    return im;
+}
+
+// The sheet's square of kVentana pixels at origen, painted into a device of its
+// size: what the sheet widget moved to -origen paints there.
+QImage Cortada(const Dibujo& d, QPoint origen) {
+    QImage im(kVentana, kVentana, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter g(&im);
+    g.translate(-origen);
+    PintarHoja(g, d,
+               QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)));
+    return im;
+}
+
+// The origins whose square differs from the whole sheet's, the first few told.
+int Distintas(const Dibujo& d) {
+    const QImage entera = Entera(d);
+    // Every origin along a row and a column of the sheet: each item meets each of
+    // the device's four edges at every offset.
+    int malas = 0;
+    for (int paso = 0; paso <= kLado - kVentana; ++paso)
+        for (const QPoint origen : {QPoint(paso, 3), QPoint(paso, 101), QPoint(7, paso),
+                                    QPoint(133, paso), QPoint(paso, paso)}) {
+            const QImage parte = Cortada(d, origen);
+            if (parte == entera.copy(QRect(origen, parte.size())))
+                continue;
+            if (++malas > 5)
+                continue;
+            for (int y = 0; y < kVentana; ++y)
+                for (int x = 0; x < kVentana; ++x)
+                    if (parte.pixel(x, y) != entera.pixel(origen.x() + x, origen.y() + y)) {
+                        ADD_FAILURE() << "device at (" << origen.x() << ", " << origen.y()
+                                      << "): sheet pixel (" << origen.x() + x << ", "
+                                      << origen.y() + y << ") differs";
+                        y = kVentana;
+                        break;
+                    }
+        }
+    return malas;
+}
+
+TEST(PintarHojaAlBorde, LasAsasCortadasSePintanComoEnteras) {
+    Dibujo d;
+    ConCuadricula(d);
+    ConAsas(d);
+    EXPECT_EQ(Distintas(d), 0);
+}
+
+TEST(PintarHojaAlBorde, LasLineasCortadasSePintanComoEnteras) {
+    Dibujo d;
+    ConCuadricula(d);
+    ConLineas(d);
+    EXPECT_EQ(Distintas(d), 0);
+}
+
+// A strip painted again over the whole, as the paint of a strip is: its ground
+// laid, the paint clipped to it and only the items that meet it taken in. Each
+// line is given its pixels on its own, whatever other lines the strip takes in.
+TEST(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
+    Dibujo d;
+    ConCuadricula(d);
+    ConAsas(d);
+    ConLineas(d);
+    ConPunteadas(d);
+    const QImage entera = Entera(d);
+    int malas = 0;
+    for (int paso = 0; paso < kLado; paso += 2)
+        for (const QRect franja : {QRect(paso, 0, 3, kLado), QRect(0, paso, kLado, 16)}) {
+            QImage im = entera;
+            QPainter g(&im);
+            g.fillRect(franja, Qt::white);
+            g.setClipRect(franja);
+            PintarHoja(g, d,
+                       QRectF(Twips(franja.x()), Twips(franja.y()), Twips(franja.width()),
+                              Twips(franja.height())));
+            g.end();
+            if (im != entera && ++malas <= 5)
+                ADD_FAILURE() << "strip at (" << franja.x() << ", " << franja.y() << ") differs";
+        }
+    EXPECT_EQ(malas, 0);
+}
+
+} // namespace
