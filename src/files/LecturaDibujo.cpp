@@ -136,9 +136,11 @@ template <class T, class F> T Valido(std::optional<T> v, T porDefecto, F&& valid
 
 // Header values the program cannot hold read as their defaults.
 void LeerCabecera(Dibujo& d, const Lector& l) {
-    // Only the zoom levels can be shown and stepped from.
+    // Any zoom within the levels' range can be shown and stepped from; the
+    // stored positions are at its scale, so it is kept as it is.
     d.FactorZoomActual = Valido(l.Doble(u"FactorZoomActual"), kZoom, [&](double z) {
-        return z == d.NivelZoom1 || z == d.NivelZoom2 || z == d.NivelZoom3;
+        return z >= std::min({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3}) &&
+               z <= std::max({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3});
     });
     const auto lado = [&](const char16_t* clave) {
         return float(Valido(l.Doble(clave), double(kLadoHoja),
