@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
+#include "platform/LecturaArchivo.h"
 #include "platform/Numeros.h"
 
 #include <QDateTime>
@@ -288,11 +289,19 @@ DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     return doc;
 }
 
-DocumentoIni DocumentoIni::Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return DesdeTexto(QString());
-    return DesdeTexto(DesdeAnsi(archivo.readAll()));
+DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
+    ProblemaLectura problema = ProblemaLectura::Ninguno;
+    const auto bytes = LeerArchivoEntero(ruta, &problema);
+    if (leido)
+        *leido = problema != ProblemaLectura::NoSeLee;
+    return DesdeBytes(bytes ? *bytes : QByteArray());
+}
+
+DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {
+    const QByteArrayView marca("\xEF\xBB\xBF");
+    if (bytes.startsWith(marca))
+        return DesdeTexto(QString::fromUtf8(QByteArrayView(bytes).sliced(marca.size())));
+    return DesdeTexto(DesdeAnsi(bytes));
 }
 
 // A reader asks for a section's keys mostly in the order the writer wrote them:
@@ -468,8 +477,10 @@ const DocumentoIni& documento(const QString& ruta) {
     auto [it, nueva] = cache().try_emplace(Clave(ruta));
     EntradaCache& e = it->second;
     if (nueva || firma != e.firma) {
-        e.doc = DocumentoIni::Leer(ruta);
-        e.firma = firma;
+        bool leido = false;
+        e.doc = DocumentoIni::Leer(ruta, &leido);
+        // A file another program holds may read next time.
+        e.firma = leido ? firma : Firma{};
     }
     return e.doc;
 }

@@ -15,8 +15,13 @@
 
 class DocumentoIni {
 public:
-    // Reads a Windows-1252 file; a missing or unreadable file gives an empty document.
-    static DocumentoIni Leer(const QString& ruta);
+    // Reads a file whole (platform/LecturaArchivo.h). A missing file, anything
+    // but a plain file, and one that cannot be read to its end at once give an
+    // empty document; `leido`, where given, is false only for the last.
+    static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
+    // A file's bytes: Windows-1252, or UTF-8 after a UTF-8 byte-order mark, as an
+    // editor that saved it so marks it; the mark itself is no text.
+    static DocumentoIni DesdeBytes(const QByteArray& bytes);
     static DocumentoIni DesdeTexto(const QString& texto);
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
@@ -92,7 +97,8 @@ private:
 };
 
 // Files are read once and kept parsed until they change on disk (size,
-// modification time to the nanosecond, or identity) or the program writes them.
+// modification time to the nanosecond, or identity) or the program writes them;
+// a file that could not be read whole is read again next time.
 // Drops the parsed copy of a file, so that its next read goes to the disk.
 void OlvidarArchivoIni(const QString& ruta);
 

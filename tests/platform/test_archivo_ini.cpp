@@ -1,5 +1,9 @@
 #include "ArchivosPrueba.h"
+#include "ArriendoArchivo.h"
+#include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
+#include "EnOtroProceso.h"
+#include "LecturaQueFalla.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
@@ -9,9 +13,19 @@
 #include <chrono>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
+
+// A settings file whose first key reads and whose last stands far after it.
+QByteArray LargoConDosValores() {
+    QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
+    while (bytes.size() < (256 << 10))
+        bytes += "; una nota que ocupa sitio\r\n";
+    return bytes + "[PaperSize]\r\nAreaHight=300\r\n";
+}
 
 } // namespace
 
@@ -235,4 +249,47 @@ TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
         EXPECT_EQ(*v, esperado);
         EXPECT_FALSE(doc.Vista(QString(nombre), u"Y").has_value());
     }
+}
+
+// A file that cannot be read to its end reads as missing, not as the part that
+// came: every value gives its default.
+TEST_F(ArchivoIni, UnArchivoQueNoSeLeeEnteroSeLeeComoSiFaltara) {
+    const QByteArray bytes = LargoConDosValores();
+    escribir(bytes);
+    ASSERT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "5");
+    ASSERT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "300");
+    OlvidarArchivoIni(ruta);
+    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");
+    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");
+}
+
+TEST_F(ArchivoIni, EnUnDiscoQueFallaAMitadSeLeeComoSiFaltara) {
+    const QByteArray bytes = LargoConDosValores();
+    DiscoDefectuoso disco(bytes, bytes.size() / 2);
+    if (!disco.Listo())
+        GTEST_SKIP() << disco.Motivo();
+    EXPECT_EQ(LeerIni(disco.Ruta(), "Smart", "Grid", 100), "100");
+    EXPECT_EQ(LeerIni(disco.Ruta(), "PaperSize", "AreaHight", 20000), "20000");
+}
+
+// A pipe, a device or a folder named Plv.ini reads as a missing file, at once:
+// the program never waits for a writer nor reads without end.
+TEST_F(ArchivoIni, LoQueNoEsUnArchivoNormalSeLeeComoSiFaltara) {
+    const QString tuberia = dir.filePath(QStringLiteral("tuberia.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    for (const QString& archivo : {tuberia, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(archivo.toStdString());
+        EXPECT_EQ(EnOtroProceso([&] { return LeerIni(archivo, "Smart", "Grid", 100) == "100"; }),
+                  1);
+    }
+}
+
+// A settings file another program holds under a lease does not hold the start.
+TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
+    escribir("[Smart]\r\nGrid=5\r\n");
+    ArriendoArchivo arriendo(ruta);
+    if (!arriendo.Tomado())
+        GTEST_SKIP() << arriendo.Motivo();
+    EXPECT_EQ(EnOtroProceso([&] { return LeerIni(ruta, "Smart", "Grid", 100) == "100"; }), 1);
 }

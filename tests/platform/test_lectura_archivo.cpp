@@ -5,6 +5,7 @@
 #include "ArriendoArchivo.h"
 #include "DiscoDefectuoso.h"
 #include "EnOtroProceso.h"
+#include "LecturaQueFalla.h"
 #include "platform/LecturaArchivo.h"
 
 #include <QDir>
@@ -64,16 +65,7 @@ TEST_F(LeerArchivo, UnaLecturaQueFallaAMitadNoDaNada) {
     for (const qint64 antes : {qint64(0), qint64(1), qint64(65536), qint64(199999)}) {
         for (const int error : {EIO, EAGAIN, ENXIO}) {
             SCOPED_TRACE(std::to_string(antes) + " " + std::to_string(error));
-            qint64 dados = 0;
-            const LecturaDePrueba falla([&](int fd, char* destino, qint64 cuantos) -> qint64 {
-                if (dados >= antes) {
-                    errno = error;
-                    return -1;
-                }
-                const ssize_t n = ::read(fd, destino, size_t(std::min(cuantos, antes - dados)));
-                dados += n;
-                return n;
-            });
+            const LecturaDePrueba falla(FallaTras(antes, error));
             ProblemaLectura problema = ProblemaLectura::Ninguno;
             EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema), std::nullopt);
             EXPECT_EQ(problema, ProblemaLectura::NoSeLee);
