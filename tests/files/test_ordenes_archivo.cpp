@@ -370,3 +370,22 @@ TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     EsperarAviso(ruta);
     EsperarBoceto();
 }
+
+// A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
+// section before the header, the zoom between two levels. It opens whole, at its
+// zoom, and saves as the program writes drawings.
+TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
+    const QString ruta = Ruta(QStringLiteral("a mano.plv"));
+    EscribirArchivo(ruta, Fixture("principio_libre.plv"));
+    Boceto();
+    EXPECT_EQ(AbrirArchivo(ruta), QStringLiteral("a mano.plv - Planzor Zelvio"));
+    EXPECT_TRUE(servicios.mensajes.empty());
+    EXPECT_EQ(d.FactorZoomActual, 0.75);
+    ASSERT_TRUE(d.LineaPared.Existe(1, 1));
+    const Segmento cara = d.LineaPared.Leer(1, 1);
+    EXPECT_FLOAT_EQ(cara.X2 - cara.X1, 4000 * 0.75f);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
+    EXPECT_EQ(d.NumPared, 2);
+    EXPECT_TRUE(Guardar(Ruta(QStringLiteral("guardado.plv"))));
+    EXPECT_TRUE(LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("[Cabecera]\r\n"));
+}
