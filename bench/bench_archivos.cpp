@@ -2,7 +2,8 @@
 // windows, 327 doors, 50 symbols of each furniture kind, 200 texts) and at
 // smaller drawings of the same mix, so that the growth shows. Beside them, in
 // the same run, the yardsticks: writing and reading the file's bytes, and
-// QSettings parsing the same file.
+// QSettings parsing the same file. A damaged file of 64 MiB of tiny lines is
+// opened too: per byte it must cost about what the largest drawing does.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Reset.h"
@@ -103,8 +104,35 @@ void BM_Guardar(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
+// The largest drawing's header, then "x=1" lines up to 64 MiB.
+const Archivo& LineasDiminutas() {
+    static std::unique_ptr<Archivo> a;
+    if (a)
+        return *a;
+    a = std::make_unique<Archivo>();
+    a->ruta = a->dir.filePath(QStringLiteral("diminutas.plv"));
+    QFile grande(ArchivoDe(kParedesLimite).ruta);
+    grande.open(QIODevice::ReadOnly);
+    const QByteArray dibujo = grande.readAll();
+    QByteArray bytes = dibujo.left(dibujo.indexOf("\r\n[", 1) + 2);
+    constexpr qsizetype kTamano = qsizetype(64) << 20;
+    bytes.reserve(kTamano);
+    while (bytes.size() + 5 <= kTamano)
+        bytes += "x=1\r\n";
+    QFile f(a->ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    a->bytes = bytes.size();
+    return *a;
+}
+
+// The drawing of a.range(0) walls, or for 0 the file of tiny lines.
+const Archivo& ArchivoDe(const benchmark::State& estado) {
+    return estado.range(0) ? ArchivoDe(int(estado.range(0))) : LineasDiminutas();
+}
+
 void BM_Abrir(benchmark::State& estado) {
-    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    const Archivo& a = ArchivoDe(estado);
     MedidaSinControles e;
     Dibujo d;
     d.ContImagen() = Visor{7500, 6000};
@@ -122,7 +150,7 @@ void BM_Abrir(benchmark::State& estado) {
 
 // Yardstick: the file's bytes read.
 void BM_LeerBytes(benchmark::State& estado) {
-    const Archivo& a = ArchivoDe(int(estado.range(0)));
+    const Archivo& a = ArchivoDe(estado);
     for (auto _ : estado) {
         QFile f(a.ruta);
         f.open(QIODevice::ReadOnly);
@@ -164,8 +192,10 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
+BENCHMARK(BM_Abrir)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
+BENCHMARK(BM_LeerBytes)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSettings)->Apply(Tamanos);
 
 } // namespace

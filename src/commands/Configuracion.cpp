@@ -63,7 +63,11 @@ Configuracion LeerConfiguracion(const QString& ruta, double zoom) {
 }
 
 bool EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
-    DocumentoIni doc = DocumentoIni::Leer(ruta);
+    // The other lines of a file that could not be read would be lost.
+    bool leido = false;
+    DocumentoIni doc = DocumentoIni::Leer(ruta, &leido);
+    if (!leido)
+        return false;
     doc.Fijar(kPapel, QStringLiteral("AreaHight"), TextoNumero(int(c.AltoArea)));
     doc.Fijar(kPapel, QStringLiteral("AreaWidth"), TextoNumero(int(c.AnchoArea)));
     doc.Fijar(kSmart, QStringLiteral("NoDrag"), TextoBooleano(c.NoDrag));

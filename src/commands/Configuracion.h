@@ -34,5 +34,6 @@ bool CuadriculaAdmitida(double milimetros);
 Configuracion LeerConfiguracion(const QString& ruta, double zoom);
 
 // Writes the six keys in the same order, keeping every other line of the file,
-// in one atomic write; false when the file could not be written (the old one stays).
+// in one atomic write; false when the file could not be read whole or written
+// (the old one stays).
 bool EscribirConfiguracion(const QString& ruta, const Configuracion& c);

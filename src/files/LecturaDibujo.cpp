@@ -6,7 +6,7 @@
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
-#include "platform/Ansi.h"
+#include "platform/LecturaArchivo.h"
 #include "platform/Paso.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
@@ -14,8 +14,7 @@
 #include "sheet/TextoLibre.h"
 #include "walls/KernelPared.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArrayView>
 #include <QHash>
 
 #include <algorithm>
@@ -136,9 +135,11 @@ template <class T, class F> T Valido(std::optional<T> v, T porDefecto, F&& valid
 
 // Header values the program cannot hold read as their defaults.
 void LeerCabecera(Dibujo& d, const Lector& l) {
-    // Only the zoom levels can be shown and stepped from.
+    // Any zoom within the levels' range can be shown and stepped from; the
+    // stored positions are at its scale, so it is kept as it is.
     d.FactorZoomActual = Valido(l.Doble(u"FactorZoomActual"), kZoom, [&](double z) {
-        return z == d.NivelZoom1 || z == d.NivelZoom2 || z == d.NivelZoom3;
+        return z >= std::min({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3}) &&
+               z <= std::max({d.NivelZoom1, d.NivelZoom2, d.NivelZoom3});
     });
     const auto lado = [&](const char16_t* clave) {
         return float(Valido(l.Doble(clave), double(kLadoHoja),
@@ -365,52 +366,60 @@ void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
 
 } // namespace
 
-// Whether the file's first line that is not blank opens the header section. It
-// is read no further than it takes to tell, so any file can be refused at once.
-bool EmpiezaPorCabecera(QIODevice& f) {
-    char c = 0;
-    const auto saltarBlancos = [&](bool lineas) {
-        while (f.getChar(&c)) {
-            const bool blanco = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0' ||
-                                (lineas && (c == '\r' || c == '\n'));
-            if (!blanco)
-                return true;
-        }
-        return false;
-    };
-    if (!saltarBlancos(true) || c != '[' || !saltarBlancos(false))
-        return false;
-    // The name, in any letter case, then ']' or the end of the line or file.
-    const char nombre[] = "cabecera";
-    for (int i = 0; nombre[i]; ++i) {
-        if (i > 0 && !f.getChar(&c))
-            return false;
-        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != nombre[i])
-            return false;
+namespace {
+
+enum class Principio { Seccion, Otro, FaltaLeer };
+
+// Whether the file starts with a section line, a UTF-8 byte-order mark, blank
+// lines and ";" comment lines aside, or with anything else; or whether more must
+// be read to tell.
+Principio ComoEmpieza(QByteArrayView bytes, bool terminado) {
+    const QByteArrayView marca("\xEF\xBB\xBF");
+    if (!terminado && bytes.size() < marca.size() && marca.startsWith(bytes))
+        return Principio::FaltaLeer;
+    bool comentario = false;
+    for (qsizetype i = bytes.startsWith(marca) ? marca.size() : 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n')
+            comentario = false;
+        else if (comentario || c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0')
+            continue;
+        else if (c == ';')
+            comentario = true;
+        else
+            return c == '[' ? Principio::Seccion : Principio::Otro;
     }
-    return !saltarBlancos(false) || c == ']' || c == '\r' || c == '\n';
+    return terminado ? Principio::Otro : Principio::FaltaLeer;
 }
+
+} // namespace
 
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
     ArchivoDibujo a;
     a.Problema = ProblemaArchivo::NoSeLee;
-    // Devices and pipes may never end, or never start: only plain files are read.
-    if (!QFileInfo(ruta).isFile())
-        return a;
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly) || archivo.isSequential())
-        return a;
-    if (!EmpiezaPorCabecera(archivo)) {
-        if (archivo.error() == QFileDevice::NoError)
-            a.Problema = ProblemaArchivo::NoEsDibujo;
+    LecturaArchivo archivo(ruta);
+    // What is no drawing is told from its start, however large the file.
+    Principio principio = Principio::FaltaLeer;
+    for (qsizetype hasta = qsizetype(64) << 10;
+         (principio = ComoEmpieza(archivo.Bytes(), archivo.Terminado())) == Principio::FaltaLeer;
+         hasta *= 2) {
+        if (!archivo.LeerHasta(hasta))
+            return a;
+    }
+    if (principio == Principio::Otro) {
+        a.Problema = ProblemaArchivo::NoEsDibujo;
         return a;
     }
-    if (!archivo.seek(0))
+    // A drawing is read whole or not at all.
+    if (!archivo.LeerTodo())
         return a;
-    const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
+    DocumentoIni documento = DocumentoIni::DesdeBytes(archivo.Bytes());
+    // The header may stand anywhere: every value is looked up by section and key.
+    if (documento.BuscarSeccion(kCabecera) < 0) {
+        a.Problema = ProblemaArchivo::NoEsDibujo;
         return a;
-    a.Documento = DocumentoIni::DesdeTexto(DesdeAnsi(bytes));
+    }
+    a.Documento = std::move(documento);
     a.Problema = ProblemaArchivo::Ninguno;
     return a;
 }

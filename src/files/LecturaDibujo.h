@@ -15,9 +15,11 @@ struct ArchivoDibujo {
     DocumentoIni Documento;
 };
 
-// The parsed file; NoSeLee when it is missing, unreadable or no plain file (a
-// folder, a device, a pipe), NoEsDibujo when its first line that is not blank
-// is not the "Cabecera" section's.
+// The parsed file; NoSeLee when it is missing, no plain file (a folder, a
+// device, a pipe), held by another program or could not be read to its end;
+// NoEsDibujo when it has no "Cabecera" section, told without reading it whole
+// when its first line is no section line (blank lines, ";" comments and a
+// byte-order mark aside).
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta);
 
 // Deletes every element, resets the drawing from the settings file at

@@ -1,24 +1,10 @@
 #include "platform/ArchivoIni.h"
 
-#include "platform/Ansi.h"
-#include "platform/EscrituraSegura.h"
-#include "platform/Numeros.h"
-
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
-#include <map>
-
-#if defined(Q_OS_LINUX)
-#include <sys/stat.h>
-#endif
 
 namespace {
 
-constexpr int kLargoMaximo = 254;
-// Sections up to this many lines are looked into line by line.
+// Sections up to this many entries are looked into entry by entry.
 constexpr int kLineasSinTabla = 32;
 
 // The lower case of a Latin-1 character, as QString::toLower gives it.
@@ -105,6 +91,17 @@ std::optional<QStringView> nombreSeccion(QStringView linea) {
 } // namespace
 
 void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
+    Crecer(tabla);
+    const size_t mascara = tabla.ranuras.size() - 1;
+    size_t i = hash & mascara;
+    while (tabla.ranuras[i].indice >= 0)
+        i = (i + 1) & mascara;
+    tabla.ranuras[i] = Ranura{hash, indice};
+    ++tabla.usadas;
+}
+
+// Room for one more name, the table kept at most half full.
+void DocumentoIni::Crecer(Tabla& tabla) {
     if ((tabla.usadas + 1) * 2 > qsizetype(tabla.ranuras.size())) {
         std::vector<Ranura> viejas(std::max<size_t>(16, tabla.ranuras.size() * 2));
         viejas.swap(tabla.ranuras);
@@ -118,12 +115,6 @@ void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
             tabla.ranuras[i] = r;
         }
     }
-    const size_t mascara = tabla.ranuras.size() - 1;
-    size_t i = hash & mascara;
-    while (tabla.ranuras[i].indice >= 0)
-        i = (i + 1) & mascara;
-    tabla.ranuras[i] = Ranura{hash, indice};
-    ++tabla.usadas;
 }
 
 int DocumentoIni::buscar(QStringView seccion) const {
@@ -162,7 +153,10 @@ int DocumentoIni::buscarEnTabla(QStringView nombre) const {
 
 int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
     const QStringView nombre = Recortado(clave);
-    const quint32 hashNombre = HashNombre(nombre);
+    return buscarClave(seccion, nombre, HashNombre(nombre));
+}
+
+int DocumentoIni::buscarClave(int seccion, QStringView nombre, quint32 hashNombre) const {
     const Seccion& s = secciones_[seccion];
     // A few lines read in a row beat a table spread over the memory.
     if (s.fin - s.primera <= kLineasSinTabla) {
@@ -180,8 +174,8 @@ int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
     const size_t mascara = ranuras.size() - 1;
     for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        const Linea& l = lineas_[r.indice];
-        if (r.hash == hash && l.seccion == seccion && MismoNombre(Ver(l.nombre), nombre))
+        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
+            MismoNombre(Ver(lineas_[r.indice].nombre), nombre))
             return r.indice;
     }
     return -1;
@@ -198,27 +192,11 @@ void DocumentoIni::IndexarClaves() {
     tablaClaves_ = Tabla{};
     for (int s = 0; s < int(secciones_.size()); ++s) {
         const Seccion& sec = secciones_[s];
-        if (sec.fin - sec.primera <= kLineasSinTabla) {
-            // A key whose hash sets a bit no earlier key set is the first of its name.
-            quint64 vistos = 0;
-            for (int i = sec.primera; i < sec.fin; ++i) {
-                Linea& l = lineas_[i];
-                if (!l.clave)
-                    continue;
-                const quint64 bit = quint64(1) << (l.hash & 63);
-                l.repetida = (vistos & bit) != 0 && buscarClave(s, Ver(l.nombre)) != i;
-                vistos |= bit;
-            }
+        if (sec.fin - sec.primera <= kLineasSinTabla)
             continue;
-        }
-        for (int i = sec.primera; i < sec.fin; ++i) {
-            Linea& l = lineas_[i];
-            if (!l.clave)
-                continue;
-            l.repetida = buscarClave(s, Ver(l.nombre)) >= 0;
-            if (!l.repetida)
-                Indexar(tablaClaves_, HashClave(s, l.hash), i);
-        }
+        for (int i = sec.primera; i < sec.fin; ++i)
+            if (lineas_[i].clave)
+                Indexar(tablaClaves_, HashClave(s, lineas_[i].hash), i);
     }
 }
 
@@ -228,7 +206,44 @@ DocumentoIni::Tramo DocumentoIni::Agregar(QStringView texto) {
     return t;
 }
 
-// One line of the text; a section header opens a section.
+// Indexes a key of a long section at `indice`, unless the section holds a key
+// of its name: whether it did.
+bool DocumentoIni::IndexarNueva(int seccion, const Linea& clave, int indice) {
+    Crecer(tablaClaves_);
+    const Seccion& s = secciones_[size_t(seccion)];
+    const quint32 hash = HashClave(seccion, clave.hash);
+    auto& ranuras = tablaClaves_.ranuras;
+    const size_t mascara = ranuras.size() - 1;
+    size_t i = hash & mascara;
+    for (; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+        const Ranura& r = ranuras[i];
+        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
+            MismoNombre(Ver(lineas_[r.indice].nombre), Ver(clave.nombre)))
+            return false;
+    }
+    ranuras[i] = Ranura{hash, indice};
+    ++tablaClaves_.usadas;
+    return true;
+}
+
+// An entry at the end of the last section. A long section's keys are kept in
+// the table from the entry that makes it long.
+void DocumentoIni::Anotar(const Linea& l) {
+    const int n = int(secciones_.size()) - 1;
+    Seccion& sec = secciones_[n];
+    lineas_.push_back(l);
+    ++sec.fin;
+    if (sec.fin - sec.primera == kLineasSinTabla + 1) {
+        for (int i = sec.primera; i < sec.fin; ++i)
+            if (lineas_[i].clave)
+                Indexar(tablaClaves_, HashClave(n, lineas_[i].hash), i);
+    } else if (l.clave && sec.fin - sec.primera > kLineasSinTabla + 1) {
+        Indexar(tablaClaves_, HashClave(n, l.hash), sec.fin - 1);
+    }
+}
+
+// One line of the text, the lines before it parsed: a section header opens a
+// section; a line that no lookup can find joins the run before it.
 void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     // Most lines start with a letter: no header, and no blanks to trim before the name.
     const bool llana = !linea.isEmpty() && Visible(linea.front()) && linea.front() != u'[';
@@ -238,36 +253,55 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
             secciones_.push_back(
                 Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
                         int(lineas_.size()), int(lineas_.size()) + 1});
-            lineas_.push_back(Linea{texto, {}, n, false});
+            lineas_.push_back(Linea{texto, {}, false});
             IndexarSeccion(n);
             return;
         }
     }
     const int n = int(secciones_.size()) - 1;
-    Linea l{texto, {}, n, false};
+    const Seccion& sec = secciones_[n];
     // Lines are short: a plain loop beats the library's search.
     qsizetype igual = 0;
     while (igual < linea.size() && linea[igual] != u'=')
         ++igual;
-    if (igual == linea.size())
-        igual = -1;
-    if (igual >= 0 && secciones_[n].nombre.largo > 0) {
+    if (igual < linea.size() && sec.nombre.largo > 0 && !sec.repetida) {
         QStringView nombre = linea.left(igual);
         if (!llana || igual == 0 || !Visible(nombre.back()))
             nombre = nombre.trimmed();
-        l.nombre = Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()};
-        l.clave = !nombre.isEmpty();
-        l.hash = HashNombre(nombre);
+        const quint32 hash = HashNombre(nombre);
+        const Linea clave{texto,
+                          Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()}, true,
+                          false, hash};
+        // The first key of a name is the one found; a long section's table is
+        // asked and filled in one go.
+        const bool larga = sec.fin - sec.primera > kLineasSinTabla;
+        if (!nombre.isEmpty() && larga && IndexarNueva(n, clave, int(lineas_.size()))) {
+            lineas_.push_back(clave);
+            ++secciones_[n].fin;
+            return;
+        }
+        if (!nombre.isEmpty() && !larga && buscarClave(n, nombre, hash) < 0) {
+            Anotar(clave);
+            return;
+        }
     }
-    lineas_.push_back(l);
-    ++secciones_[n].fin;
+    // The section's last entry, unless it is its header or a key, is a run.
+    if (sec.fin - sec.primera > (n > 0 ? 1 : 0) && !lineas_.back().clave) {
+        // Parsed lines lie one after the other in the text, their line ends between.
+        Linea& run = lineas_.back();
+        run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
+        run.varias = true;
+        return;
+    }
+    Anotar(Linea{texto, {}, false});
 }
 
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
     doc.texto_ = texto;
     doc.secciones_.push_back(Seccion{});
-    doc.lineas_.reserve(size_t(texto.size() / 12)); // the drawings' lines are longer
+    // At most an entry a line: the table never grows, whatever the lines' length.
+    doc.lineas_.reserve(size_t(std::count(texto.cbegin(), texto.cend(), u'\n') + 1));
     // CR, LF and CR LF end a line alike; the line end of the last line opens no
     // new line.
     const QStringView t(doc.texto_);
@@ -288,13 +322,6 @@ DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     return doc;
 }
 
-DocumentoIni DocumentoIni::Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return DesdeTexto(QString());
-    return DesdeTexto(DesdeAnsi(archivo.readAll()));
-}
-
 // A reader asks for a section's keys mostly in the order the writer wrote them:
 // the line after the key found last is tried first.
 int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
@@ -302,7 +329,6 @@ int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
     const int siguiente = siguienteLinea_;
     int l = -1;
     if (siguiente >= s.primera && siguiente < s.fin && lineas_[siguiente].clave &&
-        !lineas_[siguiente].repetida &&
         MismoNombre(Ver(lineas_[siguiente].nombre), Recortado(clave)))
         l = siguiente;
     else
@@ -360,7 +386,7 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         const int primera = int(lineas_.size());
         secciones_.push_back(
             Seccion{Tramo{linea.inicio + 1, cabecera.size()}, primera, primera + 1});
-        lineas_.push_back(Linea{linea, {}, s, false});
+        lineas_.push_back(Linea{linea, {}, false});
         Indexar(tablaSecciones_, HashSeccion(cabecera), s);
     }
     if (const int l = buscarClave(s, nombre); l >= 0) {
@@ -370,17 +396,55 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         return;
     }
     // A new key goes after the section's last non-blank line, before trailing blanks.
-    Seccion& sec = secciones_[s];
+    const Seccion& sec = secciones_[s];
     int pos = sec.fin;
     while (pos > sec.primera + 1 && Ver(lineas_[pos - 1].texto).trimmed().isEmpty())
         --pos;
-    lineas_.insert(lineas_.begin() + pos, Linea{texto, tramoNombre, s, true, hash});
-    ++sec.fin;
-    for (size_t k = size_t(s) + 1; k < secciones_.size(); ++k) {
+    if (pos > sec.primera + 1 && lineas_[pos - 1].varias)
+        SepararBlancosFinales(s, pos - 1);
+    Insertar(s, pos, Linea{texto, tramoNombre, true, false, hash});
+    IndexarClaves();
+}
+
+void DocumentoIni::Insertar(int seccion, int pos, const Linea& l) {
+    lineas_.insert(lineas_.begin() + pos, l);
+    ++secciones_[size_t(seccion)].fin;
+    for (size_t k = size_t(seccion) + 1; k < secciones_.size(); ++k) {
         ++secciones_[k].primera;
         ++secciones_[k].fin;
     }
-    IndexarClaves();
+}
+
+namespace {
+
+bool FinDeLinea(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+bool TieneFinDeLinea(QStringView texto) {
+    return std::any_of(texto.begin(), texto.end(), FinDeLinea);
+}
+
+} // namespace
+
+// A run whose last lines are blank parts in two, so that a new key can go
+// between its other lines and the blank ones.
+void DocumentoIni::SepararBlancosFinales(int seccion, int pos) {
+    const Tramo t = lineas_[pos].texto;
+    const QStringView v = Ver(t);
+    qsizetype fin = v.size();
+    while (fin > 0 && v[fin - 1].isSpace())
+        --fin;
+    while (fin < v.size() && !FinDeLinea(v[fin]))
+        ++fin;
+    if (fin == v.size())
+        return; // its last line is not blank
+    const qsizetype resto =
+        fin + (v[fin] == u'\r' && fin + 1 < v.size() && v[fin + 1] == u'\n' ? 2 : 1);
+    const Tramo blancas{t.inicio + resto, t.largo - resto};
+    lineas_[pos].texto.largo = fin;
+    lineas_[pos].varias = TieneFinDeLinea(v.left(fin));
+    Insertar(seccion, pos + 1, Linea{blancas, {}, false, TieneFinDeLinea(Ver(blancas))});
 }
 
 QString DocumentoIni::Texto() const {
@@ -390,105 +454,24 @@ QString DocumentoIni::Texto() const {
     QString texto;
     texto.reserve(largo);
     for (const Linea& l : lineas_) {
-        texto += Ver(l.texto);
+        const QStringView v = Ver(l.texto);
+        if (l.varias) {
+            // A run's line ends are written CR LF, whatever they were.
+            qsizetype inicio = 0;
+            for (qsizetype i = 0; i < v.size(); ++i) {
+                if (!FinDeLinea(v[i]))
+                    continue;
+                texto += v.mid(inicio, i - inicio);
+                texto += QLatin1String("\r\n");
+                if (v[i] == u'\r' && i + 1 < v.size() && v[i + 1] == u'\n')
+                    ++i;
+                inicio = i + 1;
+            }
+            texto += v.mid(inicio);
+        } else {
+            texto += v;
+        }
         texto += QLatin1String("\r\n");
     }
     return texto;
-}
-
-bool DocumentoIni::Guardar(const QString& ruta) const {
-    // Whatever the outcome, the file on disk is the one to read next: two writes
-    // of one size within one tick of the file clock look alike from outside.
-    struct Olvidar {
-        const QString& ruta;
-        ~Olvidar() { OlvidarArchivoIni(ruta); }
-    } olvidar{ruta};
-    return ReemplazarArchivo(ruta, HaciaAnsi(Texto()));
-}
-
-namespace {
-
-// What tells one state of a file from another: a rewrite through a new file
-// (an atomic replace) changes the identity, one in place the time or the size.
-struct Firma {
-    bool existe = false;
-    qint64 tamano = -1;
-    qint64 segundos = 0;
-    qint64 nanosegundos = 0;
-    quint64 dispositivo = 0;
-    quint64 inodo = 0;
-
-    bool operator==(const Firma& o) const {
-        return existe == o.existe && tamano == o.tamano && segundos == o.segundos &&
-               nanosegundos == o.nanosegundos && dispositivo == o.dispositivo && inodo == o.inodo;
-    }
-    bool operator!=(const Firma& o) const { return !(*this == o); }
-};
-
-Firma FirmaDe(const QString& ruta) {
-    Firma f;
-#if defined(Q_OS_LINUX)
-    struct stat st;
-    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
-        return f;
-    f.existe = true;
-    f.tamano = qint64(st.st_size);
-    f.segundos = qint64(st.st_mtim.tv_sec);
-    f.nanosegundos = qint64(st.st_mtim.tv_nsec);
-    f.dispositivo = quint64(st.st_dev);
-    f.inodo = quint64(st.st_ino);
-#else
-    const QFileInfo info(ruta);
-    if (!info.exists())
-        return f;
-    f.existe = true;
-    f.tamano = info.size();
-    f.segundos = info.lastModified().toMSecsSinceEpoch();
-#endif
-    return f;
-}
-
-// Parsed files, reparsed when the file on disk is not the one parsed.
-struct EntradaCache {
-    Firma firma;
-    DocumentoIni doc;
-};
-
-std::map<QString, EntradaCache>& cache() {
-    static std::map<QString, EntradaCache> c;
-    return c;
-}
-
-QString Clave(const QString& ruta) {
-    return QFileInfo(ruta).absoluteFilePath();
-}
-
-const DocumentoIni& documento(const QString& ruta) {
-    const Firma firma = FirmaDe(ruta);
-    auto [it, nueva] = cache().try_emplace(Clave(ruta));
-    EntradaCache& e = it->second;
-    if (nueva || firma != e.firma) {
-        e.doc = DocumentoIni::Leer(ruta);
-        e.firma = firma;
-    }
-    return e.doc;
-}
-
-} // namespace
-
-void OlvidarArchivoIni(const QString& ruta) {
-    cache().erase(Clave(ruta));
-}
-
-QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
-                const QString& porDefecto) {
-    const auto valor = documento(ruta).Valor(seccion, clave);
-    if (!valor || valor->isEmpty())
-        return porDefecto;
-    return valor->left(kLargoMaximo);
-}
-
-QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
-                double porDefecto) {
-    return LeerIni(ruta, seccion, clave, TextoNumero(porDefecto));
 }

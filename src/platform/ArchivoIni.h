@@ -15,8 +15,13 @@
 
 class DocumentoIni {
 public:
-    // Reads a Windows-1252 file; a missing or unreadable file gives an empty document.
-    static DocumentoIni Leer(const QString& ruta);
+    // Reads a file whole (platform/LecturaArchivo.h). A missing file, anything
+    // but a plain file, and one that cannot be read to its end at once give an
+    // empty document; `leido`, where given, is false only for the last.
+    static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
+    // A file's bytes: Windows-1252, or UTF-8 after a UTF-8 byte-order mark, as an
+    // editor that saved it so marks it; the mark itself is no text.
+    static DocumentoIni DesdeBytes(const QByteArray& bytes);
     static DocumentoIni DesdeTexto(const QString& texto);
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
@@ -46,17 +51,19 @@ private:
         qsizetype inicio = 0;
         qsizetype largo = 0;
     };
+    // A key, a section header, or a run of lines that no lookup finds (blank
+    // lines, comments, keys an earlier key of their section names, the lines of
+    // a repeated section): a damaged file of many such lines takes few entries.
     struct Linea {
-        Tramo texto;
+        Tramo texto;  // a run's lines joined by their own line ends
         Tramo nombre; // the key's name, blanks around it left out
-        int seccion = 0;
         bool clave = false;
-        quint32 hash = 0;      // of the key's name in lower case
-        bool repetida = false; // an earlier key of its section has its name
+        bool varias = false; // a run of more than one line
+        quint32 hash = 0;    // of the key's name in lower case
     };
     struct Seccion {
         Tramo nombre;
-        int primera = 0; // its lines, the header line first (except in the lead-in)
+        int primera = 0; // its entries, the header line first (except in the lead-in)
         int fin = 0;
         bool repetida = false; // an earlier section has its name
     };
@@ -76,14 +83,20 @@ private:
     int buscar(QStringView seccion) const;
     int buscarEnTabla(QStringView nombre) const; // a trimmed name, without the hints
     int buscarClave(int seccion, QStringView clave) const;
+    int buscarClave(int seccion, QStringView nombre, quint32 hashNombre) const;
     int buscarClaveSeguida(int seccion, QStringView clave) const;
+    static void Crecer(Tabla& tabla);
     void Indexar(Tabla& tabla, quint32 hash, int indice);
+    bool IndexarNueva(int seccion, const Linea& clave, int indice);
     void IndexarSeccion(int seccion);
     void IndexarClaves();
     void NuevaLinea(Tramo texto, QStringView linea);
+    void Anotar(const Linea& l);
+    void Insertar(int seccion, int pos, const Linea& l);
+    void SepararBlancosFinales(int seccion, int pos);
 
-    QString texto_; // every line's text, the file's first, then the ones set later
-    std::vector<Linea> lineas_;
+    QString texto_;                  // every line's text, the file's first, then the ones set later
+    std::vector<Linea> lineas_;      // no two keys of a section with one name
     std::vector<Seccion> secciones_; // the lead-in before the first section first
     Tabla tablaSecciones_;           // first of each name only
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
@@ -92,7 +105,8 @@ private:
 };
 
 // Files are read once and kept parsed until they change on disk (size,
-// modification time to the nanosecond, or identity) or the program writes them.
+// modification time to the nanosecond, or identity) or the program writes them;
+// a file that could not be read whole is read again next time.
 // Drops the parsed copy of a file, so that its next read goes to the disk.
 void OlvidarArchivoIni(const QString& ruta);
 

@@ -1,4 +1,5 @@
 #include "ArchivosPrueba.h"
+#include "LecturaQueFalla.h"
 #include "commands/Configuracion.h"
 #include "platform/ArchivoIni.h"
 
@@ -119,4 +120,18 @@ TEST_F(ArchivoConfiguracion, EscribirYReleer) {
     EXPECT_EQ(limites.AnchoArea, c.AnchoArea);
     EXPECT_EQ(limites.AltoArea, c.AltoArea);
     EXPECT_EQ(limites.Cuadricula, c.Cuadricula);
+}
+
+// "Predeterminar" keeps every other line of the file: where the file cannot be
+// read to its end, it is not rewritten from the part that came.
+TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeEnteroNoSeReescribe) {
+    QByteArray viejo = "; mis ajustes\r\n[Smart]\r\nOtra=1\r\n[Notas]\r\n";
+    while (viejo.size() < 8192)
+        viejo += "Nota=una nota que ocupa sitio\r\n";
+    escribir(viejo);
+    const LecturaDePrueba falla(FallaTras(4096));
+    Configuracion c;
+    c.Iman = true;
+    EXPECT_FALSE(EscribirConfiguracion(ruta, c));
+    EXPECT_EQ(leer(), viejo);
 }

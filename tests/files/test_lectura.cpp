@@ -258,8 +258,6 @@ TEST_F(Lectura, ValoresQueElProgramaNoPuedeTenerSeLeenComoSuValorPorDefecto) {
              EXPECT_EQ(d.FactorZoomActual, 0.5);
              EXPECT_EQ(d.TextoLibre.Leer(1).FontSize, 6);
          }},
-        {"zoom entre niveles", Lineas({kCabeceraMinima, "FactorZoomActual=0,75"}),
-         [](Dibujo& d) { EXPECT_EQ(d.FactorZoomActual, 0.5); }},
         {"zoom de nivel con punto", Lineas({kCabeceraMinima, "FactorZoomActual=1.5"}),
          [](Dibujo& d) { EXPECT_EQ(d.FactorZoomActual, 1.5); }},
         {"contadores",
@@ -328,6 +326,43 @@ bool TodoDentroDeHoja(const Dibujo& d) {
 }
 
 } // namespace
+
+// A drawing opens at the zoom it was saved at, also between the levels, so that
+// its stored face lines, the ruler and what is drawn next share one scale. Only
+// a zoom outside the levels' range, or no number, reads 0.5.
+TEST_F(Lectura, ElZoomDelArchivoSeConservaDentroDeLosNiveles) {
+    const std::pair<const char*, double> casos[] = {
+        {"0,75", 0.75},   {"1,25", 1.25},  {"0.75", 0.75}, {"0,5", 0.5}, {"1,5", 1.5},
+        {"1", 1},         {"0", 0.5},      {"-1", 0.5},    {"NaN", 0.5}, {"inf", 0.5},
+        {"-inf", 0.5},    {"1E+308", 0.5}, {"1,6", 0.5},   {"0,4", 0.5}, {"0,49999", 0.5},
+        {"1,50001", 0.5}, {"x", 0.5},
+    };
+    for (const auto& [texto, zoom] : casos) {
+        SCOPED_TRACE(texto);
+        // A wall of 4 m with its face lines stored at the scale of the zoom expected.
+        const float largo = float(4000 * zoom);
+        const QByteArray factor = QByteArray("FactorZoomActual=") + texto;
+        const QByteArray x2 = "Linea1X2=" + QByteArray::number(1000 + largo);
+        Dibujo dib;
+        ElementosPrueba elementos;
+        dib.ContImagen() = Visor{7500, 6000};
+        AbrirEn(
+            dib, elementos,
+            Lineas({kCabeceraMinima, factor.constData(), "NumPared=2", "NumTexto=2", "[Pared(1)]",
+                    "AnchoMuro=200", "Angulo=0", "InicialX=1000", "InicialY=1000", "Longitud=4000",
+                    "Tipo=Muro", "Linea1X1=1000", "Linea1Y1=1000", x2.constData(), "Linea1Y2=1000",
+                    "[TextoLibre(1)]", "Left=10", "Text=Cocina"}));
+        EXPECT_EQ(dib.FactorZoomActual, zoom);
+        EXPECT_EQ(dib.Regla.Leer().FactorZOOM, zoom);
+        EXPECT_EQ(dib.TextoLibre.Leer(1).FontSize, 12 * zoom);
+        // The stored face line and the one the kernel draws now have one length.
+        const Segmento guardada = dib.LineaPared.Leer(1, 1);
+        PintarPared(dib, 1, false);
+        const Segmento dibujada = dib.LineaPared.Leer(1, 1);
+        EXPECT_FLOAT_EQ(guardada.X2 - guardada.X1, largo);
+        EXPECT_FLOAT_EQ(dibujada.X2 - dibujada.X1, guardada.X2 - guardada.X1);
+    }
+}
 
 // One element of every kind with its template, each case changing one value of the
 // file: a position or measure beyond what the program draws reads as the template's,

@@ -1,29 +1,22 @@
 // "Guardar" and "Abrir" with their dialogs: cancelling, the dialog's settings and
 // remembered name, and files that cannot be written or read.
+#include "ArriendoArchivo.h"
 #include "DibujoArchivos.h"
+#include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
+#include "EnOtroProceso.h"
+#include "LecturaQueFalla.h"
 
 #include "files/OrdenesArchivo.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
 #include <fstream>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define CON_ASAN
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CON_ASAN
-#endif
-#endif
 
 namespace {
 
@@ -66,26 +59,8 @@ protected:
 // nor one that fills the memory can take the suite down: its problem, or nothing
 // when the child did not end by itself within seconds.
 std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta) {
-    constexpr int kSinFin = 255;
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        alarm(10);
-#if !defined(CON_ASAN)
-        const rlimit memoria{512u << 20, 512u << 20};
-        setrlimit(RLIMIT_DATA, &memoria);
-#endif
-        int problema = kSinFin;
-        try {
-            problema = int(LeerArchivoDibujo(ruta).Problema);
-        } catch (...) {
-        }
-        _exit(problema); // never back into the suite
-    }
-    int estado = 0;
-    if (hijo < 0 || waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) ||
-        WEXITSTATUS(estado) == kSinFin)
-        return std::nullopt;
-    return ProblemaArchivo(WEXITSTATUS(estado));
+    const auto problema = EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta).Problema); });
+    return problema ? std::optional<ProblemaArchivo>(ProblemaArchivo(*problema)) : std::nullopt;
 }
 
 // The bytes this process has read from files so far.
@@ -97,6 +72,16 @@ long long BytesLeidos() {
         if (nombre == "rchar:")
             return valor;
     return -1;
+}
+
+// A drawing followed by notes that take room, so that a disk failing halfway
+// fails after the whole drawing came.
+QByteArray DibujoLargo() {
+    QByteArray bytes = LeerArchivo(QStringLiteral(PLANZOR_FIXTURES "/files/piso.plv"));
+    bytes += "[Notas]\r\n";
+    while (bytes.size() < (256 << 10))
+        bytes += "; una nota que ocupa sitio\r\n";
+    return bytes;
 }
 
 } // namespace
@@ -289,25 +274,118 @@ TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
     EsperarBoceto();
 }
 
-// A drawing starts with its header, blank lines and blanks aside; any other
-// start is no drawing, even with a header further on.
-TEST_F(OrdenesArchivo, UnDibujoEmpiezaPorSuCabecera) {
+// A drawing is any file with a header section; its look is told from its start
+// alone: blank lines, ";" comments and a byte-order mark aside, a file that does
+// not start with a section is no drawing. The header's values are read wherever
+// it stands.
+TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
     const std::pair<QByteArray, bool> casos[] = {
-        {"[Cabecera]\r\nNumPared=1\r\n", true},
-        {"\r\n \t\r\n  [ cabecera ] \r\nNumPared=1\r\n", true},
-        {"\n\n[CABECERA", true},
-        {"[Cabecera]", true},
-        {"; comentario\r\n[Cabecera]\r\n", false},
-        {"[Smart]\r\n[Cabecera]\r\n", false},
-        {"[Cabeceras]\r\n", false},
+        {"[Cabecera]\r\nNumPared=3\r\n", true},
+        {"\r\n \t\r\n  [ cabecera ] \r\nNumPared=3\r\n", true},
+        {"\n\n[CABECERA\nNumPared=3", true},
+        {"\xEF\xBB\xBF[Cabecera]\r\nNumPared=3\r\n", true},
+        {"\xEF\xBB\xBF\r\n; guardado a mano\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"; comentario\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"  ;comentario sin fin de linea[Otra]\r\n\r\n;otro\r\n[Cabecera]\r\nNumPared=3", true},
+        {"[Smart]\r\nGrid=5\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"[Pared(1)]\r\nAnchoMuro=200\r\n\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"[Smart]\r\nGrid=5\r\n", false},
+        {"; comentario\r\n[Cabeceras]\r\nNumPared=3\r\n", false},
+        {"[Notas]\r\nCabecera=1\r\n", false},
+        {"\xEF\xBB\xBF", false},
+        {"; solo un comentario", false},
+        {"NumPared=3\r\n[Cabecera]\r\n", false},
         {"Cabecera\r\n", false},
+        {"\xEF\xBB[Cabecera]\r\n", false},
         {"\r\n\r\n", false},
     };
     for (const auto& [bytes, dibujo] : casos) {
         SCOPED_TRACE(bytes.toStdString());
         const QString ruta = Ruta(QStringLiteral("caso.plv"));
         EscribirArchivo(ruta, bytes);
-        EXPECT_EQ(LeerArchivoDibujo(ruta).Problema,
-                  dibujo ? ProblemaArchivo::Ninguno : ProblemaArchivo::NoEsDibujo);
+        const ArchivoDibujo a = LeerArchivoDibujo(ruta);
+        EXPECT_EQ(a.Problema, dibujo ? ProblemaArchivo::Ninguno : ProblemaArchivo::NoEsDibujo);
+        if (dibujo) {
+            EXPECT_EQ(a.Documento.Valor("Cabecera", "NumPared"), QStringLiteral("3"));
+        }
     }
+}
+
+// A byte-order mark says the file is UTF-8, as an editor saved it: its letters
+// read as such.
+TEST_F(OrdenesArchivo, TrasUnaMarcaDeOrdenElArchivoEsUtf8) {
+    const QString ruta = Ruta(QStringLiteral("utf8.plv"));
+    EscribirArchivo(ruta, "\xEF\xBB\xBF[Cabecera]\r\nNumBa\xC3\xB1"
+                          "era=2\r\nNumTexto=2\r\n"
+                          "[TextoLibre(1)]\r\nLeft=10\r\nText=Sal\xC3\xB3n\r\n");
+    Boceto();
+    EXPECT_TRUE(AbrirArchivo(ruta));
+    EXPECT_EQ(d.Num(ElementoDe(TipoMueble::Banera)), 2);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
+}
+
+// A read that fails partway, after the first part of a drawing, opens nothing:
+// the "Aviso" names the file and the sketch stays.
+TEST_F(OrdenesArchivo, UnDibujoQueNoSeLeeEnteroNoSeAbre) {
+    const QByteArray bytes = DibujoLargo();
+    const QString ruta = Ruta(QStringLiteral("largo.plv"));
+    EscribirArchivo(ruta, bytes);
+    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
+    Boceto();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].texto, QStringLiteral("No se ha podido abrir el archivo\r\n") +
+                                               QDir::toNativeSeparators(ruta));
+    EsperarAviso(ruta);
+    EsperarBoceto();
+}
+
+TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
+    const QByteArray bytes = DibujoLargo();
+    DiscoDefectuoso disco(bytes, bytes.size() / 2);
+    if (!disco.Listo())
+        GTEST_SKIP() << disco.Motivo();
+    Boceto();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(AbrirArchivo(disco.Ruta()), std::nullopt);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].texto, QStringLiteral("No se ha podido abrir el archivo\r\n") +
+                                               QDir::toNativeSeparators(disco.Ruta()));
+    EsperarAviso(disco.Ruta());
+    EsperarBoceto();
+}
+
+// A drawing another program holds under a lease is refused at once, the sketch kept.
+TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
+    const QString ruta = Ruta(QStringLiteral("retenido.plv"));
+    EscribirArchivo(ruta, Fixture("piso.plv"));
+    ArriendoArchivo arriendo(ruta);
+    if (!arriendo.Tomado())
+        GTEST_SKIP() << arriendo.Motivo();
+    ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::NoSeLee);
+    Boceto();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
+    EsperarAviso(ruta);
+    EsperarBoceto();
+}
+
+// A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
+// section before the header, the zoom between two levels. It opens whole, at its
+// zoom, and saves as the program writes drawings.
+TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
+    const QString ruta = Ruta(QStringLiteral("a mano.plv"));
+    EscribirArchivo(ruta, Fixture("principio_libre.plv"));
+    Boceto();
+    EXPECT_EQ(AbrirArchivo(ruta), QStringLiteral("a mano.plv - Planzor Zelvio"));
+    EXPECT_TRUE(servicios.mensajes.empty());
+    EXPECT_EQ(d.FactorZoomActual, 0.75);
+    ASSERT_TRUE(d.LineaPared.Existe(1, 1));
+    const Segmento cara = d.LineaPared.Leer(1, 1);
+    EXPECT_FLOAT_EQ(cara.X2 - cara.X1, 4000 * 0.75f);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
+    EXPECT_EQ(d.NumPared, 2);
+    EXPECT_TRUE(Guardar(Ruta(QStringLiteral("guardado.plv"))));
+    EXPECT_TRUE(LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("[Cabecera]\r\n"));
 }

@@ -1,5 +1,9 @@
 #include "ArchivosPrueba.h"
+#include "ArriendoArchivo.h"
+#include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
+#include "EnOtroProceso.h"
+#include "LecturaQueFalla.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
@@ -9,9 +13,19 @@
 #include <chrono>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
+
+// A settings file whose first key reads and whose last stands far after it.
+QByteArray LargoConDosValores() {
+    QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
+    while (bytes.size() < (256 << 10))
+        bytes += "; una nota que ocupa sitio\r\n";
+    return bytes + "[PaperSize]\r\nAreaHight=300\r\n";
+}
 
 } // namespace
 
@@ -234,5 +248,92 @@ TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
         ASSERT_TRUE(v.has_value());
         EXPECT_EQ(*v, esperado);
         EXPECT_FALSE(doc.Vista(QString(nombre), u"Y").has_value());
+    }
+}
+
+// A file that cannot be read to its end reads as missing, not as the part that
+// came: every value gives its default.
+TEST_F(ArchivoIni, UnArchivoQueNoSeLeeEnteroSeLeeComoSiFaltara) {
+    const QByteArray bytes = LargoConDosValores();
+    escribir(bytes);
+    ASSERT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "5");
+    ASSERT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "300");
+    OlvidarArchivoIni(ruta);
+    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");
+    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");
+}
+
+TEST_F(ArchivoIni, EnUnDiscoQueFallaAMitadSeLeeComoSiFaltara) {
+    const QByteArray bytes = LargoConDosValores();
+    DiscoDefectuoso disco(bytes, bytes.size() / 2);
+    if (!disco.Listo())
+        GTEST_SKIP() << disco.Motivo();
+    EXPECT_EQ(LeerIni(disco.Ruta(), "Smart", "Grid", 100), "100");
+    EXPECT_EQ(LeerIni(disco.Ruta(), "PaperSize", "AreaHight", 20000), "20000");
+}
+
+// A pipe, a device or a folder named Plv.ini reads as a missing file, at once:
+// the program never waits for a writer nor reads without end.
+TEST_F(ArchivoIni, LoQueNoEsUnArchivoNormalSeLeeComoSiFaltara) {
+    const QString tuberia = dir.filePath(QStringLiteral("tuberia.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    for (const QString& archivo : {tuberia, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(archivo.toStdString());
+        EXPECT_EQ(EnOtroProceso([&] { return LeerIni(archivo, "Smart", "Grid", 100) == "100"; }),
+                  1);
+    }
+}
+
+// A settings file another program holds under a lease does not hold the start.
+TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
+    escribir("[Smart]\r\nGrid=5\r\n");
+    ArriendoArchivo arriendo(ruta);
+    if (!arriendo.Tomado())
+        GTEST_SKIP() << arriendo.Motivo();
+    EXPECT_EQ(EnOtroProceso([&] { return LeerIni(ruta, "Smart", "Grid", 100) == "100"; }), 1);
+}
+
+// Lines no lookup finds (blank lines, comments, a key an earlier key of its
+// section names, a repeated section's lines) are kept as they stand, each line
+// end written CR LF, in short sections and in long ones; a new key goes before a
+// section's trailing blank lines, and the first of repeated keys is the one found
+// and replaced.
+TEST(DocumentoIni, LasLineasQueNadieBuscaQuedanComoEstan) {
+    for (const int relleno : {0, 40}) {
+        SCOPED_TRACE(relleno);
+        QString largo;
+        for (int i = 0; i < relleno; ++i)
+            largo += i % 3 == 0 ? QStringLiteral("x=%1\r").arg(i)
+                                : QStringLiteral("R%1=%1\n; nota\r\n\n").arg(i);
+        const QString texto = QStringLiteral("; antes\r\n\r\n[A]\nX=1\r") + largo +
+                              QStringLiteral("; nota\rx=2\n\n  \r\n[B]\r\nY=1\n[a]\nX=3\nZ=4\n"
+                                             "\n[B]\ny=5\r\n; fin");
+        const QString crlf =
+            QString(texto).replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n") +
+            QStringLiteral("\r\n");
+        DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+        EXPECT_EQ(doc.Texto(), crlf);
+        EXPECT_EQ(doc.Valor("A", "x"), "1");
+        EXPECT_EQ(doc.Valor("B", "Y"), "1");
+        EXPECT_FALSE(doc.Valor("A", "Z").has_value());
+        for (int i = 1; i < relleno; i += 3)
+            EXPECT_EQ(doc.Valor("A", QStringLiteral("r%1").arg(i)), QString::number(i)) << i;
+
+        doc.Fijar("A", "W", "7");
+        doc.Fijar("a", "X", "8");
+        doc.Fijar("B", "Z", "9");
+        QString esperado = crlf;
+        esperado.replace("X=1\r\n", "X=8\r\n")
+            .replace("x=2\r\n\r\n  \r\n", "x=2\r\nW=7\r\n\r\n  \r\n")
+            .replace("Y=1\r\n", "Y=1\r\nZ=9\r\n");
+        EXPECT_EQ(doc.Texto(), esperado);
+        const DocumentoIni releido = DocumentoIni::DesdeTexto(doc.Texto());
+        EXPECT_EQ(releido.Texto(), esperado);
+        for (const auto& [seccion, clave, valor] :
+             {std::tuple{"A", "X", "8"}, {"A", "W", "7"}, {"B", "Z", "9"}, {"B", "Y", "1"}}) {
+            EXPECT_EQ(doc.Valor(seccion, clave), valor) << clave;
+            EXPECT_EQ(releido.Valor(seccion, clave), valor) << clave;
+        }
     }
 }

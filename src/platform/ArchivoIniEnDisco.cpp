@@ -1,0 +1,134 @@
+// Settings files on the disk: read whole, written atomically, and parsed once
+// for LeerIni, the parsed copy kept until the file changes or is written.
+#include "platform/ArchivoIni.h"
+
+#include "platform/Ansi.h"
+#include "platform/EscrituraSegura.h"
+#include "platform/LecturaArchivo.h"
+#include "platform/Numeros.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
+
+DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
+    ProblemaLectura problema = ProblemaLectura::Ninguno;
+    const auto bytes = LeerArchivoEntero(ruta, &problema);
+    if (leido)
+        *leido = problema != ProblemaLectura::NoSeLee;
+    return DesdeBytes(bytes ? *bytes : QByteArray());
+}
+
+DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {
+    const QByteArrayView marca("\xEF\xBB\xBF");
+    if (bytes.startsWith(marca))
+        return DesdeTexto(QString::fromUtf8(QByteArrayView(bytes).sliced(marca.size())));
+    return DesdeTexto(DesdeAnsi(bytes));
+}
+
+bool DocumentoIni::Guardar(const QString& ruta) const {
+    // Whatever the outcome, the file on disk is the one to read next: two writes
+    // of one size within one tick of the file clock look alike from outside.
+    struct Olvidar {
+        const QString& ruta;
+        ~Olvidar() { OlvidarArchivoIni(ruta); }
+    } olvidar{ruta};
+    return ReemplazarArchivo(ruta, HaciaAnsi(Texto()));
+}
+
+namespace {
+
+constexpr int kLargoMaximo = 254;
+
+// What tells one state of a file from another: a rewrite through a new file
+// (an atomic replace) changes the identity, one in place the time or the size.
+struct Firma {
+    bool existe = false;
+    qint64 tamano = -1;
+    qint64 segundos = 0;
+    qint64 nanosegundos = 0;
+    quint64 dispositivo = 0;
+    quint64 inodo = 0;
+
+    bool operator==(const Firma& o) const {
+        return existe == o.existe && tamano == o.tamano && segundos == o.segundos &&
+               nanosegundos == o.nanosegundos && dispositivo == o.dispositivo && inodo == o.inodo;
+    }
+    bool operator!=(const Firma& o) const { return !(*this == o); }
+};
+
+Firma FirmaDe(const QString& ruta) {
+    Firma f;
+#if defined(Q_OS_LINUX)
+    struct stat st;
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return f;
+    f.existe = true;
+    f.tamano = qint64(st.st_size);
+    f.segundos = qint64(st.st_mtim.tv_sec);
+    f.nanosegundos = qint64(st.st_mtim.tv_nsec);
+    f.dispositivo = quint64(st.st_dev);
+    f.inodo = quint64(st.st_ino);
+#else
+    const QFileInfo info(ruta);
+    if (!info.exists())
+        return f;
+    f.existe = true;
+    f.tamano = info.size();
+    f.segundos = info.lastModified().toMSecsSinceEpoch();
+#endif
+    return f;
+}
+
+// Parsed files, reparsed when the file on disk is not the one parsed.
+struct EntradaCache {
+    Firma firma;
+    DocumentoIni doc;
+};
+
+std::map<QString, EntradaCache>& cache() {
+    static std::map<QString, EntradaCache> c;
+    return c;
+}
+
+QString Clave(const QString& ruta) {
+    return QFileInfo(ruta).absoluteFilePath();
+}
+
+const DocumentoIni& documento(const QString& ruta) {
+    const Firma firma = FirmaDe(ruta);
+    auto [it, nueva] = cache().try_emplace(Clave(ruta));
+    EntradaCache& e = it->second;
+    if (nueva || firma != e.firma) {
+        bool leido = false;
+        e.doc = DocumentoIni::Leer(ruta, &leido);
+        // A file another program holds may read next time.
+        e.firma = leido ? firma : Firma{};
+    }
+    return e.doc;
+}
+
+} // namespace
+
+void OlvidarArchivoIni(const QString& ruta) {
+    cache().erase(Clave(ruta));
+}
+
+QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
+                const QString& porDefecto) {
+    const auto valor = documento(ruta).Valor(seccion, clave);
+    if (!valor || valor->isEmpty())
+        return porDefecto;
+    return valor->left(kLargoMaximo);
+}
+
+QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
+                double porDefecto) {
+    return LeerIni(ruta, seccion, clave, TextoNumero(porDefecto));
+}

@@ -1,0 +1,134 @@
+// Reading a file whole or not at all: short reads and interrupted ones read on,
+// a read that fails partway fails the whole, and nothing waits on a file that
+// another program holds or on a pipe.
+#include "ArchivosPrueba.h"
+#include "ArriendoArchivo.h"
+#include "DiscoDefectuoso.h"
+#include "EnOtroProceso.h"
+#include "LecturaQueFalla.h"
+#include "platform/LecturaArchivo.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class LeerArchivo : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Ruta(const char* nombre) const { return dir.filePath(QLatin1String(nombre)); }
+
+    static QByteArray Azar(qsizetype cuantos) {
+        QByteArray bytes(cuantos, Qt::Uninitialized);
+        QRandomGenerator azar(7);
+        for (char& c : bytes)
+            c = char(azar.bounded(256));
+        return bytes;
+    }
+};
+
+} // namespace
+
+// The kernel may hand a file over in pieces of any size, or break off a read
+// for a signal: the bytes come whole all the same.
+TEST_F(LeerArchivo, LecturasCortasEInterrumpidasDanElArchivoEntero) {
+    const QByteArray bytes = Azar(300000);
+    EscribirArchivo(Ruta("a"), bytes);
+    int llamadas = 0;
+    const LecturaDePrueba cortas([&](int fd, char* destino, qint64 cuantos) -> qint64 {
+        if (++llamadas % 3 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::read(fd, destino, size_t(std::min<qint64>(cuantos, 1 + llamadas % 7919)));
+    });
+    ProblemaLectura problema = ProblemaLectura::NoSeLee;
+    EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema), bytes);
+    EXPECT_EQ(problema, ProblemaLectura::Ninguno);
+    EscribirArchivo(Ruta("vacio"), "");
+    EXPECT_EQ(LeerArchivoEntero(Ruta("vacio")), QByteArray());
+}
+
+// A failing disk gives the first part, then an error: the read gives nothing,
+// whatever the error and however much came before it.
+TEST_F(LeerArchivo, UnaLecturaQueFallaAMitadNoDaNada) {
+    const QByteArray bytes = Azar(200000);
+    EscribirArchivo(Ruta("a"), bytes);
+    for (const qint64 antes : {qint64(0), qint64(1), qint64(65536), qint64(199999)}) {
+        for (const int error : {EIO, EAGAIN, ENXIO}) {
+            SCOPED_TRACE(std::to_string(antes) + " " + std::to_string(error));
+            const LecturaDePrueba falla(FallaTras(antes, error));
+            ProblemaLectura problema = ProblemaLectura::Ninguno;
+            EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema), std::nullopt);
+            EXPECT_EQ(problema, ProblemaLectura::NoSeLee);
+        }
+    }
+}
+
+TEST_F(LeerArchivo, EnUnDiscoQueFallaAMitadNoSeLeeNada) {
+    const QByteArray bytes = Azar(1 << 20);
+    DiscoDefectuoso disco(bytes, bytes.size() / 2);
+    if (!disco.Listo())
+        GTEST_SKIP() << disco.Motivo();
+    ProblemaLectura problema = ProblemaLectura::Ninguno;
+    EXPECT_EQ(LeerArchivoEntero(disco.Ruta(), &problema), std::nullopt);
+    EXPECT_EQ(problema, ProblemaLectura::NoSeLee);
+}
+
+// Only plain files are read; pipes and devices are not even opened, so that
+// neither one without a writer nor one without an end can hold the program.
+TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Ruta("tuberia")).constData(), 0600), 0);
+    const std::pair<QString, ProblemaLectura> casos[] = {
+        {Ruta("no-existe"), ProblemaLectura::NoExiste},
+        {Ruta("no-existe/tampoco"), ProblemaLectura::NoExiste},
+        {dir.path(), ProblemaLectura::NoEsArchivo},
+        {Ruta("tuberia"), ProblemaLectura::NoEsArchivo},
+        {QStringLiteral("/dev/zero"), ProblemaLectura::NoEsArchivo},
+    };
+    for (const auto& [ruta, esperado] : casos) {
+        SCOPED_TRACE(ruta.toStdString());
+        const auto problema = EnOtroProceso([&] {
+            ProblemaLectura p = ProblemaLectura::Ninguno;
+            return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
+        });
+        EXPECT_EQ(problema, int(esperado));
+    }
+}
+
+// A file another program holds under a lease is refused at once, instead of
+// waiting for the lease to break.
+TEST_F(LeerArchivo, UnArchivoRetenidoPorOtroProgramaSeRechazaAlMomento) {
+    EscribirArchivo(Ruta("retenido"), "[Cabecera]\r\n");
+    ArriendoArchivo arriendo(Ruta("retenido"));
+    if (!arriendo.Tomado())
+        GTEST_SKIP() << arriendo.Motivo();
+    const auto problema = EnOtroProceso([&] {
+        ProblemaLectura p = ProblemaLectura::Ninguno;
+        return LeerArchivoEntero(Ruta("retenido"), &p) ? 100 : int(p);
+    });
+    EXPECT_EQ(problema, int(ProblemaLectura::NoSeLee));
+}
+
+// Reading up to a size reads about that much of a large file, not all of it.
+TEST_F(LeerArchivo, UnPrincipioSeLeeSinLeerElResto) {
+    const QByteArray bytes = Azar(16 << 20);
+    EscribirArchivo(Ruta("grande"), bytes);
+    LecturaArchivo archivo(Ruta("grande"));
+    ASSERT_TRUE(archivo.LeerHasta(100));
+    EXPECT_GE(archivo.Bytes().size(), 100);
+    EXPECT_LT(archivo.Bytes().size(), 1 << 20);
+    EXPECT_FALSE(archivo.Terminado());
+    EXPECT_EQ(archivo.Bytes(), bytes.left(archivo.Bytes().size()));
+    ASSERT_TRUE(archivo.LeerTodo());
+    EXPECT_TRUE(archivo.Terminado());
+    EXPECT_EQ(archivo.Bytes(), bytes);
+}
