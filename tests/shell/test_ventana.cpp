@@ -99,15 +99,24 @@ TEST_F(Ventana, NuevoRespondidoSiBorraYReinicia) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
 }
 
-TEST_F(Ventana, SalirRespondidoNoSigue) {
-    servicios.respuestas = {vbNo};
-    QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
+namespace {
+
+// The one question asked before the program ends unsaved.
+void ComprobarPreguntaDeSalida(const ServiciosPrueba& servicios) {
     ASSERT_EQ(servicios.mensajes.size(), 1u);
     EXPECT_EQ(servicios.mensajes[0].texto,
               QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
                              "¿Desea abandonar el programa ahora?"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
+}
+
+} // namespace
+
+TEST_F(Ventana, SalirRespondidoNoSigue) {
+    servicios.respuestas = {vbNo};
+    QTest::mouseClick(w.BttPrincipal(9), Qt::LeftButton);
+    ComprobarPreguntaDeSalida(servicios);
     EXPECT_TRUE(w.llamadas.empty());
 }
 
@@ -128,12 +137,7 @@ TEST_F(Ventana, LaCasillaDeCierrePreguntaComoSalir) {
         // As the window system delivers it: a spontaneous close of the top-level window.
         QCloseEvent cierre;
         QCoreApplication::sendEvent(ventana(), &cierre);
-        ASSERT_EQ(servicios.mensajes.size(), 1u);
-        EXPECT_EQ(servicios.mensajes[0].texto,
-                  QStringLiteral("Si sale del programa sin guardar los datos se perderán\r\r"
-                                 "¿Desea abandonar el programa ahora?"));
-        EXPECT_EQ(servicios.mensajes[0].estilo, vbYesNo + vbQuestion);
-        EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Salir del programa"));
+        ComprobarPreguntaDeSalida(servicios);
         if (respuesta == vbNo) {
             EXPECT_FALSE(cierre.isAccepted());
             EXPECT_TRUE(w.isVisible());
