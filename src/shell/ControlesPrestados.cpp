@@ -19,11 +19,6 @@ QWidget* ControlesPrestados::De(TipoElemento tipo, int16_t n) const {
     return i == controles_.end() ? nullptr : i->second;
 }
 
-QWidget* ControlesPrestados::Fijar(TipoElemento tipo, int16_t n) {
-    fijados_.insert({tipo, n});
-    return Materializar(tipo, n);
-}
-
 QWidget* ControlesPrestados::En(QPoint p) {
     // A control made under a still pointer never saw it enter, so it will not
     // see it leave: the sheet's own move is the sign.

@@ -48,9 +48,6 @@ public:
     // gets its control too; a control gets those painted in front of it.
     void Ordenar(Entrada& e);
 
-    // The element's control, made now if it has none, and kept from then on.
-    QWidget* Fijar(TipoElemento tipo, int16_t n);
-
     // The element's control, made now, is to be dragged once the event is over.
     void Arrastrar(TipoElemento tipo, int16_t n) { arrastre_ = Materializar(tipo, n); }
     void OlvidarArrastre() { arrastre_.clear(); }
@@ -78,8 +75,7 @@ private:
     Crear crear_;
     QObject* receptor_;
     std::map<std::pair<TipoElemento, int16_t>, QWidget*> controles_;
-    // Elements asked for by their control, or whose text took the focus: they
-    // keep it.
+    // Texts whose control took the focus: they keep it.
     std::set<std::pair<TipoElemento, int16_t>> fijados_;
     // Where the pointer last crossed the sheet, in its pixels.
     QPoint punteroEn_;

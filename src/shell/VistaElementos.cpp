@@ -121,14 +121,6 @@ VistaElementos::~VistaElementos() {
     d_.TextoLibre.alTocar = nullptr;
 }
 
-ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) {
-    return static_cast<ControlMueble*>(prestados_.Fijar(ElementoDe(tipo), n));
-}
-
-ControlTextoLibre* VistaElementos::Texto(int16_t n) {
-    return static_cast<ControlTextoLibre*>(prestados_.Fijar(TipoElemento::TextoLibre, n));
-}
-
 int VistaElementos::Controles() const {
     return prestados_.Cuantos();
 }

@@ -37,10 +37,6 @@ public:
     VistaElementos(Dibujo& d, Hoja* hoja);
     ~VistaElementos() override;
 
-    // The control of a shown element, made now if it has none, and kept from then
-    // on; none for an empty slot or a hidden element that never had one.
-    ControlMueble* Mueble(TipoMueble tipo, int16_t n);
-    ControlTextoLibre* Texto(int16_t n);
     // How many elements have a control now.
     int Controles() const;
 

@@ -25,10 +25,15 @@ protected:
         d.FactorZoomActual = zoom;
         QTest::mouseClick(w.Paletas()->BttTipo(3), Qt::LeftButton);
         QTest::mouseClick(w.Paletas()->BttUsuario(3), Qt::LeftButton);
-        ControlTextoLibre* t = w.Elementos()->Texto(int16_t(d.NumTexto - 1));
+        // Once it had the focus, the text keeps its control.
+        ControlTextoLibre* t = PrestadoTexto(*w.Picture1(), int16_t(d.NumTexto - 1));
+        if (!t) {
+            ADD_FAILURE() << "the new text has no control";
+            return nullptr;
+        }
         t->setText(texto);
         w.Picture1()->setFocus(); // no caret, no frame
-        QCoreApplication::processEvents();
+        Quieto();
         return t;
     }
 };
@@ -49,6 +54,7 @@ TEST_F(AspectoTextos, NingunaLetraLlegaAlBordeDeLaCaja) {
         for (const char* texto : textos) {
             SCOPED_TRACE(std::to_string(zoom) + " " + texto);
             ControlTextoLibre* t = NuevoTexto(zoom, QString::fromUtf8(texto));
+            ASSERT_NE(t, nullptr);
             if (const char* carpeta = std::getenv("PLANZOR_CAPTURAS"))
                 w.Picture1()
                     ->grab(t->geometry().adjusted(-6, -6, 6, 6))
@@ -83,6 +89,7 @@ TEST_F(AspectoTextos, NingunaLetraLlegaAlBordeDeLaCaja) {
 TEST_F(AspectoTextos, ArrastrarUnTextoNoLoDejaResaltado) {
     d.NoDrag = true;
     ControlTextoLibre* t = NuevoTexto(0.5, QStringLiteral("Cocina"));
+    ASSERT_NE(t, nullptr);
     const float antes = t->Left();
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseMove(t, QPoint(30, 6));
