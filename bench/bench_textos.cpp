@@ -5,6 +5,7 @@
 #include "platform/ui/Aplicacion.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
+#include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
 
@@ -50,8 +51,9 @@ struct VentanaConEtiqueta {
         t.Left = t.Top = 300;
         t.Visible = true;
         w.AplicarVista();
-        etiqueta = w.Elementos()->Texto(1);
-        etiqueta->setFocus();
+        // The focus gives the label its control, as a click on it does.
+        w.Elementos()->Enfocar(TipoElemento::TextoLibre, 1);
+        etiqueta = w.Picture1()->findChild<ControlTextoLibre*>();
         etiqueta->end(false);
         QCoreApplication::processEvents();
     }

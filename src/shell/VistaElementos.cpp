@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +66,10 @@ private:
 };
 
 VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
-    : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()) {
+    : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()),
+      prestados_(
+          d, pintados_, [this](TipoElemento tipo, int16_t n) { return Archivar(tipo, n, false); },
+          [this](TipoElemento tipo, int16_t n) { return Crear(tipo, n); }, this) {
     IniciarArrastre = ArrastrarControl;
     imagenes_ = std::make_unique<ImagenesTexto>(letra_, hoja_);
     // The sheet outlives this view when the view goes first, and this view is
@@ -83,9 +87,9 @@ VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
         return ZonaDe(m, figura.caja.size(), figura.trazos);
     };
     hoja_->ElementoEn = [vista](QPoint p) { return vista && vista->pintados_.EnPunto(p); };
-    hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->ControlEn(p) : nullptr; };
+    hoja_->ControlEn = [vista](QPoint p) { return vista ? vista->prestados_.En(p) : nullptr; };
     hoja_->ControlVecino = [vista](QWidget* actual, bool siguiente) {
-        return vista ? vista->ControlVecino(actual, siguiente) : nullptr;
+        return vista ? vista->prestados_.Vecino(actual, siguiente) : nullptr;
     };
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
@@ -117,33 +121,8 @@ VistaElementos::~VistaElementos() {
     d_.TextoLibre.alTocar = nullptr;
 }
 
-ControlMueble* VistaElementos::Mueble(TipoMueble tipo, int16_t n) {
-    fijados_.insert({ElementoDe(tipo), n});
-    return static_cast<ControlMueble*>(Materializar(ElementoDe(tipo), n));
-}
-
-ControlTextoLibre* VistaElementos::Texto(int16_t n) {
-    fijados_.insert({TipoElemento::TextoLibre, n});
-    return static_cast<ControlTextoLibre*>(Materializar(TipoElemento::TextoLibre, n));
-}
-
 int VistaElementos::Controles() const {
-    int n = int(textos_.size());
-    for (const auto& controles : muebles_)
-        n += int(controles.size());
-    return n;
-}
-
-QWidget* VistaElementos::Widget(TipoElemento tipo, int16_t n) const {
-    if (tipo == TipoElemento::TextoLibre) {
-        const auto i = textos_.find(n);
-        return i == textos_.end() ? nullptr : i->second;
-    }
-    if (!EsMueble(tipo))
-        return nullptr;
-    const auto& controles = muebles_[int(tipo)];
-    const auto i = controles.find(n);
-    return i == controles.end() ? nullptr : i->second;
+    return prestados_.Cuantos();
 }
 
 bool VistaElementos::Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const {
@@ -170,7 +149,7 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
         e = &pintados_.Poner(tipo, n, CajaMueble(d_.Mueble(TipoMueble(int(tipo))).Leer(n)));
     }
     if (e)
-        pintados_.FijarControl(*e, Widget(tipo, n));
+        pintados_.FijarControl(*e, prestados_.De(tipo, n));
     if (repintar) {
         if (e && !e->control)
             repintado += e->caja;
@@ -178,122 +157,6 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
             Repintar(repintado);
     }
     return e;
-}
-
-QWidget* VistaElementos::ControlEn(QPoint p) {
-    // A control made under a still pointer never saw it enter, so it will not
-    // see it leave: the sheet's own move is the sign.
-    punteroEn_ = p;
-    for (Entrada* c : pintados_.ConControl())
-        if (!pintados_.Toma(*c, p))
-            Liberar(c->tipo, c->n, true);
-    Entrada* e = pintados_.EnPunto(p);
-    return e ? Materializar(e->tipo, e->n) : nullptr;
-}
-
-QWidget* VistaElementos::ControlVecino(QWidget* actual, bool siguiente) {
-    for (const Entrada* c : pintados_.ConControl())
-        if (c->control == actual) {
-            const Entrada* vecina = pintados_.Vecina(*c, siguiente);
-            return vecina ? Materializar(vecina->tipo, vecina->n) : nullptr;
-        }
-    return nullptr;
-}
-
-QWidget* VistaElementos::Materializar(TipoElemento tipo, int16_t n) {
-    if (QWidget* w = Widget(tipo, n))
-        return w;
-    Entrada* e = pintados_.Buscar(tipo, n);
-    if (!e)
-        e = Archivar(tipo, n, false);
-    if (!e)
-        return nullptr;
-    if (tipo == TipoElemento::TextoLibre)
-        CrearTexto(n);
-    else
-        CrearMueble(TipoMueble(int(tipo)), n);
-    QWidget* w = Widget(tipo, n);
-    // In its place among the other controls: under the first one in front of it.
-    for (const Entrada* c : pintados_.ConControl())
-        if (c->z > e->z) {
-            w->stackUnder(c->control);
-            break;
-        }
-    pintados_.FijarControl(*e, w);
-    w->installEventFilter(this);
-    Ordenar(*e);
-    return w;
-}
-
-bool VistaElementos::SobreUnControl(const Entrada& e) const {
-    for (const Entrada* c : pintados_.ConControl())
-        if (c->z < e.z && c->caja.intersects(e.caja))
-            return true;
-    return false;
-}
-
-void VistaElementos::Ordenar(Entrada& e) {
-    if (!e.control) {
-        if (SobreUnControl(e))
-            Materializar(e.tipo, e.n);
-        return;
-    }
-    for (Entrada* o : pintados_.EnZona(e.caja))
-        if (o->z > e.z && !o->control)
-            Materializar(o->tipo, o->n);
-}
-
-void VistaElementos::Liberar(TipoElemento tipo, int16_t n, bool punteroFuera) {
-    QWidget* w = Widget(tipo, n);
-    Entrada* e = pintados_.Buscar(tipo, n);
-    // The focus widget of an inactive window gets the focus back when the window
-    // comes back: it keeps its control as if it had the focus.
-    if (!w || !e || w->window()->focusWidget() == w || (!punteroFuera && w->underMouse()) ||
-        fijados_.count({tipo, n}) || QGuiApplication::mouseButtons() != Qt::NoButton ||
-        w == arrastre_.data() || d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
-        return;
-    if (SobreUnControl(*e))
-        return; // painted, it would show through the control behind it
-    pintados_.FijarControl(*e, nullptr);
-    if (tipo == TipoElemento::TextoLibre)
-        textos_.erase(n);
-    else
-        muebles_[int(tipo)].erase(n);
-    w->removeEventFilter(this);
-    w->disconnect(this);
-    w->hide();
-    w->deleteLater();
-    // Those in front of it that came out for it go back too.
-    for (Entrada* o : pintados_.EnZona(e->caja))
-        if (o->z > e->z && o->control)
-            Liberar(o->tipo, o->n, punteroFuera && !pintados_.Toma(*o, punteroEn_));
-}
-
-bool VistaElementos::eventFilter(QObject* objeto, QEvent* evento) {
-    const QEvent::Type t = evento->type();
-    if (t != QEvent::Leave && t != QEvent::FocusOut && t != QEvent::FocusIn)
-        return false;
-    TipoElemento tipo;
-    int16_t n;
-    if (auto* m = qobject_cast<ControlMueble*>(objeto)) {
-        tipo = ElementoDe(m->Tipo());
-        n = m->Index();
-    } else if (auto* texto = qobject_cast<ControlTextoLibre*>(objeto)) {
-        tipo = TipoElemento::TextoLibre;
-        n = texto->Index();
-    } else {
-        return false;
-    }
-    // A text that took the focus keeps its box: its caret and scroll stay put.
-    if (t == QEvent::FocusIn) {
-        if (tipo == TipoElemento::TextoLibre)
-            fijados_.insert({tipo, n});
-        return false;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, tipo, n] { ProtegerEvento([&] { Liberar(tipo, n, false); }); },
-        Qt::QueuedConnection);
-    return false;
 }
 
 void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
@@ -313,9 +176,14 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
     }
 }
 
-void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
+QWidget* VistaElementos::Crear(TipoElemento tipo, int16_t n) {
+    if (tipo == TipoElemento::TextoLibre)
+        return CrearTexto(n);
+    return CrearMueble(TipoMueble(int(tipo)), n);
+}
+
+ControlMueble* VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
     auto* c = new ControlMueble(d_, tipo, n, hoja_);
-    muebles_[int(tipo)][n] = c;
     Tocado(ElementoDe(tipo), n); // the loader may write through the slot it got back
     ConectarEvento(c, &ControlMueble::GotFocus, this,
                    [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
@@ -331,11 +199,11 @@ void VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
                    });
     ConectarEvento(c, &ControlMueble::DblClick, this,
                    [this, tipo](int16_t i) { Atender([&] { Mbl_DblClick(d_, *this, tipo, i); }); });
+    return c;
 }
 
-void VistaElementos::CrearTexto(int16_t n) {
+ControlTextoLibre* VistaElementos::CrearTexto(int16_t n) {
     auto* c = new ControlTextoLibre(d_, n, letra_, hoja_);
-    textos_[n] = c;
     Tocado(TipoElemento::TextoLibre, n);
     ConectarEvento(c, &ControlTextoLibre::Change, this,
                    [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
@@ -351,6 +219,7 @@ void VistaElementos::CrearTexto(int16_t n) {
                    [this](int16_t i, int Button, int Shift, float X, float Y) {
                        Atender([&] { TextoLibre_MouseMove(d_, *this, i, Button, Shift, X, Y); });
                    });
+    return c;
 }
 
 void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
@@ -359,31 +228,12 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
             Repintar(e->caja);
         pintados_.Quitar(tipo, n);
     }
-    fijados_.erase({tipo, n});
     if (const auto s = sinControl_.find({tipo, n}); s != sinControl_.end()) {
         if (d_.ObjetoMovido == s->second.get())
             d_.ObjetoMovido = nullptr;
         sinControl_.erase(s);
     }
-    QWidget* w = Widget(tipo, n);
-    if (!w)
-        return;
-    if (tipo == TipoElemento::TextoLibre)
-        textos_.erase(n);
-    else
-        muebles_[int(tipo)].erase(n);
-    if (d_.ObjetoMovido == dynamic_cast<ControlMovible*>(w))
-        d_.ObjetoMovido = nullptr;
-    // The control may be inside one of its own events: it goes quietly, later.
-    w->removeEventFilter(this);
-    w->disconnect(this);
-    // The frame shows only round the control that has the focus.
-    if (w->hasFocus()) {
-        hoja_->setFocus();
-        d_.RectSel().Visible = false;
-    }
-    w->hide();
-    w->deleteLater();
+    prestados_.Quitar(tipo, n);
 }
 
 void VistaElementos::Repintar(const QRegion& zona) {
@@ -440,7 +290,7 @@ void VistaElementos::Alcanzar(bool enBloque) {
     std::sort(tocados.begin(), tocados.end());
     tocados.erase(std::unique(tocados.begin(), tocados.end()), tocados.end());
     for (const auto& [tipo, n] : tocados) {
-        if (QWidget* w = Widget(tipo, n)) {
+        if (QWidget* w = prestados_.De(tipo, n)) {
             // Each repaint request is weighed at paint time against every sibling
             // above it: in a batch the sheet repaints whole instead.
             std::optional<SinRepintar> callado;
@@ -452,7 +302,7 @@ void VistaElementos::Alcanzar(bool enBloque) {
                 static_cast<ControlMueble*>(w)->Sincronizar();
         }
         if (Entrada* e = Archivar(tipo, n, !enBloque))
-            Ordenar(*e);
+            prestados_.Ordenar(*e);
     }
 }
 
@@ -467,20 +317,18 @@ void VistaElementos::Atender(const std::function<void()>& procedimiento) {
     {
         const Nivel nivel(profundidad_);
         if (profundidad_ == 1)
-            arrastre_.clear();
+            prestados_.OlvidarArrastre();
         procedimiento();
     }
     if (profundidad_ > 0)
         return;
     Sincronizar();
-    if (QWidget* w = arrastre_.data()) {
-        arrastre_.clear();
+    if (QWidget* w = prestados_.TomarArrastre())
         IniciarArrastre(*w);
-    }
 }
 
 ControlMovible& VistaElementos::Control(TipoElemento tipo, int16_t n) {
-    if (QWidget* w = Widget(tipo, n)) {
+    if (QWidget* w = prestados_.De(tipo, n)) {
         if (tipo == TipoElemento::TextoLibre)
             return *static_cast<ControlTextoLibre*>(w);
         return *static_cast<ControlMueble*>(w);
@@ -500,26 +348,26 @@ void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
         if (!e->control)
             Repintar(e->caja);
     }
-    if (QWidget* w = Widget(tipo, n))
+    if (QWidget* w = prestados_.De(tipo, n))
         w->raise();
     if (e)
-        Ordenar(*e);
+        prestados_.Ordenar(*e);
 }
 
 void VistaElementos::Arrastrar(TipoElemento tipo, int16_t n) {
-    arrastre_ = Materializar(tipo, n);
+    prestados_.Arrastrar(tipo, n);
 }
 
 void VistaElementos::Enfocar(TipoElemento tipo, int16_t n) {
     Sincronizar(); // a control that is still hidden would not take the focus
-    QWidget* w = Materializar(tipo, n);
+    QWidget* w = prestados_.Materializar(tipo, n);
     if (!w)
         throw ErrorEjecucion(ErrElementoNoExiste);
     w->setFocus(Qt::OtherFocusReason);
 }
 
 bool VistaElementos::TieneFoco(TipoElemento tipo, int16_t n) const {
-    const QWidget* w = Widget(tipo, n);
+    const QWidget* w = prestados_.De(tipo, n);
     return w && w->hasFocus();
 }
 

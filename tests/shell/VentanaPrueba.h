@@ -2,6 +2,8 @@
 // subsystems provide and does not end the test program when asked to quit.
 #pragma once
 
+#include "ControlesEnHoja.h"
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "shell/Hoja.h"
 #include "shell/Planzor.h"
@@ -42,19 +44,19 @@ protected:
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
+        Quieto();
     }
     // The window made the active one, for keys and focus.
     void Activar() {
         w.activateWindow();
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QCoreApplication::processEvents();
+        Quieto();
     }
     // A click on the toolbar's button Index.
     void Orden(int Index) {
         QTest::mouseClick(w.BttPrincipal(Index), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        Quieto();
     }
     // A horizontal wall from the template, drawn straight through the wall kernel
     // at (x, y) twips in group grupo, of type tipo when one is given.

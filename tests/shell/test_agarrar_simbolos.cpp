@@ -2,7 +2,9 @@
 // a press anywhere inside its outline drags it, whether the symbol has its
 // control or is painted by the sheet; a press in its box outside the outline
 // is the sheet's.
+#include "ControlesEnHoja.h"
 #include "ElementosMostrados.h"
+#include "Esperas.h"
 #include "VentanaPrueba.h"
 #include "canvas/SimboloMueble.h"
 #include "furniture/ui/ControlMueble.h"
@@ -43,7 +45,7 @@ protected:
         QTest::mousePress(ventana(), Qt::LeftButton, {}, EnVentana(enHoja));
         QTest::mouseMove(ventana(), EnVentana(enHoja + QPoint(8, 6)));
         QTest::mouseRelease(ventana(), Qt::LeftButton, {}, EnVentana(enHoja + QPoint(8, 6)));
-        QCoreApplication::processEvents();
+        Quieto();
     }
 };
 
@@ -111,7 +113,9 @@ TEST_F(Ventana, LaEsquinaVaciaDeLaMesaEsDeLaHoja) {
     QTest::mouseClick(w.Paletas()->BttTipo(0), Qt::LeftButton);
     QTest::mouseClick(w.Paletas()->BttMueble(0), Qt::LeftButton);
     const ElementoMueble& mesa = d.Mueble(TipoMueble::Mesa).Leer(1);
-    ControlMueble* control = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
+    // The new table has its control and the focus from the palette.
+    ControlMueble* control = Prestado(*w.Picture1(), TipoMueble::Mesa, 1);
+    ASSERT_NE(control, nullptr);
     control->Move(3000, 3000);
     const QRect caja = CajaMueble(mesa);
     const QPoint esquina(2, 2);
@@ -123,7 +127,7 @@ TEST_F(Ventana, LaEsquinaVaciaDeLaMesaEsDeLaHoja) {
     QTest::mousePress(ventana(), Qt::LeftButton, {}, EnVentana(p));
     QTest::mouseMove(ventana(), EnVentana(p + QPoint(-40, 0)));
     QTest::mouseRelease(ventana(), Qt::LeftButton, {}, EnVentana(p + QPoint(-40, 0)));
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(pulsacionesHoja.count(), 1);
     EXPECT_EQ(mesa.Left, 3000);
     EXPECT_EQ(mesa.Top, 3000);

@@ -130,7 +130,7 @@ TEST_F(AlAzar, NingunEventoTerminaElPrograma) {
             QTest::mouseClick(objetivo, Qt::LeftButton, {}, QPoint(2, 2));
             break;
         }
-        QCoreApplication::processEvents();
+        Quieto();
 
         masParedes = std::max(masParedes, int(d.NumPared));
         for (int k = 0; k < kTiposMueble; ++k)

@@ -3,6 +3,7 @@
 // change of colours or style reaches the texts the sheet paints.
 // PLANZOR_CAPTURAS, when set, names a folder that receives a picture of each.
 #include "ElementosMostrados.h"
+#include "Esperas.h"
 #include "VentanaPrueba.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
@@ -33,10 +34,15 @@ protected:
         d.FactorZoomActual = zoom;
         QTest::mouseClick(w.Paletas()->BttTipo(3), Qt::LeftButton);
         QTest::mouseClick(w.Paletas()->BttUsuario(3), Qt::LeftButton);
-        ControlTextoLibre* t = w.Elementos()->Texto(int16_t(d.NumTexto - 1));
+        // Once it had the focus, the text keeps its control.
+        ControlTextoLibre* t = PrestadoTexto(*w.Picture1(), int16_t(d.NumTexto - 1));
+        if (!t) {
+            ADD_FAILURE() << "the new text has no control";
+            return nullptr;
+        }
         t->setText(texto);
         w.Picture1()->setFocus(); // no caret, no frame
-        QCoreApplication::processEvents();
+        Quieto();
         return t;
     }
 };
@@ -70,6 +76,7 @@ TEST_F(AspectoTextos, NingunaLetraLlegaAlBordeDeLaCaja) {
         for (const char* texto : textos) {
             SCOPED_TRACE(std::to_string(zoom) + " " + texto);
             ControlTextoLibre* t = NuevoTexto(zoom, QString::fromUtf8(texto));
+            ASSERT_NE(t, nullptr);
             if (const char* carpeta = std::getenv("PLANZOR_CAPTURAS"))
                 w.Picture1()
                     ->grab(t->geometry().adjusted(-6, -6, 6, 6))
@@ -104,6 +111,7 @@ TEST_F(AspectoTextos, NingunaLetraLlegaAlBordeDeLaCaja) {
 TEST_F(AspectoTextos, ArrastrarUnTextoNoLoDejaResaltado) {
     d.NoDrag = true;
     ControlTextoLibre* t = NuevoTexto(0.5, QStringLiteral("Cocina"));
+    ASSERT_NE(t, nullptr);
     const float antes = t->Left();
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseMove(t, QPoint(30, 6));
@@ -152,7 +160,7 @@ TEST_F(AspectoTextos, UnCambioDeColoresOEstiloLlegaALosTextosPintados) {
         MostrarTexto(d, *w.Elementos(), QStringLiteral("Baño"), 1500, 3000)};
     w.Elementos()->Sincronizar();
     const auto pintada = [&] {
-        QCoreApplication::processEvents();
+        Quieto();
         return hoja->grab().toImage();
     };
     // The sheet's picture, and the same with the pointer over each text and away.

@@ -38,7 +38,7 @@ protected:
         const QPoint centro = Centro(d.ParedPickCentro.Leer(pared));
         QTest::mouseMove(hoja, centro);
         QTest::mouseClick(hoja, Qt::LeftButton, {}, centro);
-        QCoreApplication::processEvents();
+        Quieto();
     }
     // The dialog expected, its length box set and the button of that name pressed.
     void Responder(const char* dialogo, const char* longitud, const char* boton) {

@@ -17,31 +17,23 @@ namespace {
 
 class ElementosPintados : public HojaElementos {
 protected:
+    // What the window shows once the work the last change queued is done.
     QImage Pantalla() {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        Quieto();
         return ventana.screen()->grabWindow(ventana.winId()).toImage().copy(contImagen->geometry());
     }
     // A pixel of the sheet where the symbol takes the pointer, away from others.
-    QPoint PuntoDe(TipoMueble tipo, int16_t n, const QRect& lejosDe = {}) {
-        const ElementoMueble& m = d.Mueble(tipo).Leer(n);
-        const FiguraMueble f = FiguraDe(m);
-        const QRegion zona = ZonaDe(m, f.caja.size(), f.trazos);
-        for (const QRect& r : zona)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const QPoint p = f.caja.topLeft() + QPoint(x, y);
-                    if (!lejosDe.contains(p))
-                        return p;
-                }
-        ADD_FAILURE() << "no point";
-        return {};
+    QPoint Punto(TipoMueble tipo, int16_t n) {
+        const std::optional<QPoint> p = PuntoDe(*hoja, d, tipo, n);
+        if (!p)
+            ADD_FAILURE() << "no point";
+        return p.value_or(QPoint());
     }
     QRect CajaDe(TipoMueble tipo, int16_t n) { return FiguraDe(d.Mueble(tipo).Leer(n)).caja; }
 };
 
-// Every kind and a text at every zoom level, painted by the sheet and then by
-// their own controls: the same pixels.
+// Every kind and a text at every zoom level, painted by the sheet and then, each
+// in turn under the pointer, by its own control: the same pixels.
 TEST_F(ElementosPintados, SeVenComoConSuPropioControl) {
     for (const double zoom : {0.5, 1.0, 1.5}) {
         SCOPED_TRACE(zoom);
@@ -52,13 +44,17 @@ TEST_F(ElementosPintados, SeVenComoConSuPropioControl) {
         TextoMostrado(QStringLiteral("Dormitorio"), 3950, 4800);
         const QImage pintada = Pantalla();
         EXPECT_EQ(vista->Controles(), 0);
-        for (int k = 0; k < kTiposMueble; ++k)
-            ASSERT_NE(vista->Mueble(TipoMueble(k), int16_t(d.Num(ElementoDe(TipoMueble(k))) - 1)),
-                      nullptr);
-        for (int16_t n = int16_t(d.NumTexto - 2); n < d.NumTexto; ++n)
-            ASSERT_NE(vista->Texto(n), nullptr);
-        EXPECT_EQ(vista->Controles(), kTiposMueble + 2);
-        EXPECT_EQ(Pantalla(), pintada);
+        for (int k = 0; k < kTiposMueble; ++k) {
+            SCOPED_TRACE(k);
+            const auto tipo = TipoMueble(k);
+            ASSERT_NE(SobreMueble(*hoja, d, tipo, int16_t(d.Num(ElementoDe(tipo)) - 1)), nullptr);
+            EXPECT_EQ(Pantalla(), pintada);
+        }
+        for (int16_t n = int16_t(d.NumTexto - 2); n < d.NumTexto; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_NE(SobreTexto(*hoja, d, n), nullptr);
+            EXPECT_EQ(Pantalla(), pintada);
+        }
         // Out of the way for the next zoom.
         for (int k = 0; k < kTiposMueble; ++k)
             d.Mueble(TipoMueble(k)).Descargar(d.Num(ElementoDe(TipoMueble(k))) - 1);
@@ -74,15 +70,13 @@ TEST_F(ElementosPintados, ElPunteroLeDaSuControlMientrasEstaEncima) {
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QImage antes = Pantalla();
     ASSERT_EQ(vista->Controles(), 0);
-    const QPoint p = PuntoDe(TipoMueble::Mesa, mesa);
+    const QPoint p = Punto(TipoMueble::Mesa, mesa);
     QTest::mouseMove(hoja, p);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(vista->Controles(), 1);
+    EXPECT_TRUE(Llega([&] { return vista->Controles() == 1; })) << vista->Controles();
     EXPECT_NE(qobject_cast<ControlMueble*>(hoja->childAt(p)), nullptr);
     EXPECT_EQ(Pantalla(), antes);
     QTest::mouseMove(hoja, QPoint(5, 300));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(vista->Controles(), 0);
+    EXPECT_TRUE(Llega([&] { return vista->Controles() == 0; })) << vista->Controles();
     EXPECT_EQ(hoja->childAt(p), nullptr);
     EXPECT_EQ(Pantalla(), antes);
 }
@@ -95,25 +89,27 @@ TEST_F(ElementosPintados, UnClicEnElSimboloLoSeleccionaYFueraDeSuContornoNo) {
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QRect caja = CajaDe(TipoMueble::Mesa, mesa);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.topLeft() + QPoint(2, 2));
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.ElementoActivo, Activo::Ninguno());
     EXPECT_EQ(vista->Controles(), 0);
 
-    for (const QPoint p : {caja.center(), PuntoDe(TipoMueble::Mesa, mesa)}) {
+    for (const QPoint p : {caja.center(), Punto(TipoMueble::Mesa, mesa)}) {
         SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
         arrastres.clear();
         QTest::mouseClick(hoja, Qt::LeftButton, {}, p);
-        QCoreApplication::processEvents();
+        Quieto();
         EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
         EXPECT_EQ(d.IndiceActivo, mesa);
         ASSERT_TRUE(d.RectSel.Leer().Visible);
         EXPECT_EQ(d.RectSel.Leer().Left, Twips(caja.left()) - 15);
-        ControlMueble* control = vista->Mueble(TipoMueble::Mesa, mesa);
+        ControlMueble* control = Prestado(*hoja, TipoMueble::Mesa, mesa);
+        ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->hasFocus());
         EXPECT_EQ(arrastres, std::vector<QWidget*>{control});
         // The selection and the focus back to the sheet for the next click.
         d.ElementoActivo = Activo::Ninguno();
         hoja->setFocus();
+        Quieto();
     }
 }
 
@@ -122,12 +118,13 @@ TEST_F(ElementosPintados, UnClicEnUnTextoLoEdita) {
     const int16_t n = TextoMostrado(QStringLiteral("Cocina"), 1500, 1500);
     const QRect caja = CajaTexto::CajaDe(d.TextoLibre.Leer(n));
     QTest::mouseClick(hoja, Qt::LeftButton, {}, caja.center());
-    QCoreApplication::processEvents();
-    ControlTextoLibre* control = vista->Texto(n);
+    Quieto();
+    ControlTextoLibre* control = PrestadoTexto(*hoja, n);
+    ASSERT_NE(control, nullptr);
     ASSERT_TRUE(control->hasFocus());
     QTest::keyClick(control, Qt::Key_End);
     QTest::keyClicks(control, QStringLiteral(" 2"));
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.TextoLibre.Leer(n).Text, QStringLiteral("Cocina 2"));
 }
 
@@ -141,17 +138,17 @@ TEST_F(ElementosPintados, UnControlNoTapaLoQueTieneDelante) {
     const QRect tapa = CajaTexto::CajaDe(d.TextoLibre.Leer(rotulo));
     ASSERT_TRUE(caja.intersects(tapa));
     const QImage antes = Pantalla();
-    QTest::mouseMove(hoja, PuntoDe(TipoMueble::Armario, armario, tapa));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(vista->Controles(), 2);
+    const QPoint p = Punto(TipoMueble::Armario, armario);
+    ASSERT_FALSE(tapa.contains(p));
+    QTest::mouseMove(hoja, p);
+    EXPECT_TRUE(Llega([&] { return vista->Controles() == 2; })) << vista->Controles();
     EXPECT_EQ(Pantalla(), antes);
     // Brought to the front, the symbol's lines cross the text's box, whoever paints them.
     vista->AlFrente(ElementoDe(TipoMueble::Armario), armario);
     const QImage alFrente = Pantalla();
     EXPECT_NE(alFrente, antes);
     QTest::mouseMove(hoja, QPoint(5, 300));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(vista->Controles(), 0);
+    EXPECT_TRUE(Llega([&] { return vista->Controles() == 0; })) << vista->Controles();
     EXPECT_EQ(Pantalla(), alFrente);
 }
 
@@ -165,16 +162,15 @@ TEST_F(ElementosPintados, UnSimboloEnormeSePintaYSeTomaComoLosDemas) {
     ASSERT_GT(CajaDe(TipoMueble::Armario, armario).width(), 128 * 17);
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const QImage pintada = Pantalla();
-    const QPoint enMesa = PuntoDe(TipoMueble::Mesa, mesa);
+    const QPoint enMesa = Punto(TipoMueble::Mesa, mesa);
     QTest::mouseMove(hoja, enMesa);
-    QCoreApplication::processEvents();
-    EXPECT_NE(qobject_cast<ControlMueble*>(hoja->childAt(enMesa)), nullptr);
+    ASSERT_TRUE(Llega([&] { return qobject_cast<ControlMueble*>(hoja->childAt(enMesa)); }));
     EXPECT_EQ(qobject_cast<ControlMueble*>(hoja->childAt(enMesa))->Tipo(), TipoMueble::Mesa);
-    const QPoint enArmario = PuntoDe(TipoMueble::Armario, armario, CajaDe(TipoMueble::Mesa, mesa));
+    const QPoint enArmario = Punto(TipoMueble::Armario, armario);
+    ASSERT_FALSE(CajaDe(TipoMueble::Mesa, mesa).contains(enArmario));
     QTest::mouseMove(hoja, enArmario);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(Llega([&] { return qobject_cast<ControlMueble*>(hoja->childAt(enArmario)); }));
     auto* tomado = qobject_cast<ControlMueble*>(hoja->childAt(enArmario));
-    ASSERT_NE(tomado, nullptr);
     EXPECT_EQ(tomado->Tipo(), TipoMueble::Armario);
     EXPECT_EQ(Pantalla(), pintada);
 }
@@ -258,9 +254,8 @@ TEST_F(ElementosPintados, UnRepintadoEnPartesDeUnSimboloDaLosMismosPixeles) {
     EXPECT_GT(tinta, 0);
 }
 
-// Wherever a symbol lies, taking its control and giving it back changes no
-// pixel: curves drawn in place at a large zoom fall a pixel apart from one
-// place to another.
+// Wherever a symbol lies, taking its control under the pointer changes no pixel: curves drawn in
+// place at a large zoom fall a pixel apart from one place to another.
 TEST_F(ElementosPintados, ConSuControlSeVeIgualEnCualquierSitio) {
     d.FactorZoomActual = 2;
     std::vector<int16_t> n;
@@ -268,9 +263,11 @@ TEST_F(ElementosPintados, ConSuControlSeVeIgualEnCualquierSitio) {
         n.push_back(MuebleMostrado(TipoMueble::Inodoro, float(150 + 510 * (i % 6) + 15 * i),
                                    float(150 + 2400 * (i / 6) + 30 * i)));
     const QImage pintada = Pantalla();
-    for (const int16_t i : n)
-        ASSERT_NE(vista->Mueble(TipoMueble::Inodoro, i), nullptr);
-    EXPECT_EQ(Pantalla(), pintada);
+    for (const int16_t i : n) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(SobreMueble(*hoja, d, TipoMueble::Inodoro, i), nullptr);
+        EXPECT_EQ(Pantalla(), pintada);
+    }
 }
 
 } // namespace
@@ -284,11 +281,11 @@ class ElementosConFoco : public ElementosPintados {};
 // and its frame again, as its own control always did.
 TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
-    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
-    QCoreApplication::processEvents();
-    ASSERT_NE(qobject_cast<ControlMueble*>(QApplication::focusWidget()), nullptr);
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, Punto(TipoMueble::Mesa, mesa));
+    Quieto();
+    ASSERT_NE(Enfocado<ControlMueble>(), nullptr);
     QTest::mouseMove(hoja, QPoint(5, 300));
-    QCoreApplication::processEvents();
+    Quieto();
     ASSERT_TRUE(d.RectSel.Leer().Visible);
 
     QWidget otra;
@@ -297,16 +294,14 @@ TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
     otra.activateWindow();
     QApplication::setActiveWindow(&otra);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_TRUE(Llega([&] { return !d.RectSel.Leer().Visible; }));
     otra.hide();
     ventana.activateWindow();
     QApplication::setActiveWindow(&ventana);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    QCoreApplication::processEvents();
+    Quieto();
 
-    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    auto* foco = Enfocado<ControlMueble>();
     ASSERT_NE(foco, nullptr);
     EXPECT_EQ(foco->Index(), mesa);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
@@ -319,29 +314,29 @@ TEST_F(ElementosConFoco, TabPasaAlSiguienteElementoYVuelve) {
     const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
     const int16_t silla = MuebleMostrado(TipoMueble::Silla, 4500, 1500);
     const int16_t rotulo = TextoMostrado(QStringLiteral("Salón"), 1500, 3500);
-    QTest::mouseClick(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
-    QCoreApplication::processEvents();
+    QTest::mouseClick(hoja, Qt::LeftButton, {}, Punto(TipoMueble::Mesa, mesa));
+    Quieto();
     ASSERT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    auto* foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    Quieto();
+    auto* foco = Enfocado<ControlMueble>();
     ASSERT_NE(foco, nullptr);
     EXPECT_EQ(foco->Tipo(), TipoMueble::Silla);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblSilla);
     EXPECT_EQ(d.IndiceActivo, silla);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    auto* texto = qobject_cast<ControlTextoLibre*>(QApplication::focusWidget());
+    Quieto();
+    auto* texto = Enfocado<ControlTextoLibre>();
     ASSERT_NE(texto, nullptr);
     EXPECT_EQ(texto->Index(), rotulo);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCoreApplication::processEvents();
-    foco = qobject_cast<ControlMueble*>(QApplication::focusWidget());
+    Quieto();
+    foco = Enfocado<ControlMueble>();
     ASSERT_NE(foco, nullptr);
     EXPECT_EQ(foco->Tipo(), TipoMueble::Mesa);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
@@ -370,11 +365,11 @@ TEST_F(ElementosConFoco, TrasArrastrarUnSimboloLaHojaRecibeLaSiguientePulsacion)
     };
     int pulsaciones = 0;
     QObject::connect(hoja, &Hoja::MouseDown, hoja, [&] { ++pulsaciones; });
-    QTest::mousePress(hoja, Qt::LeftButton, {}, PuntoDe(TipoMueble::Mesa, mesa));
-    QCoreApplication::processEvents();
+    QTest::mousePress(hoja, Qt::LeftButton, {}, Punto(TipoMueble::Mesa, mesa));
+    Quieto();
     ASSERT_EQ(arrastres.size(), 1u);
     QTest::mouseClick(hoja, Qt::LeftButton, {}, QPoint(5, 300));
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(pulsaciones, 1);
     EXPECT_EQ(arrastres.size(), 1u);
 }

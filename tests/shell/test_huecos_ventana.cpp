@@ -59,19 +59,19 @@ protected:
         }
         d.ElementoActivo = Activo::Ninguno();
         w.AplicarVista();
-        QCoreApplication::processEvents();
+        Quieto();
     }
 
     // The pointer onto a point of the sheet, from a point of the bare sheet.
     void Apuntar(QPoint p) {
         QTest::mouseMove(w.Picture1(), QPoint(2, 2));
         QTest::mouseMove(w.Picture1(), p);
-        QCoreApplication::processEvents();
+        Quieto();
     }
     void Pulsar(const Asa& a) {
         Apuntar(Centro(a));
         QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, Centro(a));
-        QCoreApplication::processEvents();
+        Quieto();
     }
 };
 
@@ -137,7 +137,7 @@ TEST_P(HuecosEnVentana, DobleClicAbreSuDialogo) {
     const QPoint p = Centro(Pick(2));
     Apuntar(p);
     QTest::mouseDClick(w.Picture1(), Qt::LeftButton, {}, p);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(abierto, Puerta() ? QStringLiteral("PuertaProp") : QStringLiteral("VentanaProp"));
     EXPECT_EQ(d.IndiceActivo, 2);
 }
@@ -147,14 +147,14 @@ TEST_P(HuecosEnVentana, DobleClicAbreSuDialogo) {
 TEST_P(HuecosEnVentana, SuprYEliminarBorranElHuecoSeleccionado) {
     Pulsar(Pick(1));
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_FALSE(Existe(1));
     EXPECT_EQ(d.ElementoActivo, Puerta() ? TipoElemento::Puerta : TipoElemento::Ventana);
     EXPECT_EQ(d.IndiceActivo, 1);
     // The selection names the empty slot: a second Delete takes nothing else
     // and asks nothing.
     QTest::keyClick(w.Picture1(), Qt::Key_Delete);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_TRUE(Existe(2));
     EXPECT_TRUE((Puerta() ? d.PuertaPick : d.VentanaPick).Existe(2));
     EXPECT_TRUE(d.Pared.Existe(1));
@@ -163,7 +163,7 @@ TEST_P(HuecosEnVentana, SuprYEliminarBorranElHuecoSeleccionado) {
 
     Pulsar(Pick(2));
     QTest::mouseClick(w.BttPrincipal(7), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_FALSE(Existe(2));
     for (int16_t n : {int16_t(1), int16_t(2)}) {
         EXPECT_FALSE((Puerta() ? d.PuertaPick : d.VentanaPick).Existe(n));
@@ -190,7 +190,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     Pulsar(d.VentanaPick.Leer(1));
     ASSERT_EQ(d.VentanaPick.Leer(1).BackColor, kRojo);
     QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Quieto();
     ASSERT_EQ(d.FactorZoomActual, 1.0);
     EXPECT_EQ(d.LineaVentana.Leer(2, 1).X1, 2 * jamba);
     EXPECT_EQ(d.LineaPuerta.Leer(1, 5).Y2, 2 * hoja);
@@ -210,7 +210,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     Pulsar(d.PuertaPick.Leer(2));
     ASSERT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
     QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.ElementoActivo, TipoElemento::Puerta);
     EXPECT_EQ(d.IndiceActivo, 2);
     EXPECT_EQ(d.PuertaPick.Leer(2).BackColor, kRojo);
@@ -221,7 +221,7 @@ TEST_F(ConHuecos, ElZoomLosRedibujaYElSeleccionadoSigueRojo) {
     const Asa& pared = d.ParedPickCentro.Leer(1);
     Pulsar(pared);
     QTest::mouseClick(w.BttPrincipal(4), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.ElementoActivo, TipoElemento::Pared);
     EXPECT_EQ(d.ParedPick.Leer(1).BackColor, kRojo);
     EXPECT_EQ(d.PuertaPick.Leer(1).BackColor, kBlanco);

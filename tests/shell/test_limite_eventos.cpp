@@ -75,7 +75,7 @@ TEST_F(LimiteEnVentana, UnErrorEnUnEventoNoCruzaQtYLaVentanaSigue) {
         const int antes = AplicacionPlanzor::ErroresFueraDelLimite();
         const int pitidos = servicios.pitidos;
         c.hacer();
-        QCoreApplication::processEvents();
+        Quieto();
         EXPECT_EQ(servicios.pitidos, pitidos + 1); // the failing step was reached
         EXPECT_TRUE(servicios.dialogos.empty());
         EXPECT_EQ(AplicacionPlanzor::ErroresFueraDelLimite(), antes);

@@ -5,6 +5,7 @@
 #include "BarrasPrueba.h"
 #include "ControlesDialogo.h"
 #include "DiscoPequeno.h"
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "commands/Reset.h"
 #include "sheet/Cuadricula.h"
@@ -63,8 +64,8 @@ protected:
         } else {
             QTest::mouseClick(caja, Qt::LeftButton);
         }
-        QCoreApplication::processEvents();
-        EXPECT_EQ(caja->selectedText(), caja->text());
+        EXPECT_TRUE(Llega([&] { return caja->selectedText() == caja->text(); }))
+            << caja->selectedText().toStdString();
         QTest::keyClicks(caja, texto);
     }
 };

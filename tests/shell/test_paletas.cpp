@@ -132,7 +132,10 @@ TEST_P(Colocacion, EnLaEsquinaVisibleDeLaHoja) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Left, x);
     EXPECT_EQ(d.TextoLibre.Leer(1).Top, y);
     // What the user sees: the new text at the viewport's top-left corner.
-    EXPECT_EQ(vista->Texto(1)->mapTo(contImagen, QPoint(0, 0)), QPoint(0, 0));
+    ControlTextoLibre* texto = PrestadoTexto(*hoja, 1);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->hasFocus());
+    EXPECT_EQ(texto->mapTo(contImagen, QPoint(0, 0)), QPoint(0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Barras, Colocacion, ::testing::Values(0, 50, 100));
@@ -157,8 +160,10 @@ TEST_F(Paletas, MueblesSoloEnAspaBanoYCocinaEnCualquierModo) {
     Pestana(1);
     Pulsar(paletas->BttBano(0));
     ASSERT_TRUE(d.Mueble(TipoMueble::Inodoro).Existe(1));
-    EXPECT_TRUE(vista->Mueble(TipoMueble::Inodoro, 1)->isVisible());
-    EXPECT_TRUE(vista->Mueble(TipoMueble::Inodoro, 1)->hasFocus());
+    ControlMueble* inodoro = Prestado(*hoja, TipoMueble::Inodoro, 1);
+    ASSERT_NE(inodoro, nullptr);
+    EXPECT_TRUE(inodoro->isVisible());
+    EXPECT_TRUE(inodoro->hasFocus());
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblInodoro);
     EXPECT_EQ(d.IndiceActivo, 1);
     EXPECT_TRUE(d.RectSel.Leer().Visible);

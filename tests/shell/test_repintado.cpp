@@ -50,10 +50,8 @@ protected:
     }
     void TearDown() override { w.Picture1()->removeEventFilter(&pintadas); }
 
-    static void Asentar() {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    // The work the last change queued done: the window shows what it will show.
+    static void Asentar() { Quieto(); }
     // The viewport as the window shows it: what the backing store holds.
     QImage Pantalla() {
         const QRect visor(w.ContImagen()->mapTo(&w, QPoint(0, 0)), w.ContImagen()->size());
@@ -259,17 +257,34 @@ TEST_F(RepintadoAlDesplazar, SinReglaSeVeComoRepintadoEntero) {
 // away from the edge that comes in and from the ruler are not painted again,
 // whether the sheet paints them or their own controls do.
 TEST_F(RepintadoAlDesplazar, UnPasoNoRepintaLoQueSigueALaVista) {
-    VistaElementos& vista = *w.Elementos();
-    for (int k = 0; k < kTiposMueble; ++k)
-        for (int16_t n = 0; n < d.Num(TipoElemento(k)); ++n)
-            vista.Mueble(TipoMueble(k), n);
-    for (int16_t n = 0; n < d.NumTexto; ++n)
-        vista.Texto(n);
-    Asentar();
-    std::vector<QWidget*> quietos;
+    Hoja& hoja = *w.Picture1();
     const QRect regla = w.ReglaControl()->geometry().adjusted(-20, -20, 20, 20);
     const QRect centro = QRect(QPoint(0, 0), w.ContImagen()->size()).adjusted(20, 20, -40, -20);
-    for (QWidget* c : w.Picture1()->findChildren<QWidget*>()) {
+    // Whether a box of the sheet stays in view after a step, away from the ruler.
+    const auto aLaVista = [&](const QRect& caja) {
+        const QRect en(hoja.mapTo(w.ContImagen(), caja.topLeft()), caja.size());
+        return centro.contains(en) && !regla.intersects(en);
+    };
+    // The texts there clicked, each keeping its control once it had the focus, and
+    // then a symbol there clicked, keeping it with the focus.
+    d.TextoLibre.ParaCadaElemento([&](int16_t, const ElementoTextoLibre& t) {
+        const QRect caja = CajaTexto::CajaDe(t);
+        if (aLaVista(caja))
+            QTest::mouseClick(&hoja, Qt::LeftButton, {}, caja.center());
+    });
+    bool simbolo = false;
+    for (int k = 0; k < kTiposMueble && !simbolo; ++k)
+        d.Mueble(TipoMueble(k)).ParaCadaElemento([&](int16_t n, const ElementoMueble& m) {
+            const std::optional<QPoint> p = PuntoDe(hoja, d, TipoMueble(k), n);
+            if (!simbolo && p && aLaVista(CajaMueble(m))) {
+                QTest::mouseClick(&hoja, Qt::LeftButton, {}, *p);
+                simbolo = true;
+            }
+        });
+    ASSERT_NE(Enfocado<ControlMueble>(), nullptr);
+    Asentar();
+    std::vector<QWidget*> quietos;
+    for (QWidget* c : hoja.findChildren<QWidget*>()) {
         const QRect en = QRect(c->mapTo(w.ContImagen(), QPoint(0, 0)), c->size());
         if (c->isVisible() && centro.contains(en) && !regla.intersects(en))
             quietos.push_back(c);

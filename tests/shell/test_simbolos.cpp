@@ -185,22 +185,21 @@ TEST_F(Simbolos, CadaTipoPintaSuSimboloConSuTamanoYSigueASuElemento) {
 // window as the pointer reaches it: each press, double-click and drag goes to
 // the symbol drawn under the pointer, or to the sheet where none is.
 TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
-    ControlMueble* fregadero = Simbolo(TipoMueble::Fregadero, 1305, 1380);
-    ControlMueble* mesa = Simbolo(TipoMueble::Mesa, 1500, 1500);
-    mesa->raise();
-    QCoreApplication::processEvents();
-    const auto pintura = [&](ControlMueble* c) {
-        return Pintura(d.Mueble(c->Tipo()).Leer(c->Index()), c->size());
-    };
-    const QImage pinturaMesa = pintura(mesa), pinturaFregadero = pintura(fregadero);
+    const int16_t fregadero = MuebleMostrado(TipoMueble::Fregadero, 1305, 1380);
+    const int16_t mesa = MuebleMostrado(TipoMueble::Mesa, 1500, 1500);
+    const ElementoMueble& mFregadero = d.Mueble(TipoMueble::Fregadero).Leer(fregadero);
+    const ElementoMueble& mMesa = d.Mueble(TipoMueble::Mesa).Leer(mesa);
+    const QRect cajaFregadero = CajaMueble(mFregadero), cajaMesa = CajaMueble(mMesa);
+    const QImage pinturaMesa = Pintura(mMesa, cajaMesa.size()),
+                 pinturaFregadero = Pintura(mFregadero, cajaFregadero.size());
     // A point of the sheet inside the table's rectangle that meets a condition.
     const auto buscar = [&](const std::function<bool(QPoint, QPoint)>& condicion) {
-        for (int y = 0; y < mesa->height(); ++y)
-            for (int x = 0; x < mesa->width(); ++x) {
+        for (int y = 0; y < cajaMesa.height(); ++y)
+            for (int x = 0; x < cajaMesa.width(); ++x) {
                 const QPoint enMesa(x, y);
-                const QPoint enFregadero = mesa->pos() + enMesa - fregadero->pos();
+                const QPoint enFregadero = cajaMesa.topLeft() + enMesa - cajaFregadero.topLeft();
                 if (condicion(enMesa, enFregadero))
-                    return std::optional<QPoint>(mesa->pos() + enMesa);
+                    return std::optional<QPoint>(cajaMesa.topLeft() + enMesa);
             }
         return std::optional<QPoint>();
     };
@@ -218,12 +217,17 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
 
     QWindow* w = ventana.windowHandle();
     const auto enVentana = [&](QPoint enHoja) { return hoja->mapTo(&ventana, enHoja); };
+    // The symbol whose control has the focus.
+    const auto enfocado = [] {
+        const ControlMueble* c = Enfocado<ControlMueble>();
+        return c ? std::optional<TipoMueble>(c->Tipo()) : std::nullopt;
+    };
     QSignalSpy timer2(vista, &VistaElementos::Timer2Pedido);
     QSignalSpy dialogo(vista, &VistaElementos::DialogoMueblePedido);
     QSignalSpy pulsacionesHoja(hoja, &Hoja::MouseDown);
 
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
-    EXPECT_TRUE(fregadero->hasFocus());
+    EXPECT_EQ(enfocado(), TipoMueble::Fregadero);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblFregadero);
     QTest::mouseDClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
     ASSERT_EQ(dialogo.count(), 1);
@@ -232,7 +236,7 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
 
     // A thin line is still hit a pixel or two beside it.
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*juntoAMesa));
-    EXPECT_TRUE(mesa->hasFocus());
+    EXPECT_EQ(enfocado(), TipoMueble::Mesa);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
 
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*nada));
@@ -243,16 +247,17 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
     QTest::mousePress(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
     QTest::mouseMove(w, enVentana(*soloFregadero + QPoint(4, 3)));
     QTest::mouseRelease(w, Qt::LeftButton, {}, enVentana(*soloFregadero + QPoint(4, 3)));
-    EXPECT_EQ(fregadero->Left(), 1305 + 60);
-    EXPECT_EQ(fregadero->Top(), 1380 + 45);
-    EXPECT_EQ(mesa->Left(), 1500);
-    EXPECT_EQ(mesa->Top(), 1500);
+    EXPECT_EQ(mFregadero.Left, 1305 + 60);
+    EXPECT_EQ(mFregadero.Top, 1380 + 45);
+    EXPECT_EQ(mMesa.Left, 1500);
+    EXPECT_EQ(mMesa.Top, 1500);
     EXPECT_EQ(pulsacionesHoja.count(), 1);
 }
 
 // Moving a symbol keeps its zone; a change of picture gives it a new one.
 TEST_F(Simbolos, LaZonaSigueAlDibujo) {
     ControlMueble* c = Simbolo(TipoMueble::Armario, 600, 600);
+    ASSERT_NE(c, nullptr);
     const auto zona = [&] {
         const ElementoMueble& m = d.Mueble(TipoMueble::Armario).Leer(c->Index());
         return ZonaSimbolo(m, c->size(), 2);
@@ -262,26 +267,25 @@ TEST_F(Simbolos, LaZonaSigueAlDibujo) {
     c->Move(900, 750);
     EXPECT_EQ(c->mask(), zona());
     d.Mueble(TipoMueble::Armario)(c->Index()).DimY = 1500;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(c->mask(), zona());
+    EXPECT_TRUE(Llega([&] { return c->mask() == zona(); }));
     EXPECT_GE(c->mask().boundingRect().height(), 1500 / 2 / 15);
 }
 
 TEST_F(Simbolos, UnMiembroCambiadoSeVeSinLlamarANada) {
     ControlMueble* c = Simbolo(TipoMueble::Armario, 0, 0);
+    ASSERT_NE(c, nullptr);
     const QSize antes = c->size();
     d.Mueble(TipoMueble::Armario)(c->Index()).FactorZOOM = 1.0;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(c->width(),
-              int(TamanoControlMueble(d.Mueble(TipoMueble::Armario).Leer(1)).Width / 15));
+    const int ancho = int(TamanoControlMueble(d.Mueble(TipoMueble::Armario).Leer(1)).Width / 15);
+    EXPECT_TRUE(Llega([&] { return c->width() == ancho; })) << c->width() << " " << ancho;
     EXPECT_GT(c->width(), antes.width() * 3 / 2);
     d.Mueble(TipoMueble::Armario)(c->Index()).Visible = false;
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(c->isVisible());
+    EXPECT_TRUE(Llega([&] { return !c->isVisible(); }));
 }
 
 TEST_F(Simbolos, AlPulsarloSeSeleccionaYSeEnmarcaQuinceTwipsFuera) {
     ControlMueble* c = Simbolo(TipoMueble::Cama90, 300, 450);
+    ASSERT_NE(c, nullptr);
     QTest::mouseClick(c, Qt::LeftButton, {}, Px(300, 195));
     EXPECT_TRUE(c->hasFocus());
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblCama90);
@@ -300,6 +304,7 @@ TEST_F(Simbolos, AlPulsarloSeSeleccionaYSeEnmarcaQuinceTwipsFuera) {
     // Another symbol takes the focus: the frame moves to it, the first is no
     // longer selected.
     ControlMueble* otro = Simbolo(TipoMueble::Lavabo, 3000, 3000);
+    ASSERT_NE(otro, nullptr);
     QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavabo);
     EXPECT_EQ(d.RectSel.Leer().Left, 2985);
@@ -324,6 +329,7 @@ TEST_P(SeleccionPrevia, SoloParedVentanaOPuertaVuelvenABlanco) {
     d.ElementoActivo = p.elemento;
     d.IndiceActivo = 2;
     ControlMueble* c = Simbolo(TipoMueble::Ducha, 600, 600);
+    ASSERT_NE(c, nullptr);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
     const auto color = [](const ArregloGrafico<Asa, 1>& a) { return a(2).BackColor; };
     EXPECT_EQ(color(d.ParedPick), p.pared ? kBlanco : kRojo);
@@ -345,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, SeleccionPrevia,
 
 TEST_F(Simbolos, ArrastreInmediatoConElBotonIzquierdo) {
     ControlMueble* c = Simbolo(TipoMueble::Nevera, 1500, 1500);
+    ASSERT_NE(c, nullptr);
     const QPoint agarre = Px(300, 195);
     QTest::mousePress(c, Qt::LeftButton, {}, agarre);
     // The pointer moves by (+150, -90) twips, twice; the grab point stays under it.
@@ -366,13 +373,14 @@ TEST_F(Simbolos, ArrastreInmediatoConElBotonIzquierdo) {
 
 TEST_F(Simbolos, ImanSoloConElSeleccionadoYSinElIzquierdoSolo) {
     d.Iman = true;
+    const int16_t urinario = MuebleMostrado(TipoMueble::Urinario, 137, 260);
     ControlMueble* c = Simbolo(TipoMueble::Bidet, 1234, 1299);
-    ControlMueble* otro = Simbolo(TipoMueble::Urinario, 137, 260);
+    ASSERT_NE(c, nullptr);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(1, 1));
     ASSERT_EQ(d.ElementoActivo, TipoElemento::MblBidet);
     // A move over a symbol that is not the selection snaps nothing.
-    Sobrevolar(otro, QPoint(2, 2));
-    EXPECT_EQ(otro->Left(), 137);
+    ASSERT_NE(SobreMueble(*hoja, d, TipoMueble::Urinario, urinario), nullptr);
+    EXPECT_EQ(d.Mueble(TipoMueble::Urinario).Leer(urinario).Left, 137);
     // Over the selection with no button: 50-twip steps, toward zero.
     Sobrevolar(c, QPoint(2, 2));
     EXPECT_EQ(c->Left(), 1200);
@@ -404,6 +412,7 @@ TEST_F(Simbolos, UnaCuadriculaNulaNoMueveElSimboloYElMarcoLoSigue) {
     d.Iman = true;
     d.Cuadricula = 0;
     ControlMueble* c = Simbolo(TipoMueble::Lavadero, 137, 260);
+    ASSERT_NE(c, nullptr);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(1, 1));
     Sobrevolar(c, QPoint(2, 2));
     EXPECT_EQ(c->Left(), 137);
@@ -414,6 +423,7 @@ TEST_F(Simbolos, UnaCuadriculaNulaNoMueveElSimboloYElMarcoLoSigue) {
 TEST_F(Simbolos, SinArrastreInmediatoLaPulsacionEmpiezaElArrastreYLaSueltaLoColoca) {
     d.NoDrag = false;
     ControlMueble* c = Simbolo(TipoMueble::Cocina, 1500, 1500);
+    ASSERT_NE(c, nullptr);
     QTest::mousePress(c, Qt::LeftButton, {}, Px(301, 196));
     ASSERT_EQ(arrastres.size(), 1u);
     EXPECT_EQ(arrastres[0], c);
@@ -436,6 +446,7 @@ TEST_F(Simbolos, ElArrastreDeLaPlataformaNoSeQuedaEsperando) {
     d.NoDrag = false;
     vista->IniciarArrastre = ArrastrarControl;
     ControlMueble* c = Simbolo(TipoMueble::Vertedero, 1500, 1500);
+    ASSERT_NE(c, nullptr);
     QTest::mousePress(c, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(c->Left(), 1500);
@@ -451,13 +462,17 @@ TEST_F(Simbolos, DobleClic) {
         QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(1, 1));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(1, 1));
     };
-    for (TipoMueble tipo : {TipoMueble::Mesa, TipoMueble::Silla, TipoMueble::Asiento})
-        dobleClic(Simbolo(tipo, 0, 0));
+    for (TipoMueble tipo : {TipoMueble::Mesa, TipoMueble::Silla, TipoMueble::Asiento}) {
+        ControlMueble* s = Simbolo(tipo, 0, 0);
+        ASSERT_NE(s, nullptr);
+        dobleClic(s);
+    }
     EXPECT_EQ(timer2.count(), 3);
     EXPECT_EQ(dialogo.count(), 0);
 
     ControlMueble* c = Simbolo(TipoMueble::Inodoro, 0, 0);
-    Simbolo(TipoMueble::Inodoro, 900, 0);
+    ASSERT_NE(c, nullptr);
+    MuebleMostrado(TipoMueble::Inodoro, 900, 0);
     dobleClic(c);
     ASSERT_EQ(dialogo.count(), 1);
     EXPECT_EQ(dialogo[0][0].value<TipoMueble>(), TipoMueble::Inodoro);
@@ -472,24 +487,26 @@ TEST_F(Simbolos, DobleClic) {
     // With immediate drag off the double-click does nothing.
     d.NoDrag = false;
     dobleClic(c);
-    dobleClic(vista->Mueble(TipoMueble::Mesa, 1));
+    ControlMueble* mesa = SobreMueble(*hoja, d, TipoMueble::Mesa, 1);
+    ASSERT_NE(mesa, nullptr);
+    dobleClic(mesa);
     EXPECT_EQ(dialogo.count(), 2);
     EXPECT_EQ(timer2.count(), 3);
 }
 
 TEST_F(Simbolos, DescargarQuitaElControl) {
     ControlMueble* c = Simbolo(TipoMueble::Lavadora, 0, 0);
+    ASSERT_NE(c, nullptr);
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(1, 1));
     QPointer<ControlMueble> vigilado(c);
     d.ObjetoMovido = c;
     d.Mueble(TipoMueble::Lavadora).Descargar(1);
-    EXPECT_EQ(vista->Mueble(TipoMueble::Lavadora, 1), nullptr);
+    EXPECT_EQ(Prestado(*hoja, TipoMueble::Lavadora, 1), nullptr);
     EXPECT_EQ(d.ObjetoMovido, nullptr);
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavadora);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(vigilado.isNull());
+    EXPECT_TRUE(Llega([&] { return vigilado.isNull(); }));
 }
 
 } // namespace

@@ -8,11 +8,12 @@ namespace {
 
 class TextosLibres : public HojaElementos {
 protected:
-    // A new text from the divisions palette, as the user makes one.
+    // A new text from the divisions palette, as the user makes one: its control
+    // has the focus.
     ControlTextoLibre* Nuevo() {
         const int16_t n = d.NumTexto;
         QTest::mouseClick(paletas->BttUsuario(3), Qt::LeftButton);
-        return vista->Texto(n);
+        return PrestadoTexto(*hoja, n);
     }
     float AnchoDe(const QString& texto, double puntos) {
         return vista->TamanoTexto(texto + QStringLiteral("X"), puntos).Ancho + 60;
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, TextoNuevo, ::testing::Values(0.5, 1.0, 1.5));
 
 TEST_F(TextosLibres, CreceYMenguaAlEscribir) {
     ControlTextoLibre* t = Nuevo();
+    ASSERT_NE(t, nullptr);
     QTest::keyClicks(t, QStringLiteral("Sal"));
     QTest::sendKeyEvent(QTest::Click, t, Qt::Key_Oacute, QStringLiteral("ó"), Qt::NoModifier);
     QTest::keyClicks(t, QStringLiteral("n"));
@@ -72,6 +74,7 @@ TEST_F(TextosLibres, VacioAlPerderElFocoTomaElTextoPorDefecto) {
     for (int i = 0; i < 3; ++i)
         Nuevo();
     ControlTextoLibre* cuarto = Nuevo();
+    ASSERT_NE(cuarto, nullptr);
     ASSERT_EQ(cuarto->Index(), 4);
     hoja->setFocus();
     EXPECT_EQ(T(4).Text, QStringLiteral("Texto Libre(4)"));
@@ -86,6 +89,7 @@ TEST_F(TextosLibres, VacioAlPerderElFocoTomaElTextoPorDefecto) {
 
     // A text of blanks is not empty.
     ControlTextoLibre* blancos = Nuevo();
+    ASSERT_NE(blancos, nullptr);
     QTest::keyClicks(blancos, QStringLiteral("   "));
     hoja->setFocus();
     EXPECT_EQ(T(5).Text, QStringLiteral("   "));
@@ -93,7 +97,11 @@ TEST_F(TextosLibres, VacioAlPerderElFocoTomaElTextoPorDefecto) {
 
 TEST_F(TextosLibres, ElMarcoSoloVaConElQueTieneElFoco) {
     ControlTextoLibre* otro = Texto(QStringLiteral("Cocina"), 3000, 3000);
+    ASSERT_NE(otro, nullptr);
+    // Once it had the focus, it keeps its control.
+    QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(3, 3));
     ControlTextoLibre* t = Nuevo();
+    ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->hasFocus());
     const Marco antes = d.RectSel.Leer();
     // Another text changes size while this one has the focus (zoom, opening a drawing).
@@ -103,14 +111,15 @@ TEST_F(TextosLibres, ElMarcoSoloVaConElQueTieneElFoco) {
     EXPECT_EQ(r.Left, antes.Left);
     EXPECT_EQ(r.Width, antes.Width);
     EXPECT_TRUE(r.Visible);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(otro->text(), QStringLiteral("Cocina grande"));
+    EXPECT_TRUE(Llega([&] { return otro->text() == QStringLiteral("Cocina grande"); }));
     EXPECT_EQ(otro->width(), int(T(otro->Index()).Width / 15));
 }
 
 TEST_F(TextosLibres, SeArrastraYSeAjustaALaCuadricula) {
-    ControlTextoLibre* t = Texto(QStringLiteral("Baño"), 1500, 1500);
-    ControlTextoLibre* otro = Texto(QStringLiteral("Pasillo"), 137, 260);
+    const int16_t bano = TextoMostrado(QStringLiteral("Baño"), 1500, 1500);
+    const int16_t pasillo = TextoMostrado(QStringLiteral("Pasillo"), 137, 260);
+    ControlTextoLibre* t = SobreTexto(*hoja, d, bano);
+    ASSERT_NE(t, nullptr);
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(6, 4));
     EXPECT_TRUE(t->hasFocus());
     EXPECT_EQ(d.AgarreX, 90);
@@ -129,7 +138,7 @@ TEST_F(TextosLibres, SeArrastraYSeAjustaALaCuadricula) {
     d.TextoLibre(1).Top = -30;
     vista->Sincronizar();
     // Over a text that is not the selection: nothing snaps.
-    Sobrevolar(otro, QPoint(3, 3));
+    ASSERT_NE(SobreTexto(*hoja, d, pasillo), nullptr);
     EXPECT_EQ(T(2).Left, 137);
     Sobrevolar(t, QPoint(3, 3));
     EXPECT_EQ(T(1).Left, 100);
@@ -143,6 +152,7 @@ TEST_F(TextosLibres, ConElFocoDespuesDeUnaParedSusAsasVuelvenABlanco) {
     d.ElementoActivo = TipoElemento::Pared;
     d.IndiceActivo = 3;
     ControlTextoLibre* t = Texto(QStringLiteral("Terraza"), 600, 600);
+    ASSERT_NE(t, nullptr);
     QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(std::as_const(d.ParedPick)(3).BackColor, kBlanco);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::TextoLibre);
@@ -151,6 +161,7 @@ TEST_F(TextosLibres, ConElFocoDespuesDeUnaParedSusAsasVuelvenABlanco) {
 TEST_F(TextosLibres, SinArrastreInmediatoSoloSeMueveAlSoltarlo) {
     d.NoDrag = false;
     ControlTextoLibre* t = Texto(QStringLiteral("Entrada"), 1500, 1500);
+    ASSERT_NE(t, nullptr);
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(6, 4));
     QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(6, 4));
     ASSERT_EQ(arrastres.size(), 1u);

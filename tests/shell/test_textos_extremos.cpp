@@ -8,7 +8,6 @@
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
 #include "shell/Planzor.h"
-#include "shell/VistaElementos.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -57,11 +56,12 @@ class TextosExtremos : public VentanaMostrada<Planzor> {
 protected:
     QTemporaryDir dir;
 
-    // A new text from the divisions palette, with the focus.
+    // A new text from the divisions palette, with the focus: its control, which
+    // it keeps from then on.
     ControlTextoLibre* Nuevo() {
         const int16_t n = d.NumTexto;
         QTest::mouseClick(w.Paletas()->BttUsuario(3), Qt::LeftButton);
-        return w.Elementos()->Texto(n);
+        return PrestadoTexto(*w.Picture1(), n);
     }
     static void Entrar(ControlTextoLibre* t, Via via, const QString& texto) {
         if (via == Via::Pegado) {
@@ -113,7 +113,7 @@ TEST_F(TextosExtremos, LaEtiquetaGuardaLoQueElArchivoDevuelve) {
         EnPaso(t, c.etiqueta);
 
         GuardarYAbrir();
-        ControlTextoLibre* abierto = w.Elementos()->Texto(1);
+        ControlTextoLibre* abierto = SobreTexto(*w.Picture1(), d, 1);
         ASSERT_NE(abierto, nullptr);
         EnPaso(abierto, c.etiqueta);
         EXPECT_EQ(servicios.pitidos - pitidos, c.pitidos);
@@ -124,6 +124,7 @@ TEST_F(TextosExtremos, LaEtiquetaGuardaLoQueElArchivoDevuelve) {
 
 TEST_F(TextosExtremos, UnaEtiquetaLlenaNoTomaMasTeclas) {
     ControlTextoLibre* t = Nuevo();
+    ASSERT_NE(t, nullptr);
     Entrar(t, Via::Pegado, QString(kLargoCaja - 1, QLatin1Char('m')));
     EXPECT_EQ(servicios.pitidos, 0);
     QTest::keyClicks(t, QStringLiteral("no"));
@@ -150,8 +151,13 @@ TEST_F(TextosExtremos, UnArchivoConUnaEtiquetaQueLaCajaNoAdmite) {
     f.close();
     servicios.archivos.push_back(ruta);
     Orden(1);
-    EnPaso(w.Elementos()->Texto(1), QString(kLargoCaja, QLatin1Char('z')));
-    EnPaso(w.Elementos()->Texto(2), QStringLiteral("a b c"));
+    // Under the pointer, each gets its control.
+    ControlTextoLibre* largo = SobreTexto(*w.Picture1(), d, 1);
+    ASSERT_NE(largo, nullptr);
+    EnPaso(largo, QString(kLargoCaja, QLatin1Char('z')));
+    ControlTextoLibre* raro = SobreTexto(*w.Picture1(), d, 2);
+    ASSERT_NE(raro, nullptr);
+    EnPaso(raro, QStringLiteral("a b c"));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(Ventana, ElRedimensionadoColocaTodoYAcoplaLaRegla) {
     d.Regla().Visible = false;
     d.Regla().Left = -100;
     w.resize(800, 600);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.ContImagen.Leer().Width, 12000 + 120 - 1860);
     EXPECT_EQ(d.ContImagen.Leer().Height, 9000 + 505 - 1600);
     EXPECT_EQ(w.BttPrincipal(9)->geometry().left(), 741); // (12000 + 120 - 1000) / 15

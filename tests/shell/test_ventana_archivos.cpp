@@ -55,7 +55,7 @@ TEST_F(VentanaArchivos, GuardarYAbrirDesdeLaBarra) {
     t.Text = QStringLiteral("Baño");
     t.Visible = true;
     w.AplicarVista();
-    QCoreApplication::processEvents();
+    Quieto();
 
     const QString ruta = dir.filePath(QStringLiteral("Baño.plv"));
     servicios.archivos.push_back(ruta);
@@ -77,10 +77,11 @@ TEST_F(VentanaArchivos, GuardarYAbrirDesdeLaBarra) {
     EXPECT_EQ(servicios.peticiones[1].nombre, ruta);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Baño.plv - Planzor Zelvio"));
     EXPECT_TRUE(d.LineaPared.Existe(1, 1));
-    ControlMueble* banera = w.Elementos()->Mueble(TipoMueble::Banera, 1);
+    // Under the pointer, each gets its control back.
+    ControlMueble* banera = SobreMueble(*w.Picture1(), d, TipoMueble::Banera, 1);
     ASSERT_NE(banera, nullptr);
     EXPECT_TRUE(banera->isVisible());
-    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    ControlTextoLibre* texto = SobreTexto(*w.Picture1(), d, 1);
     ASSERT_NE(texto, nullptr);
     EXPECT_TRUE(texto->isVisible());
     EXPECT_EQ(BytesDibujo(d), guardado);
@@ -156,17 +157,26 @@ TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuard
     f.close();
     servicios.archivos.push_back(ruta);
     Orden(1); // "Abrir"
-    QCoreApplication::processEvents();
+    Quieto();
 
     const auto& sillas = d.Mueble(TipoMueble::Silla);
     ASSERT_TRUE(sillas.Existe(32766));
     EXPECT_EQ(sillas.Leer(32766).Orientacion.Texto(), QStringLiteral("Este"));
-    VistaElementos& vista = *w.Elementos();
-    ASSERT_NE(vista.Mueble(TipoMueble::Silla, 5), nullptr);
-    EXPECT_TRUE(vista.Mueble(TipoMueble::Silla, 5)->isVisible());
-    EXPECT_EQ(vista.Mueble(TipoMueble::Silla, 1), nullptr);
-    EXPECT_EQ(vista.Mueble(TipoMueble::Silla, 32766), nullptr);
-    EXPECT_EQ(w.Picture1()->findChildren<ControlMueble*>().size(), 1);
+    Hoja& hoja = *w.Picture1();
+    // A hidden copy gets no control, not even where the pointer would find it.
+    for (const int16_t n : {int16_t(1), int16_t(32766)}) {
+        SCOPED_TRACE(n);
+        const std::optional<QPoint> p = PuntoDe(hoja, d, TipoMueble::Silla, n);
+        ASSERT_TRUE(p);
+        PunteroA(hoja, *p);
+        Quieto();
+        EXPECT_EQ(Prestado(hoja, TipoMueble::Silla, n), nullptr);
+        EXPECT_EQ(w.Elementos()->Controles(), 0);
+    }
+    ControlMueble* silla = SobreMueble(hoja, d, TipoMueble::Silla, 5);
+    ASSERT_NE(silla, nullptr);
+    EXPECT_TRUE(silla->isVisible());
+    EXPECT_EQ(w.Elementos()->Controles(), 1);
 
     // Saved again: the shown chair and the hidden one the file held, nothing more.
     const QString copia = dir.filePath(QStringLiteral("copia.plv"));
@@ -183,12 +193,13 @@ TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuard
 
     // A hidden copy shown gets its control then.
     d.Mueble(TipoMueble::Silla)(7).Visible = true;
-    QCoreApplication::processEvents();
-    ASSERT_NE(vista.Mueble(TipoMueble::Silla, 7), nullptr);
-    EXPECT_TRUE(vista.Mueble(TipoMueble::Silla, 7)->isVisible());
+    Quieto();
+    ControlMueble* siete = SobreMueble(hoja, d, TipoMueble::Silla, 7);
+    ASSERT_NE(siete, nullptr);
+    EXPECT_TRUE(siete->isVisible());
 
     servicios.respuestas.push_back(vbYes);
     Orden(0); // "Nuevo"
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_FALSE(d.Mueble(TipoMueble::Silla).Existe(1));
 }

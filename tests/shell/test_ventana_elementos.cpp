@@ -34,10 +34,11 @@ protected:
     }
     void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // One symbol of every kind in rows of six, each in a cell of 1500 × 1900 twips,
-    // and three texts below them, in a window of 1000 × 760.
+    // and three texts below them, in a window of 1000 × 760: each moved there by
+    // its control, which has the focus as the palette leaves it.
     void PonerCadaSimboloYTextos() {
         w.resize(1000, 760);
-        QCoreApplication::processEvents();
+        Quieto();
         PanelPaletas* p = w.Paletas();
         const std::array<TipoMueble, 6>* paletas[] = {&kPaletaMuebles, &kPaletaBano,
                                                       &kPaletaCocina};
@@ -47,7 +48,7 @@ protected:
             Pulsar(p->BttTipo(fila));
             for (int i = 0; i < 6; ++i) {
                 Pulsar((p->*botones[fila])(i));
-                ControlMueble* c = w.Elementos()->Mueble((*paletas[fila])[i], 1);
+                ControlMueble* c = Prestado(*w.Picture1(), (*paletas[fila])[i], 1);
                 ASSERT_NE(c, nullptr);
                 c->Move(float(150 + 1500 * i), float(150 + 1900 * fila));
                 EXPECT_TRUE(c->isVisible());
@@ -57,7 +58,8 @@ protected:
         const char* const textos[] = {"Salón comedor", "Dormitorio 1", "Cocina"};
         for (int i = 0; i < 3; ++i) {
             Pulsar(p->BttUsuario(3));
-            ControlTextoLibre* t = w.Elementos()->Texto(int16_t(i + 1));
+            ControlTextoLibre* t = PrestadoTexto(*w.Picture1(), int16_t(i + 1));
+            ASSERT_NE(t, nullptr);
             t->setText(QString::fromUtf8(textos[i]));
             t->Move(float(150 + 3600 * i), 5900);
         }
@@ -72,7 +74,7 @@ TEST_F(VentanaElementos, LasPaletasEstanEnSuPanelYCreanEnLaHoja) {
 
     Pulsar(p->BttTipo(1));
     Pulsar(p->BttBano(4));
-    ControlMueble* ducha = w.Elementos()->Mueble(TipoMueble::Ducha, 1);
+    ControlMueble* ducha = Prestado(*w.Picture1(), TipoMueble::Ducha, 1);
     ASSERT_NE(ducha, nullptr);
     EXPECT_EQ(ducha->parentWidget(), w.Picture1());
     EXPECT_TRUE(ducha->hasFocus());
@@ -93,7 +95,8 @@ TEST_F(VentanaElementos, LasPaletasEstanEnSuPanelYCreanEnLaHoja) {
 TEST_F(VentanaElementos, ElDibujoDeLaHojaSigueAlSimboloArrastrado) {
     Pulsar(w.Paletas()->BttTipo(2));
     Pulsar(w.Paletas()->BttCocina(1));
-    ControlMueble* c = w.Elementos()->Mueble(TipoMueble::Cocina, 1);
+    ControlMueble* c = Prestado(*w.Picture1(), TipoMueble::Cocina, 1);
+    ASSERT_NE(c, nullptr);
     QTest::mousePress(c, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(d.Picture1.Leer().MouseIcon, Puntero::Palma);
     QTest::mouseMove(c, QPoint(24, 14));
@@ -107,7 +110,8 @@ TEST_F(VentanaElementos, LaSueltaEnLaHojaDejaElPuntoDeAgarreEnElPuntoDeSuelta) {
     d.NoDrag = false;
     Pulsar(w.Paletas()->BttTipo(0));
     Pulsar(w.Paletas()->BttMueble(4));
-    ControlMueble* armario = w.Elementos()->Mueble(TipoMueble::Armario, 1);
+    ControlMueble* armario = Prestado(*w.Picture1(), TipoMueble::Armario, 1);
+    ASSERT_NE(armario, nullptr);
     QTest::mousePress(armario, Qt::LeftButton, {}, QPoint(10, 6));
     QTest::mouseRelease(armario, Qt::LeftButton, {}, QPoint(10, 6));
     ASSERT_EQ(arrastres.size(), 1u);
@@ -118,7 +122,8 @@ TEST_F(VentanaElementos, LaSueltaEnLaHojaDejaElPuntoDeAgarreEnElPuntoDeSuelta) {
     // A text too.
     Pulsar(w.Paletas()->BttTipo(3));
     Pulsar(w.Paletas()->BttUsuario(3));
-    ControlTextoLibre* t = w.Elementos()->Texto(1);
+    ControlTextoLibre* t = PrestadoTexto(*w.Picture1(), 1);
+    ASSERT_NE(t, nullptr);
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_EQ(arrastres.size(), 2u);
@@ -132,11 +137,13 @@ TEST_F(VentanaElementos, LaSueltaEnLaHojaDejaElPuntoDeAgarreEnElPuntoDeSuelta) {
 TEST_F(VentanaElementos, TrasUnaPanoramicaLosSimbolosNoMuevenLaHoja) {
     Pulsar(w.Paletas()->BttTipo(0));
     Pulsar(w.Paletas()->BttMueble(0));
+    ControlMueble* mesa = Prestado(*w.Picture1(), TipoMueble::Mesa, 1);
+    ASSERT_NE(mesa, nullptr);
+    mesa->Move(3000, 3000);
     Pulsar(w.Paletas()->BttTipo(3));
     Pulsar(w.Paletas()->BttUsuario(3));
-    ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
-    ControlTextoLibre* texto = w.Elementos()->Texto(1);
-    mesa->Move(3000, 3000);
+    ControlTextoLibre* texto = PrestadoTexto(*w.Picture1(), 1);
+    ASSERT_NE(texto, nullptr);
     texto->Move(3000, 1500);
     Hoja* hoja = w.Picture1();
     QTest::mousePress(hoja, Qt::LeftButton, {}, QPoint(300, 300));
@@ -150,8 +157,10 @@ TEST_F(VentanaElementos, TrasUnaPanoramicaLosSimbolosNoMuevenLaHoja) {
     const auto acciones = {
         std::function<void(QWidget*)>(
             [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }),
-        std::function<void(QWidget*)>(
-            [](QWidget* c) { QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        std::function<void(QWidget*)>([](QWidget* c) {
+            QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(5, 5));
+        }),
         std::function<void(QWidget*)>([](QWidget* c) {
             QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseMove(c, QPoint(10, 8));
@@ -160,27 +169,36 @@ TEST_F(VentanaElementos, TrasUnaPanoramicaLosSimbolosNoMuevenLaHoja) {
         std::function<void(QWidget*)>(
             [](QWidget* c) { QTest::mouseClick(c, Qt::RightButton, {}, QPoint(5, 5)); }),
     };
+    // The pointer comes over the table, or the text, first.
+    const std::function<QWidget*()> elementos[] = {
+        [&]() -> QWidget* { return SobreMueble(*hoja, d, TipoMueble::Mesa, 1); },
+        [&]() -> QWidget* { return SobreTexto(*hoja, d, 1); },
+    };
     int i = 0;
     for (const auto& accion : acciones) {
-        for (QWidget* c : {static_cast<QWidget*>(mesa), static_cast<QWidget*>(texto)}) {
+        for (const auto& elemento : elementos) {
+            QWidget* c = elemento();
+            ASSERT_NE(c, nullptr) << i;
+            const std::string nombre = c->objectName().toStdString();
             accion(c);
             w.Timer2().stop(); // the table's dialog is not what is tried here
-            QCoreApplication::processEvents();
-            EXPECT_EQ(d.Picture1.Leer().Left, left) << i << c->objectName().toStdString();
-            EXPECT_EQ(d.Picture1.Leer().Top, top) << i << c->objectName().toStdString();
+            Quieto();
+            EXPECT_EQ(d.Picture1.Leer().Left, left) << i << nombre;
+            EXPECT_EQ(d.Picture1.Leer().Top, top) << i << nombre;
         }
         ++i;
     }
     // The symbol dragged by 5 × 3 pixels moved by 75 × 45 twips, the sheet not at all.
-    EXPECT_EQ(mesa->Left(), 3075);
-    EXPECT_EQ(mesa->Top(), 3045);
+    EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).Left, 3075);
+    EXPECT_EQ(d.Mueble(TipoMueble::Mesa).Leer(1).Top, 3045);
 }
 
 TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
     PonerCadaSimboloYTextos();
-    ControlMueble* mesa = w.Elementos()->Mueble(TipoMueble::Mesa, 1);
+    ControlMueble* mesa = SobreMueble(*w.Picture1(), d, TipoMueble::Mesa, 1);
+    ASSERT_NE(mesa, nullptr);
     QTest::mouseClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblMesa);
     const Marco& r = d.RectSel.Leer();
     EXPECT_EQ(r.Left, 135);
@@ -193,11 +211,12 @@ TEST_F(VentanaElementos, UnaHojaConCadaSimboloYAlgunosTextos) {
 TEST_F(VentanaElementos, TrasUnPasoDeZoomCadaSimboloYTextoSeVeEnSuSitioYTamanoNuevos) {
     PonerCadaSimboloYTextos();
     // Put one over another, so that the order of painting shows.
-    w.Elementos()->Mueble(TipoMueble::Mesa, 1)->Move(1000, 1000);
-    QCoreApplication::processEvents();
+    ControlMueble* mesa = SobreMueble(*w.Picture1(), d, TipoMueble::Mesa, 1);
+    ASSERT_NE(mesa, nullptr);
+    mesa->Move(1000, 1000);
+    // What the window shows once the work the last change queued is done.
     const auto pantalla = [this] {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        Quieto();
         return w.screen()->grabWindow(w.winId()).toImage();
     };
     const QImage antes = pantalla();

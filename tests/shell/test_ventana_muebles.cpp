@@ -28,11 +28,11 @@ protected:
     void SetUp() override {
         VentanaMostrada::SetUp();
         w.Elementos()->IniciarArrastre = [](QWidget&) {};
-        QCoreApplication::processEvents();
+        Quieto();
     }
 
-    // A symbol of the kind shown on the sheet, near its top-left corner.
-    ControlMueble* Colocar(TipoMueble tipo) {
+    // A symbol of the kind shown on the sheet, near its top-left corner: its slot.
+    int16_t Colocar(TipoMueble tipo) {
         Activar();
         const int16_t n = d.Num(ElementoDe(tipo))++;
         ElementoMueble& m = d.Mueble(tipo).Cargar(n);
@@ -40,8 +40,12 @@ protected:
         m.Left = 450;
         m.Top = 450;
         w.Elementos()->Sincronizar();
-        QCoreApplication::processEvents();
-        return w.Elementos()->Mueble(tipo, n);
+        Quieto();
+        return n;
+    }
+    // The pointer onto the symbol: the control the sheet lends it.
+    ControlMueble* Apuntado(TipoMueble tipo, int16_t n) {
+        return SobreMueble(*w.Picture1(), d, tipo, n);
     }
 
     // The next dialog is recorded and closed with "Cancelar".
@@ -66,26 +70,29 @@ TEST_F(VentanaMuebles, ElDobleClicAbreElDialogoDeCadaTipoUnaVez) {
     for (int i = 0; i < kTiposMueble; ++i) {
         const auto tipo = TipoMueble(i);
         SCOPED_TRACE(i);
-        ControlMueble* c = Colocar(tipo);
+        const int16_t n = Colocar(tipo);
+        ControlMueble* c = Apuntado(tipo, n);
         ASSERT_NE(c, nullptr);
         Visto visto;
         Esperar(visto);
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(3, 3));
         if (PorTimer2(tipo)) {
             // Not inside the double-click: at Timer2's tick.
             EXPECT_EQ(visto.veces, 0);
             EXPECT_TRUE(w.Timer2().isActive());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return visto.veces > 0; }, 5000));
+            ASSERT_TRUE(Llega([&] { return visto.veces > 0; }));
         }
-        QTest::qWait(10);
-        EXPECT_EQ(visto.veces, 1);
+        // Stopped, Timer2 can open nothing more.
         EXPECT_FALSE(w.Timer2().isActive());
+        Quieto();
+        EXPECT_EQ(visto.veces, 1);
         EXPECT_TRUE(visto.nombre.endsWith(QStringLiteral("Prop")));
         EXPECT_EQ(visto.dueno, &w);
-        EXPECT_EQ(visto.numero, c->Index());
-        d.Mueble(tipo).Descargar(c->Index());
-        QCoreApplication::processEvents();
+        EXPECT_EQ(visto.numero, n);
+        d.Mueble(tipo).Descargar(n);
+        Quieto();
     }
 }
 
@@ -93,45 +100,52 @@ TEST_F(VentanaMuebles, SinArrastreInmediatoElDobleClicNoAbreNadaPeroDefinirSi) {
     for (TipoMueble tipo : {TipoMueble::Mesa, TipoMueble::Inodoro}) {
         for (bool NoDrag : {false, true}) {
             SCOPED_TRACE(NoDrag);
-            ControlMueble* c = Colocar(tipo);
+            const int16_t n = Colocar(tipo);
+            ControlMueble* c = Apuntado(tipo, n);
+            ASSERT_NE(c, nullptr);
             d.NoDrag = NoDrag;
             Visto visto;
             if (NoDrag)
                 Esperar(visto); // the double-click's
             QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
             QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(3, 3));
             if (NoDrag) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return visto.veces > 0; }, 5000));
+                EXPECT_TRUE(Llega([&] { return visto.veces > 0; }));
             }
-            QTest::qWait(20);
+            // Stopped, Timer2 can open nothing more.
             EXPECT_FALSE(w.Timer2().isActive());
+            Quieto();
             EXPECT_EQ(visto.veces, NoDrag ? 1 : 0);
             Activar();
             Visto definir;
             Esperar(definir);
             QTest::mouseClick(w.BttPrincipal(5), Qt::LeftButton);
-            QTest::qWait(20);
+            Quieto();
             EXPECT_EQ(definir.veces, 1);
             EXPECT_EQ(definir.dueno, nullptr); // "Definir" shows it without an owner
-            EXPECT_EQ(definir.numero, c->Index());
-            d.Mueble(tipo).Descargar(c->Index());
-            QCoreApplication::processEvents();
+            EXPECT_EQ(definir.numero, n);
+            d.Mueble(tipo).Descargar(n);
+            Quieto();
         }
     }
 }
 
 TEST_F(VentanaMuebles, CadaBotonRedibujaElSimboloAlMomento) {
-    ControlMueble* c = Colocar(TipoMueble::Inodoro); // "N": upright
+    ControlMueble* c = Apuntado(TipoMueble::Inodoro, Colocar(TipoMueble::Inodoro)); // "N": upright
+    ASSERT_NE(c, nullptr);
     const QSize antes = c->size();
     QSize durante;
     Visto visto;
+    // The symbol's control keeps the focus of its window while the dialog is open.
     Esperar(visto, [&](QDialog& dlg) {
         QTest::mouseClick(dlg.findChild<SSRibbon*>(QStringLiteral("Dist(1)")), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        Llega([&] { return c->size() != antes; });
         durante = c->size();
     });
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(visto.veces, 1);
     // Lying on its side while the dialog is still open.
     EXPECT_GT(antes.height(), antes.width());

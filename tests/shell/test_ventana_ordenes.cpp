@@ -31,18 +31,19 @@ protected:
         VentanaMostrada::SetUp();
         Activar();
         w.Elementos()->IniciarArrastre = [](QWidget&) {};
-        QCoreApplication::processEvents();
+        Quieto();
     }
 
     void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    // A symbol from its palette, selected and focused as the palette leaves it.
+    // A symbol from its palette, selected and focused as the palette leaves it:
+    // its control, while it keeps the focus.
     ControlMueble* NuevoSimbolo(int paleta, BotonImagen* (PanelPaletas::*boton)(int) const, int i,
                                 TipoMueble tipo) {
         Pulsar(w.Paletas()->BttTipo(paleta));
         Pulsar((w.Paletas()->*boton)(i));
-        QCoreApplication::processEvents();
-        return w.Elementos()->Mueble(tipo, int16_t(d.Num(ElementoDe(tipo)) - 1));
+        Quieto();
+        return Prestado(*w.Picture1(), tipo, int16_t(d.Num(ElementoDe(tipo)) - 1));
     }
 
     // Presses and releases a wall's start handle: the wall is selected, red.
@@ -51,23 +52,28 @@ protected:
         const QPoint p(int((a.Left + a.Width / 2) / 15), int((a.Top + a.Height / 2) / 15));
         QTest::mouseMove(w.Picture1(), p);
         QTest::mouseClick(w.Picture1(), Qt::LeftButton, {}, p);
-        QCoreApplication::processEvents();
+        Quieto();
     }
 };
 
 TEST_F(VentanaOrdenes, ZoomEscalaLosControlesYConservaLaSeleccion) {
     ControlMueble* cocina = NuevoSimbolo(2, &PanelPaletas::BttCocina, 0, TipoMueble::Nevera);
+    ASSERT_NE(cocina, nullptr);
     cocina->Move(600, 900);
     const float ancho = cocina->Width();
     Pulsar(w.Paletas()->BttTipo(3));
     Pulsar(w.Paletas()->BttUsuario(3));
-    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    // Once it had the focus, the text keeps its control.
+    ControlTextoLibre* texto = PrestadoTexto(*w.Picture1(), 1);
     ASSERT_NE(texto, nullptr);
     QTest::keyClicks(texto, QStringLiteral("Cocina"));
     texto->Move(300, 1500);
     const int16_t pared = NuevaPared(1500, 3000);
+    // The fridge gave its control back with the focus: the pointer gets it again.
+    cocina = SobreMueble(*w.Picture1(), d, TipoMueble::Nevera, 1);
+    ASSERT_NE(cocina, nullptr);
     QTest::mouseClick(cocina, Qt::LeftButton, {}, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    Quieto();
     ASSERT_EQ(d.ElementoActivo, TipoElemento::MblNevera);
 
     Orden(4);
@@ -101,9 +107,9 @@ TEST_F(VentanaOrdenes, SuprEliminaElSimboloSeleccionadoUnaSolaVez) {
     ASSERT_NE(lavabo, nullptr);
     ASSERT_TRUE(d.RectSel.Leer().Visible);
     QTest::keyClick(lavabo, Qt::Key_Delete);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_FALSE(d.Mueble(TipoMueble::Lavabo).Existe(1));
-    EXPECT_EQ(w.Elementos()->Mueble(TipoMueble::Lavabo, 1), nullptr);
+    EXPECT_EQ(Prestado(*w.Picture1(), TipoMueble::Lavabo, 1), nullptr);
     EXPECT_FALSE(d.RectSel.Leer().Visible);
     EXPECT_EQ(d.ElementoActivo, TipoElemento::MblLavabo);
     // Again: the slot is empty, nothing happens.
@@ -116,12 +122,13 @@ TEST_F(VentanaOrdenes, SuprEliminaElSimboloSeleccionadoUnaSolaVez) {
 TEST_F(VentanaOrdenes, SuprBorraElTextoQueSeEstaEscribiendo) {
     Pulsar(w.Paletas()->BttTipo(3));
     Pulsar(w.Paletas()->BttUsuario(3));
-    ControlTextoLibre* texto = w.Elementos()->Texto(1);
+    ControlTextoLibre* texto = PrestadoTexto(*w.Picture1(), 1);
+    ASSERT_NE(texto, nullptr);
     QTest::keyClicks(texto, QStringLiteral("Aseo"));
     QTest::keyClick(texto, Qt::Key_Delete);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_FALSE(d.TextoLibre.Existe(1));
-    EXPECT_EQ(w.Elementos()->Texto(1), nullptr);
+    EXPECT_EQ(PrestadoTexto(*w.Picture1(), 1), nullptr);
 }
 
 TEST_F(VentanaOrdenes, EliminarUnaParedDeUnGrupoConSuPregunta) {
@@ -203,10 +210,13 @@ TEST_F(VentanaOrdenes, ElDobleClicEnUnaMesaAbreSuDialogoUnaVezTrasElTimer2) {
         dialogo.close();
     });
     QTest::mouseDClick(mesa, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(mesa, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(w.Timer2().isActive());
     EXPECT_EQ(pedidos.count(), 0); // not inside the double-click
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pedidos.count() > 0; }, 5000));
-    QTest::qWait(20); // no second tick
+    ASSERT_TRUE(Llega([&] { return pedidos.count() > 0; }));
+    // Stopped, Timer2 can tick no more.
+    EXPECT_FALSE(w.Timer2().isActive());
+    Quieto();
     ASSERT_EQ(pedidos.count(), 1);
     EXPECT_EQ(pedidos[0][0].value<TipoMueble>(), TipoMueble::Mesa);
     EXPECT_EQ(pedidos[0][1].value<int16_t>(), 1);
@@ -235,10 +245,12 @@ TEST_F(VentanaOrdenes, NuevoBorraTodoYDejaLasPlantillas) {
     Pulsar(w.Paletas()->BttUsuario(3));
     servicios.respuestas.push_back(vbYes);
     Orden(0);
-    QCoreApplication::processEvents();
+    Quieto();
     EXPECT_TRUE(servicios.mensajes.size() == 1u);
-    EXPECT_EQ(w.Elementos()->Mueble(TipoMueble::Armario, 1), nullptr);
-    EXPECT_EQ(w.Elementos()->Texto(1), nullptr);
+    EXPECT_FALSE(d.Mueble(TipoMueble::Armario).Existe(1));
+    EXPECT_FALSE(d.TextoLibre.Existe(1));
+    EXPECT_EQ(Prestado(*w.Picture1(), TipoMueble::Armario, 1), nullptr);
+    EXPECT_EQ(PrestadoTexto(*w.Picture1(), 1), nullptr);
     EXPECT_FALSE(d.Pared.Existe(1));
     EXPECT_FALSE(d.LineaPared.Existe(1, 1));
     EXPECT_EQ(d.NumPared, 1);
@@ -251,7 +263,7 @@ TEST_F(VentanaOrdenes, NuevoBorraTodoYDejaLasPlantillas) {
 // scroll bar's thumb shows the part of the sheet in view after every step.
 TEST_F(VentanaOrdenes, TrasCadaZoomLasBarrasMuestranLaParteDeLaHojaALaVista) {
     w.resize(1000, 760);
-    QCoreApplication::processEvents();
+    Quieto();
     ASSERT_LE(d.Picture1.Leer().Width, d.ContImagen.Leer().Width);
     ASSERT_LE(d.Picture1.Leer().Height, d.ContImagen.Leer().Height);
     for (int paso = 1; paso <= 3; ++paso) {
@@ -288,7 +300,7 @@ TEST_F(VentanaOrdenes, TrasUnZoomYNuevoUnSimboloNuevoTieneSuTamano) {
         ASSERT_NE(d.FactorZoomActual, 0.5);
         servicios.respuestas.push_back(vbYes);
         Orden(0);
-        QCoreApplication::processEvents();
+        Quieto();
         ASSERT_EQ(d.FactorZoomActual, 0.5);
         ControlMueble* nuevo = NuevoSimbolo(0, &PanelPaletas::BttMueble, 4, TipoMueble::Armario);
         ASSERT_NE(nuevo, nullptr);

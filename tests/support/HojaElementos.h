@@ -3,6 +3,7 @@
 // sheet, and the drag-and-drop recorded instead of run.
 #pragma once
 
+#include "ControlesEnHoja.h"
 #include "ElementosMostrados.h"
 #include "ServiciosPrueba.h"
 #include "drawing/Dibujo.h"
@@ -66,9 +67,9 @@ protected:
         vista->Sincronizar();
         return n;
     }
-    // The same, with its control.
+    // The same, and the pointer onto it: the control the sheet lends it for that.
     ControlMueble* Simbolo(TipoMueble tipo, float Left, float Top) {
-        return vista->Mueble(tipo, MuebleMostrado(tipo, Left, Top));
+        return SobreMueble(*hoja, d, tipo, MuebleMostrado(tipo, Left, Top));
     }
 
     // A new free text, shown and sized at a place, as opening a drawing does.
@@ -78,11 +79,12 @@ protected:
         return n;
     }
     ControlTextoLibre* Texto(const QString& texto, float Left, float Top) {
-        return vista->Texto(TextoMostrado(texto, Left, Top));
+        return SobreTexto(*hoja, d, TextoMostrado(texto, Left, Top));
     }
 
-    // The pointer, with no button, onto a point of a control. It first rests on the
-    // palette panel, so that the move happens even if the pointer was already there.
+    // The pointer, with no button, onto a point of a control the sheet keeps while
+    // the pointer is away (one with the focus). It first rests on the palette panel,
+    // so that the move happens even if the pointer was already there.
     void Sobrevolar(QWidget* w, QPoint p) {
         QTest::mouseMove(panel, QPoint(95, 360));
         QTest::mouseMove(w, p);

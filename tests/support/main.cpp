@@ -2,6 +2,8 @@
 // own application object, so events pass the same boundary as in the program.
 #include "platform/ui/Aplicacion.h"
 
+#include <QStyleHints>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +11,8 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     AplicacionPlanzor app(argc, argv);
+    // A blinking caret would change the screen between any two looks at it.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // side applied by each orientation click, seat counts in and out of the options'
 // range, the size boxes with "Aplicar" and the template copy.
 #include "DialogosMueblePrueba.h"
+#include "Esperas.h"
 #include "furniture/ui/DialogosMedidas.h"
 
 #include <QLabel>
@@ -168,8 +169,8 @@ TEST_F(Medidas, LaCajaSeleccionaTodoAlTomarElFoco) {
     Abrir(TipoMueble::Armario, 1, [&](QDialog& dlg) {
         QLineEdit* caja = Control<QLineEdit>(dlg, QStringLiteral("TxtDimY"));
         Clic(caja);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(caja->selectedText(), QStringLiteral("0,62"));
+        EXPECT_TRUE(Llega([&] { return caja->selectedText() == QStringLiteral("0,62"); }))
+            << caja->selectedText().toStdString();
         dlg.close();
     });
 }

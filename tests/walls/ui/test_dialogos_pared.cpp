@@ -6,6 +6,7 @@
 
 #include "ControlesDialogo.h"
 #include "EntornoPrueba.h"
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
@@ -81,8 +82,8 @@ TEST_F(DialogoPared, NuevoTabiqueEscritoYAplicado) {
         QLineEdit* longitud = Control<QLineEdit>(dlg, "txtLongitud");
         EXPECT_EQ(longitud->text(), QStringLiteral("4,00"));
         Clic(longitud);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(longitud->selectedText(), QStringLiteral("4,00"));
+        EXPECT_TRUE(Llega([&] { return longitud->selectedText() == QStringLiteral("4,00"); }))
+            << longitud->selectedText().toStdString();
         QTest::keyClicks(longitud, QStringLiteral("2.5x"));
         EXPECT_EQ(longitud->text(), QStringLiteral("2,5"));
         EXPECT_EQ(s.pitidos, 1);
