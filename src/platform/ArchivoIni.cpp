@@ -127,7 +127,7 @@ int DocumentoIni::buscar(QStringView seccion) const {
         return ultimaSeccion_;
     if (const int siguiente = ultimaSeccion_ + 1;
         ultimaSeccion_ > 0 && siguiente < int(secciones_.size()) &&
-        !secciones_[siguiente].repetida && MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
+        MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
         ultimaSeccion_ = siguiente;
         return siguiente;
     }
@@ -179,13 +179,6 @@ int DocumentoIni::buscarClave(int seccion, QStringView nombre, quint32 hashNombr
             return r.indice;
     }
     return -1;
-}
-
-void DocumentoIni::IndexarSeccion(int seccion) {
-    const QStringView nombre = Ver(secciones_[seccion].nombre);
-    secciones_[seccion].repetida = buscarEnTabla(nombre) >= 0;
-    if (!secciones_[seccion].repetida)
-        Indexar(tablaSecciones_, HashSeccion(nombre), seccion);
 }
 
 void DocumentoIni::IndexarClaves() {
@@ -242,21 +235,44 @@ void DocumentoIni::Anotar(const Linea& l) {
     }
 }
 
+// The last entry, a run, takes in the line `texto`.
+void DocumentoIni::Alargar(Tramo texto) {
+    // Parsed lines lie one after the other in the text, their line ends between.
+    Linea& run = lineas_.back();
+    run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
+    run.varias = true;
+}
+
 // One line of the text, the lines before it parsed: a section header opens a
-// section; a line that no lookup can find joins the run before it.
+// section, unless an earlier section has its name; a line that no lookup can
+// find joins the run before it.
 void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     // Most lines start with a letter: no header, and no blanks to trim before the name.
     const bool llana = !linea.isEmpty() && Visible(linea.front()) && linea.front() != u'[';
+    // Only a new section ends a repeated one's run.
+    const bool enRepetida = !lineas_.empty() && lineas_.back().repetida;
     if (!llana) {
         if (const auto nombre = nombreSeccion(linea)) {
+            if (buscarEnTabla(*nombre) >= 0) {
+                if (enRepetida) {
+                    Alargar(texto);
+                } else {
+                    Anotar(Linea{texto, {}, false, false, 0, true});
+                }
+                return;
+            }
             const int n = int(secciones_.size());
             secciones_.push_back(
                 Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
                         int(lineas_.size()), int(lineas_.size()) + 1});
             lineas_.push_back(Linea{texto, {}, false});
-            IndexarSeccion(n);
+            Indexar(tablaSecciones_, HashSeccion(*nombre), n);
             return;
         }
+    }
+    if (enRepetida) {
+        Alargar(texto);
+        return;
     }
     const int n = int(secciones_.size()) - 1;
     const Seccion& sec = secciones_[n];
@@ -264,7 +280,7 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     qsizetype igual = 0;
     while (igual < linea.size() && linea[igual] != u'=')
         ++igual;
-    if (igual < linea.size() && sec.nombre.largo > 0 && !sec.repetida) {
+    if (igual < linea.size() && sec.nombre.largo > 0) {
         QStringView nombre = linea.left(igual);
         if (!llana || igual == 0 || !Visible(nombre.back()))
             nombre = nombre.trimmed();
@@ -287,10 +303,7 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     }
     // The section's last entry, unless it is its header or a key, is a run.
     if (sec.fin - sec.primera > (n > 0 ? 1 : 0) && !lineas_.back().clave) {
-        // Parsed lines lie one after the other in the text, their line ends between.
-        Linea& run = lineas_.back();
-        run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
-        run.varias = true;
+        Alargar(texto);
         return;
     }
     Anotar(Linea{texto, {}, false});
@@ -395,9 +408,12 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         lineas_[l].hash = hash;
         return;
     }
-    // A new key goes after the section's last non-blank line, before trailing blanks.
+    // A new key goes after the section's last non-blank line, before trailing
+    // blanks and before a repeated section.
     const Seccion& sec = secciones_[s];
     int pos = sec.fin;
+    if (pos > sec.primera + 1 && lineas_[pos - 1].repetida)
+        --pos;
     while (pos > sec.primera + 1 && Ver(lineas_[pos - 1].texto).trimmed().isEmpty())
         --pos;
     if (pos > sec.primera + 1 && lineas_[pos - 1].varias)

@@ -35,7 +35,8 @@ public:
     // order they stand in the section are found straight away.
     std::optional<QStringView> Vista(int seccion, QStringView clave) const;
     // The section names as the file writes them, blanks trimmed, in file order,
-    // as they stand in the document, copied nowhere.
+    // as they stand in the document, copied nowhere; a repeated name only as its
+    // first section writes it.
     std::vector<QStringView> VistasSecciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
@@ -52,20 +53,22 @@ private:
         qsizetype largo = 0;
     };
     // A key, a section header, or a run of lines that no lookup finds (blank
-    // lines, comments, keys an earlier key of their section names, the lines of
-    // a repeated section): a damaged file of many such lines takes few entries.
+    // lines, comments, keys an earlier key of their section names): a damaged
+    // file of many such lines takes few entries.
     struct Linea {
         Tramo texto;  // a run's lines joined by their own line ends
         Tramo nombre; // the key's name, blanks around it left out
         bool clave = false;
         bool varias = false; // a run of more than one line
         quint32 hash = 0;    // of the key's name in lower case
+        // A run from the header of a section that an earlier one names up to the
+        // next new section: always the last entry of the section before it.
+        bool repetida = false;
     };
     struct Seccion {
         Tramo nombre;
         int primera = 0; // its entries, the header line first (except in the lead-in)
         int fin = 0;
-        bool repetida = false; // an earlier section has its name
     };
     // Names looked up in open-addressing tables, by a hash of their lower-case
     // form, without building that form.
@@ -88,10 +91,10 @@ private:
     static void Crecer(Tabla& tabla);
     void Indexar(Tabla& tabla, quint32 hash, int indice);
     bool IndexarNueva(int seccion, const Linea& clave, int indice);
-    void IndexarSeccion(int seccion);
     void IndexarClaves();
     void NuevaLinea(Tramo texto, QStringView linea);
     void Anotar(const Linea& l);
+    void Alargar(Tramo texto);
     void Insertar(int seccion, int pos, const Linea& l);
     void SepararBlancosFinales(int seccion, int pos);
 
