@@ -94,26 +94,29 @@ void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
     Crecer(tabla);
     const size_t mascara = tabla.ranuras.size() - 1;
     size_t i = hash & mascara;
-    while (tabla.ranuras[i].indice >= 0)
+    while (!tabla.ranuras[i].Libre())
         i = (i + 1) & mascara;
-    tabla.ranuras[i] = Ranura{hash, indice};
+    tabla.ranuras[i] = Ranura{hash, indice + 1};
     ++tabla.usadas;
 }
 
-// Room for one more name, the table kept at most half full.
-void DocumentoIni::Crecer(Tabla& tabla) {
-    if ((tabla.usadas + 1) * 2 > qsizetype(tabla.ranuras.size())) {
-        std::vector<Ranura> viejas(std::max<size_t>(16, tabla.ranuras.size() * 2));
-        viejas.swap(tabla.ranuras);
-        const size_t mascara = tabla.ranuras.size() - 1;
-        for (const Ranura& r : viejas) {
-            if (r.indice < 0)
-                continue;
-            size_t i = r.hash & mascara;
-            while (tabla.ranuras[i].indice >= 0)
-                i = (i + 1) & mascara;
-            tabla.ranuras[i] = r;
-        }
+// Room for `nombres` more names, the table kept at most half full.
+void DocumentoIni::Crecer(Tabla& tabla, qsizetype nombres) {
+    if ((tabla.usadas + nombres) * 2 <= qsizetype(tabla.ranuras.size()))
+        return;
+    size_t tamano = std::max<size_t>(16, tabla.ranuras.size() * 2);
+    while (qsizetype(tamano) < (tabla.usadas + nombres) * 2)
+        tamano *= 2;
+    decltype(tabla.ranuras) viejas(tamano);
+    viejas.swap(tabla.ranuras);
+    const size_t mascara = tabla.ranuras.size() - 1;
+    for (const Ranura& r : viejas) {
+        if (r.Libre())
+            continue;
+        size_t i = r.hash & mascara;
+        while (!tabla.ranuras[i].Libre())
+            i = (i + 1) & mascara;
+        tabla.ranuras[i] = r;
     }
 }
 
@@ -143,10 +146,10 @@ int DocumentoIni::buscarEnTabla(QStringView nombre) const {
         return -1;
     const quint32 hash = HashSeccion(nombre);
     const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && MismoNombre(Ver(secciones_[r.indice].nombre), nombre))
-            return r.indice;
+        if (r.hash == hash && MismoNombre(Ver(secciones_[r.Indice()].nombre), nombre))
+            return r.Indice();
     }
     return -1;
 }
@@ -172,11 +175,11 @@ int DocumentoIni::buscarClave(int seccion, QStringView nombre, quint32 hashNombr
         return -1;
     const quint32 hash = HashClave(seccion, hashNombre);
     const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
-            MismoNombre(Ver(lineas_[r.indice].nombre), nombre))
-            return r.indice;
+        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
+            MismoNombre(Ver(lineas_[r.Indice()].nombre), nombre))
+            return r.Indice();
     }
     return -1;
 }
@@ -208,13 +211,13 @@ bool DocumentoIni::IndexarNueva(int seccion, const Linea& clave, int indice) {
     auto& ranuras = tablaClaves_.ranuras;
     const size_t mascara = ranuras.size() - 1;
     size_t i = hash & mascara;
-    for (; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
-            MismoNombre(Ver(lineas_[r.indice].nombre), Ver(clave.nombre)))
+        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
+            MismoNombre(Ver(lineas_[r.Indice()].nombre), Ver(clave.nombre)))
             return false;
     }
-    ranuras[i] = Ranura{hash, indice};
+    ranuras[i] = Ranura{hash, indice + 1};
     ++tablaClaves_.usadas;
     return true;
 }
@@ -312,26 +315,49 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
     doc.texto_ = texto;
+    // At most an entry a line, a section a '[' and a key an '=': nothing grows
+    // or is indexed again, whatever the lines hold.
+    qsizetype lineas = 1;
+    qsizetype corchetes = 0;
+    qsizetype iguales = 0;
+    for (const QChar c : texto) {
+        lineas += c == u'\n';
+        corchetes += c == u'[';
+        iguales += c == u'=';
+    }
+    doc.lineas_.reserve(size_t(lineas));
+    doc.secciones_.reserve(size_t(std::min(corchetes, lineas) + 1));
+    Crecer(doc.tablaSecciones_, std::min(corchetes, lineas));
+    Crecer(doc.tablaClaves_, std::min(iguales, lineas));
     doc.secciones_.push_back(Seccion{});
-    // At most an entry a line: the table never grows, whatever the lines' length.
-    doc.lineas_.reserve(size_t(std::count(texto.cbegin(), texto.cend(), u'\n') + 1));
     // CR, LF and CR LF end a line alike; the line end of the last line opens no
     // new line.
     const QStringView t(doc.texto_);
     const char16_t* const datos = reinterpret_cast<const char16_t*>(t.data());
     const qsizetype n = t.size();
     qsizetype inicio = 0;
+    // The line before, when it joined a run: the same line again joins it too.
+    QStringView enRun;
+    bool unida = false;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && datos[i] != u'\r' && datos[i] != u'\n')
             continue;
         if (i == n && inicio == n)
             break;
-        doc.NuevaLinea(Tramo{inicio, i - inicio}, t.mid(inicio, i - inicio));
+        const QStringView linea = t.mid(inicio, i - inicio);
+        if (unida && enRun.size() == linea.size() &&
+            std::equal(linea.begin(), linea.end(), enRun.begin())) {
+            doc.Alargar(Tramo{inicio, i - inicio});
+        } else {
+            const size_t antes = doc.lineas_.size();
+            doc.NuevaLinea(Tramo{inicio, i - inicio}, linea);
+            unida = doc.lineas_.size() == antes;
+            enRun = linea;
+        }
         if (i < n && datos[i] == u'\r' && i + 1 < n && datos[i + 1] == u'\n')
             ++i;
         inicio = i + 1;
     }
-    doc.IndexarClaves();
     return doc;
 }
 

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdlib>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class DocumentoIni {
@@ -71,13 +74,35 @@ private:
         int fin = 0;
     };
     // Names looked up in open-addressing tables, by a hash of their lower-case
-    // form, without building that form.
+    // form, without building that form. An empty slot is all zero bits.
     struct Ranura {
         quint32 hash = 0;
-        qint32 indice = -1;
+        qint32 entrada = 0; // the index plus one; 0 for none
+        bool Libre() const { return entrada == 0; }
+        int Indice() const { return entrada - 1; }
+    };
+    // Zeroed memory from calloc, which takes a large table's pages from the
+    // system untouched: a table sized for a file's every line costs only the
+    // pages its names fall on.
+    template <class T> struct EnCeros {
+        using value_type = T;
+        EnCeros() = default;
+        template <class U> EnCeros(const EnCeros<U>&) {}
+        T* allocate(size_t n) {
+            if (void* p = std::calloc(n, sizeof(T)))
+                return static_cast<T*>(p);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* p, size_t) { std::free(p); }
+        template <class U> void construct(U*) {} // already zero
+        template <class U, class... A> void construct(U* p, A&&... a) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+        bool operator==(const EnCeros&) const { return true; }
+        bool operator!=(const EnCeros&) const { return false; }
     };
     struct Tabla {
-        std::vector<Ranura> ranuras;
+        std::vector<Ranura, EnCeros<Ranura>> ranuras;
         qsizetype usadas = 0;
     };
 
@@ -88,7 +113,7 @@ private:
     int buscarClave(int seccion, QStringView clave) const;
     int buscarClave(int seccion, QStringView nombre, quint32 hashNombre) const;
     int buscarClaveSeguida(int seccion, QStringView clave) const;
-    static void Crecer(Tabla& tabla);
+    static void Crecer(Tabla& tabla, qsizetype nombres = 1);
     void Indexar(Tabla& tabla, quint32 hash, int indice);
     bool IndexarNueva(int seccion, const Linea& clave, int indice);
     void IndexarClaves();
