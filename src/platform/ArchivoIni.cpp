@@ -1,6 +1,11 @@
 #include "platform/ArchivoIni.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -89,6 +94,19 @@ std::optional<QStringView> nombreSeccion(QStringView linea) {
 }
 
 } // namespace
+
+void DocumentoIni::PaginasGrandes(void* p, size_t bytes) {
+#if defined(Q_OS_LINUX)
+    constexpr uintptr_t kGrande = uintptr_t(2) << 20;
+    const uintptr_t desde = (reinterpret_cast<uintptr_t>(p) + kGrande - 1) & ~(kGrande - 1);
+    const uintptr_t hasta = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kGrande - 1);
+    if (hasta > desde)
+        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(bytes);
+#endif
+}
 
 void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
     Crecer(tabla);
@@ -260,7 +278,7 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
                 if (enRepetida) {
                     Alargar(texto);
                 } else {
-                    Anotar(Linea{texto, {}, false, false, 0, true});
+                    Anotar(Linea{texto, {}, false, false, true});
                 }
                 return;
             }
@@ -288,9 +306,10 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
         if (!llana || igual == 0 || !Visible(nombre.back()))
             nombre = nombre.trimmed();
         const quint32 hash = HashNombre(nombre);
-        const Linea clave{texto,
-                          Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()}, true,
-                          false, hash};
+        const Linea clave{
+            texto, Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()},
+            true,  false,
+            false, hash};
         // The first key of a name is the one found; a long section's table is
         // asked and filled in one go.
         const bool larga = sec.fin - sec.primera > kLineasSinTabla;
@@ -444,7 +463,7 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         --pos;
     if (pos > sec.primera + 1 && lineas_[pos - 1].varias)
         SepararBlancosFinales(s, pos - 1);
-    Insertar(s, pos, Linea{texto, tramoNombre, true, false, hash});
+    Insertar(s, pos, Linea{texto, tramoNombre, true, false, false, hash});
     IndexarClaves();
 }
 

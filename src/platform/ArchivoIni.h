@@ -63,10 +63,10 @@ private:
         Tramo nombre; // the key's name, blanks around it left out
         bool clave = false;
         bool varias = false; // a run of more than one line
-        quint32 hash = 0;    // of the key's name in lower case
         // A run from the header of a section that an earlier one names up to the
         // next new section: always the last entry of the section before it.
         bool repetida = false;
+        quint32 hash = 0; // of the key's name in lower case
     };
     struct Seccion {
         Tramo nombre;
@@ -81,16 +81,21 @@ private:
         bool Libre() const { return entrada == 0; }
         int Indice() const { return entrada - 1; }
     };
+    // Asks for a large block's pages in the system's large size, where it has
+    // one: a table spread over hundreds of MiB then costs few page faults.
+    static void PaginasGrandes(void* p, size_t bytes);
     // Zeroed memory from calloc, which takes a large table's pages from the
     // system untouched: a table sized for a file's every line costs only the
-    // pages its names fall on.
+    // pages its names fall on. What it holds is zero bits by default.
     template <class T> struct EnCeros {
         using value_type = T;
         EnCeros() = default;
         template <class U> EnCeros(const EnCeros<U>&) {}
         T* allocate(size_t n) {
-            if (void* p = std::calloc(n, sizeof(T)))
+            if (void* p = std::calloc(n, sizeof(T))) {
+                PaginasGrandes(p, n * sizeof(T));
                 return static_cast<T*>(p);
+            }
             throw std::bad_alloc();
         }
         void deallocate(T* p, size_t) { std::free(p); }
@@ -123,9 +128,11 @@ private:
     void Insertar(int seccion, int pos, const Linea& l);
     void SepararBlancosFinales(int seccion, int pos);
 
-    QString texto_;                  // every line's text, the file's first, then the ones set later
-    std::vector<Linea> lineas_;      // no two keys of a section with one name
-    std::vector<Seccion> secciones_; // the lead-in before the first section first
+    QString texto_; // every line's text, the file's first, then the ones set later
+    // No two keys of a section with one name.
+    std::vector<Linea, EnCeros<Linea>> lineas_;
+    // The lead-in before the first section first.
+    std::vector<Seccion, EnCeros<Seccion>> secciones_;
     Tabla tablaSecciones_;           // first of each name only
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
     mutable int ultimaSeccion_ = 0;  // the section found last
