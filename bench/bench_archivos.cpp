@@ -2,8 +2,8 @@
 // windows, 327 doors, 50 symbols of each furniture kind, 200 texts) and at
 // smaller drawings of the same mix, so that the growth shows. Beside them, in
 // the same run, the yardsticks: writing and reading the file's bytes, and
-// QSettings parsing the same file. A damaged file of 64 MiB of tiny lines is
-// opened too: per byte it must cost about what the largest drawing does.
+// QSettings parsing the same file. Damaged files of 64 MiB of tiny lines are
+// opened too: per byte they must cost about what the largest drawing does.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Reset.h"
@@ -104,21 +104,53 @@ void BM_Guardar(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
-// The largest drawing's header, then "x=1" lines up to 64 MiB.
-const Archivo& LineasDiminutas() {
-    static std::unique_ptr<Archivo> a;
+// Damaged files of 64 MiB of tiny lines, each opened whole: per byte they must
+// cost about what the largest drawing does.
+enum class Inundacion {
+    Repetidas = 0,  // the largest drawing's header, then "x=1" lines
+    Claves = -1,    // a header, then "k1=", "k2=" ... lines
+    Secciones = -2, // "[s1]", "[s2]" ... lines
+    SeccionA = -3,  // "[a]" lines
+};
+
+QByteArray LineaDe(Inundacion tipo, qint64 n) {
+    switch (tipo) {
+    case Inundacion::Repetidas:
+        return "x=1\r\n";
+    case Inundacion::Claves:
+        return "k" + QByteArray::number(n) + "=\r\n";
+    case Inundacion::Secciones:
+        return "[s" + QByteArray::number(n) + "]\r\n";
+    case Inundacion::SeccionA:
+        break;
+    }
+    return "[a]\r\n";
+}
+
+const Archivo& LineasDiminutas(Inundacion tipo) {
+    static std::map<Inundacion, std::unique_ptr<Archivo>> archivos;
+    auto& a = archivos[tipo];
     if (a)
         return *a;
     a = std::make_unique<Archivo>();
     a->ruta = a->dir.filePath(QStringLiteral("diminutas.plv"));
-    QFile grande(ArchivoDe(kParedesLimite).ruta);
-    grande.open(QIODevice::ReadOnly);
-    const QByteArray dibujo = grande.readAll();
-    QByteArray bytes = dibujo.left(dibujo.indexOf("\r\n[", 1) + 2);
+    QByteArray bytes;
+    if (tipo == Inundacion::Repetidas) {
+        QFile grande(ArchivoDe(kParedesLimite).ruta);
+        grande.open(QIODevice::ReadOnly);
+        const QByteArray dibujo = grande.readAll();
+        bytes = dibujo.left(dibujo.indexOf("\r\n[", 1) + 2);
+    } else if (tipo == Inundacion::Claves) {
+        bytes = "[Cabecera]\r\n";
+    }
     constexpr qsizetype kTamano = qsizetype(64) << 20;
     bytes.reserve(kTamano);
-    while (bytes.size() + 5 <= kTamano)
-        bytes += "x=1\r\n";
+    for (qint64 n = 1;; ++n) {
+        const QByteArray linea = LineaDe(tipo, n);
+        if (bytes.size() + linea.size() > kTamano)
+            break;
+        bytes += linea;
+    }
     QFile f(a->ruta);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
@@ -126,9 +158,10 @@ const Archivo& LineasDiminutas() {
     return *a;
 }
 
-// The drawing of a.range(0) walls, or for 0 the file of tiny lines.
+// The drawing of a.range(0) walls, or for 0 and below a file of tiny lines.
 const Archivo& ArchivoDe(const benchmark::State& estado) {
-    return estado.range(0) ? ArchivoDe(int(estado.range(0))) : LineasDiminutas();
+    return estado.range(0) > 0 ? ArchivoDe(int(estado.range(0)))
+                               : LineasDiminutas(Inundacion(estado.range(0)));
 }
 
 void BM_Abrir(benchmark::State& estado) {
@@ -192,10 +225,10 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
-BENCHMARK(BM_Abrir)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Abrir)->DenseRange(-3, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
-BENCHMARK(BM_LeerBytes)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerBytes)->DenseRange(-3, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSettings)->Apply(Tamanos);
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "platform/ArchivoIni.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -90,30 +95,46 @@ std::optional<QStringView> nombreSeccion(QStringView linea) {
 
 } // namespace
 
+void DocumentoIni::PaginasGrandes(void* p, size_t bytes) {
+#if defined(Q_OS_LINUX)
+    constexpr uintptr_t kGrande = uintptr_t(2) << 20;
+    const uintptr_t desde = (reinterpret_cast<uintptr_t>(p) + kGrande - 1) & ~(kGrande - 1);
+    const uintptr_t hasta = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kGrande - 1);
+    if (hasta > desde)
+        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(bytes);
+#endif
+}
+
 void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
     Crecer(tabla);
     const size_t mascara = tabla.ranuras.size() - 1;
     size_t i = hash & mascara;
-    while (tabla.ranuras[i].indice >= 0)
+    while (!tabla.ranuras[i].Libre())
         i = (i + 1) & mascara;
-    tabla.ranuras[i] = Ranura{hash, indice};
+    tabla.ranuras[i] = Ranura{hash, indice + 1};
     ++tabla.usadas;
 }
 
-// Room for one more name, the table kept at most half full.
-void DocumentoIni::Crecer(Tabla& tabla) {
-    if ((tabla.usadas + 1) * 2 > qsizetype(tabla.ranuras.size())) {
-        std::vector<Ranura> viejas(std::max<size_t>(16, tabla.ranuras.size() * 2));
-        viejas.swap(tabla.ranuras);
-        const size_t mascara = tabla.ranuras.size() - 1;
-        for (const Ranura& r : viejas) {
-            if (r.indice < 0)
-                continue;
-            size_t i = r.hash & mascara;
-            while (tabla.ranuras[i].indice >= 0)
-                i = (i + 1) & mascara;
-            tabla.ranuras[i] = r;
-        }
+// Room for `nombres` more names, the table kept at most half full.
+void DocumentoIni::Crecer(Tabla& tabla, qsizetype nombres) {
+    if ((tabla.usadas + nombres) * 2 <= qsizetype(tabla.ranuras.size()))
+        return;
+    size_t tamano = std::max<size_t>(16, tabla.ranuras.size() * 2);
+    while (qsizetype(tamano) < (tabla.usadas + nombres) * 2)
+        tamano *= 2;
+    decltype(tabla.ranuras) viejas(tamano);
+    viejas.swap(tabla.ranuras);
+    const size_t mascara = tabla.ranuras.size() - 1;
+    for (const Ranura& r : viejas) {
+        if (r.Libre())
+            continue;
+        size_t i = r.hash & mascara;
+        while (!tabla.ranuras[i].Libre())
+            i = (i + 1) & mascara;
+        tabla.ranuras[i] = r;
     }
 }
 
@@ -127,7 +148,7 @@ int DocumentoIni::buscar(QStringView seccion) const {
         return ultimaSeccion_;
     if (const int siguiente = ultimaSeccion_ + 1;
         ultimaSeccion_ > 0 && siguiente < int(secciones_.size()) &&
-        !secciones_[siguiente].repetida && MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
+        MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
         ultimaSeccion_ = siguiente;
         return siguiente;
     }
@@ -143,10 +164,10 @@ int DocumentoIni::buscarEnTabla(QStringView nombre) const {
         return -1;
     const quint32 hash = HashSeccion(nombre);
     const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && MismoNombre(Ver(secciones_[r.indice].nombre), nombre))
-            return r.indice;
+        if (r.hash == hash && MismoNombre(Ver(secciones_[r.Indice()].nombre), nombre))
+            return r.Indice();
     }
     return -1;
 }
@@ -172,20 +193,13 @@ int DocumentoIni::buscarClave(int seccion, QStringView nombre, quint32 hashNombr
         return -1;
     const quint32 hash = HashClave(seccion, hashNombre);
     const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
-            MismoNombre(Ver(lineas_[r.indice].nombre), nombre))
-            return r.indice;
+        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
+            MismoNombre(Ver(lineas_[r.Indice()].nombre), nombre))
+            return r.Indice();
     }
     return -1;
-}
-
-void DocumentoIni::IndexarSeccion(int seccion) {
-    const QStringView nombre = Ver(secciones_[seccion].nombre);
-    secciones_[seccion].repetida = buscarEnTabla(nombre) >= 0;
-    if (!secciones_[seccion].repetida)
-        Indexar(tablaSecciones_, HashSeccion(nombre), seccion);
 }
 
 void DocumentoIni::IndexarClaves() {
@@ -215,13 +229,13 @@ bool DocumentoIni::IndexarNueva(int seccion, const Linea& clave, int indice) {
     auto& ranuras = tablaClaves_.ranuras;
     const size_t mascara = ranuras.size() - 1;
     size_t i = hash & mascara;
-    for (; ranuras[i].indice >= 0; i = (i + 1) & mascara) {
+    for (; !ranuras[i].Libre(); i = (i + 1) & mascara) {
         const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.indice >= s.primera && r.indice < s.fin &&
-            MismoNombre(Ver(lineas_[r.indice].nombre), Ver(clave.nombre)))
+        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
+            MismoNombre(Ver(lineas_[r.Indice()].nombre), Ver(clave.nombre)))
             return false;
     }
-    ranuras[i] = Ranura{hash, indice};
+    ranuras[i] = Ranura{hash, indice + 1};
     ++tablaClaves_.usadas;
     return true;
 }
@@ -242,21 +256,44 @@ void DocumentoIni::Anotar(const Linea& l) {
     }
 }
 
+// The last entry, a run, takes in the line `texto`.
+void DocumentoIni::Alargar(Tramo texto) {
+    // Parsed lines lie one after the other in the text, their line ends between.
+    Linea& run = lineas_.back();
+    run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
+    run.varias = true;
+}
+
 // One line of the text, the lines before it parsed: a section header opens a
-// section; a line that no lookup can find joins the run before it.
+// section, unless an earlier section has its name; a line that no lookup can
+// find joins the run before it.
 void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     // Most lines start with a letter: no header, and no blanks to trim before the name.
     const bool llana = !linea.isEmpty() && Visible(linea.front()) && linea.front() != u'[';
+    // Only a new section ends a repeated one's run.
+    const bool enRepetida = !lineas_.empty() && lineas_.back().repetida;
     if (!llana) {
         if (const auto nombre = nombreSeccion(linea)) {
+            if (buscarEnTabla(*nombre) >= 0) {
+                if (enRepetida) {
+                    Alargar(texto);
+                } else {
+                    Anotar(Linea{texto, {}, false, false, true});
+                }
+                return;
+            }
             const int n = int(secciones_.size());
             secciones_.push_back(
                 Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
                         int(lineas_.size()), int(lineas_.size()) + 1});
             lineas_.push_back(Linea{texto, {}, false});
-            IndexarSeccion(n);
+            Indexar(tablaSecciones_, HashSeccion(*nombre), n);
             return;
         }
+    }
+    if (enRepetida) {
+        Alargar(texto);
+        return;
     }
     const int n = int(secciones_.size()) - 1;
     const Seccion& sec = secciones_[n];
@@ -264,14 +301,15 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     qsizetype igual = 0;
     while (igual < linea.size() && linea[igual] != u'=')
         ++igual;
-    if (igual < linea.size() && sec.nombre.largo > 0 && !sec.repetida) {
+    if (igual < linea.size() && sec.nombre.largo > 0) {
         QStringView nombre = linea.left(igual);
         if (!llana || igual == 0 || !Visible(nombre.back()))
             nombre = nombre.trimmed();
         const quint32 hash = HashNombre(nombre);
-        const Linea clave{texto,
-                          Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()}, true,
-                          false, hash};
+        const Linea clave{
+            texto, Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()},
+            true,  false,
+            false, hash};
         // The first key of a name is the one found; a long section's table is
         // asked and filled in one go.
         const bool larga = sec.fin - sec.primera > kLineasSinTabla;
@@ -287,10 +325,7 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
     }
     // The section's last entry, unless it is its header or a key, is a run.
     if (sec.fin - sec.primera > (n > 0 ? 1 : 0) && !lineas_.back().clave) {
-        // Parsed lines lie one after the other in the text, their line ends between.
-        Linea& run = lineas_.back();
-        run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
-        run.varias = true;
+        Alargar(texto);
         return;
     }
     Anotar(Linea{texto, {}, false});
@@ -299,26 +334,49 @@ void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
     doc.texto_ = texto;
+    // At most an entry a line, a section a '[' and a key an '=': nothing grows
+    // or is indexed again, whatever the lines hold.
+    qsizetype lineas = 1;
+    qsizetype corchetes = 0;
+    qsizetype iguales = 0;
+    for (const QChar c : texto) {
+        lineas += c == u'\n';
+        corchetes += c == u'[';
+        iguales += c == u'=';
+    }
+    doc.lineas_.reserve(size_t(lineas));
+    doc.secciones_.reserve(size_t(std::min(corchetes, lineas) + 1));
+    Crecer(doc.tablaSecciones_, std::min(corchetes, lineas));
+    Crecer(doc.tablaClaves_, std::min(iguales, lineas));
     doc.secciones_.push_back(Seccion{});
-    // At most an entry a line: the table never grows, whatever the lines' length.
-    doc.lineas_.reserve(size_t(std::count(texto.cbegin(), texto.cend(), u'\n') + 1));
     // CR, LF and CR LF end a line alike; the line end of the last line opens no
     // new line.
     const QStringView t(doc.texto_);
     const char16_t* const datos = reinterpret_cast<const char16_t*>(t.data());
     const qsizetype n = t.size();
     qsizetype inicio = 0;
+    // The line before, when it joined a run: the same line again joins it too.
+    QStringView enRun;
+    bool unida = false;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && datos[i] != u'\r' && datos[i] != u'\n')
             continue;
         if (i == n && inicio == n)
             break;
-        doc.NuevaLinea(Tramo{inicio, i - inicio}, t.mid(inicio, i - inicio));
+        const QStringView linea = t.mid(inicio, i - inicio);
+        if (unida && enRun.size() == linea.size() &&
+            std::equal(linea.begin(), linea.end(), enRun.begin())) {
+            doc.Alargar(Tramo{inicio, i - inicio});
+        } else {
+            const size_t antes = doc.lineas_.size();
+            doc.NuevaLinea(Tramo{inicio, i - inicio}, linea);
+            unida = doc.lineas_.size() == antes;
+            enRun = linea;
+        }
         if (i < n && datos[i] == u'\r' && i + 1 < n && datos[i + 1] == u'\n')
             ++i;
         inicio = i + 1;
     }
-    doc.IndexarClaves();
     return doc;
 }
 
@@ -395,14 +453,17 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         lineas_[l].hash = hash;
         return;
     }
-    // A new key goes after the section's last non-blank line, before trailing blanks.
+    // A new key goes after the section's last non-blank line, before trailing
+    // blanks and before a repeated section.
     const Seccion& sec = secciones_[s];
     int pos = sec.fin;
+    if (pos > sec.primera + 1 && lineas_[pos - 1].repetida)
+        --pos;
     while (pos > sec.primera + 1 && Ver(lineas_[pos - 1].texto).trimmed().isEmpty())
         --pos;
     if (pos > sec.primera + 1 && lineas_[pos - 1].varias)
         SepararBlancosFinales(s, pos - 1);
-    Insertar(s, pos, Linea{texto, tramoNombre, true, false, hash});
+    Insertar(s, pos, Linea{texto, tramoNombre, true, false, false, hash});
     IndexarClaves();
 }
 

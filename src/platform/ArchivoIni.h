@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdlib>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class DocumentoIni {
@@ -35,7 +38,8 @@ public:
     // order they stand in the section are found straight away.
     std::optional<QStringView> Vista(int seccion, QStringView clave) const;
     // The section names as the file writes them, blanks trimmed, in file order,
-    // as they stand in the document, copied nowhere.
+    // as they stand in the document, copied nowhere; a repeated name only as its
+    // first section writes it.
     std::vector<QStringView> VistasSecciones() const;
     // Replaces the key's value, or adds the key (and the section) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
@@ -52,29 +56,58 @@ private:
         qsizetype largo = 0;
     };
     // A key, a section header, or a run of lines that no lookup finds (blank
-    // lines, comments, keys an earlier key of their section names, the lines of
-    // a repeated section): a damaged file of many such lines takes few entries.
+    // lines, comments, keys an earlier key of their section names): a damaged
+    // file of many such lines takes few entries.
     struct Linea {
         Tramo texto;  // a run's lines joined by their own line ends
         Tramo nombre; // the key's name, blanks around it left out
         bool clave = false;
         bool varias = false; // a run of more than one line
-        quint32 hash = 0;    // of the key's name in lower case
+        // A run from the header of a section that an earlier one names up to the
+        // next new section: always the last entry of the section before it.
+        bool repetida = false;
+        quint32 hash = 0; // of the key's name in lower case
     };
     struct Seccion {
         Tramo nombre;
         int primera = 0; // its entries, the header line first (except in the lead-in)
         int fin = 0;
-        bool repetida = false; // an earlier section has its name
     };
     // Names looked up in open-addressing tables, by a hash of their lower-case
-    // form, without building that form.
+    // form, without building that form. An empty slot is all zero bits.
     struct Ranura {
         quint32 hash = 0;
-        qint32 indice = -1;
+        qint32 entrada = 0; // the index plus one; 0 for none
+        bool Libre() const { return entrada == 0; }
+        int Indice() const { return entrada - 1; }
+    };
+    // Asks for a large block's pages in the system's large size, where it has
+    // one: a table spread over hundreds of MiB then costs few page faults.
+    static void PaginasGrandes(void* p, size_t bytes);
+    // Zeroed memory from calloc, which takes a large table's pages from the
+    // system untouched: a table sized for a file's every line costs only the
+    // pages its names fall on. What it holds is zero bits by default.
+    template <class T> struct EnCeros {
+        using value_type = T;
+        EnCeros() = default;
+        template <class U> EnCeros(const EnCeros<U>&) {}
+        T* allocate(size_t n) {
+            if (void* p = std::calloc(n, sizeof(T))) {
+                PaginasGrandes(p, n * sizeof(T));
+                return static_cast<T*>(p);
+            }
+            throw std::bad_alloc();
+        }
+        void deallocate(T* p, size_t) { std::free(p); }
+        template <class U> void construct(U*) {} // already zero
+        template <class U, class... A> void construct(U* p, A&&... a) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+        bool operator==(const EnCeros&) const { return true; }
+        bool operator!=(const EnCeros&) const { return false; }
     };
     struct Tabla {
-        std::vector<Ranura> ranuras;
+        std::vector<Ranura, EnCeros<Ranura>> ranuras;
         qsizetype usadas = 0;
     };
 
@@ -85,19 +118,21 @@ private:
     int buscarClave(int seccion, QStringView clave) const;
     int buscarClave(int seccion, QStringView nombre, quint32 hashNombre) const;
     int buscarClaveSeguida(int seccion, QStringView clave) const;
-    static void Crecer(Tabla& tabla);
+    static void Crecer(Tabla& tabla, qsizetype nombres = 1);
     void Indexar(Tabla& tabla, quint32 hash, int indice);
     bool IndexarNueva(int seccion, const Linea& clave, int indice);
-    void IndexarSeccion(int seccion);
     void IndexarClaves();
     void NuevaLinea(Tramo texto, QStringView linea);
     void Anotar(const Linea& l);
+    void Alargar(Tramo texto);
     void Insertar(int seccion, int pos, const Linea& l);
     void SepararBlancosFinales(int seccion, int pos);
 
-    QString texto_;                  // every line's text, the file's first, then the ones set later
-    std::vector<Linea> lineas_;      // no two keys of a section with one name
-    std::vector<Seccion> secciones_; // the lead-in before the first section first
+    QString texto_; // every line's text, the file's first, then the ones set later
+    // No two keys of a section with one name.
+    std::vector<Linea, EnCeros<Linea>> lineas_;
+    // The lead-in before the first section first.
+    std::vector<Seccion, EnCeros<Seccion>> secciones_;
     Tabla tablaSecciones_;           // first of each name only
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
     mutable int ultimaSeccion_ = 0;  // the section found last

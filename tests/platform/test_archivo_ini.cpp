@@ -251,6 +251,38 @@ TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
     }
 }
 
+// A repeated section is one with its first: its name is listed once, as the
+// first writes it, and a new key of the section goes into the first, before the
+// repeated one's lines, however many repeats follow.
+TEST(DocumentoIni, UnaSeccionRepetidaEsLaPrimera) {
+    for (const int repeticiones : {1, 40}) {
+        SCOPED_TRACE(repeticiones);
+        QString texto = QStringLiteral("; antes\n[A]\nX=1\n\n");
+        for (int i = 0; i < repeticiones; ++i)
+            texto += QStringLiteral("[ a ]\nX=%1\nY=%1\n\n[B]\n").arg(i + 2);
+        texto += QStringLiteral("Z=0\n");
+        DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+        std::vector<QString> nombres;
+        for (const QStringView n : doc.VistasSecciones())
+            nombres.push_back(n.toString());
+        EXPECT_EQ(nombres, (std::vector<QString>{"A", "B"}));
+        EXPECT_EQ(doc.Valor("a", "X"), "1");
+        EXPECT_FALSE(doc.Valor("A", "Y").has_value());
+        EXPECT_EQ(doc.Valor("b", "Z"),
+                  repeticiones == 1 ? std::optional<QString>("0") : std::nullopt);
+        doc.Fijar("A", "W", "7");
+        doc.Fijar("B", "V", "8");
+        QString esperado = texto;
+        esperado.replace(QStringLiteral("X=1\n\n"), QStringLiteral("X=1\nW=7\n\n"));
+        if (repeticiones == 1)
+            esperado.replace(QStringLiteral("Z=0\n"), QStringLiteral("Z=0\nV=8\n"));
+        else
+            esperado.insert(esperado.indexOf(QStringLiteral("[B]\n")) + 4, QStringLiteral("V=8\n"));
+        EXPECT_EQ(doc.Texto(), esperado.replace("\n", "\r\n"));
+        EXPECT_EQ(doc.Valor("B", "V"), "8");
+    }
+}
+
 // A file that cannot be read to its end reads as missing, not as the part that
 // came: every value gives its default.
 TEST_F(ArchivoIni, UnArchivoQueNoSeLeeEnteroSeLeeComoSiFaltara) {
