@@ -94,13 +94,14 @@ TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
         {Ruta("tuberia"), ProblemaLectura::NoEsArchivo},
         {QStringLiteral("/dev/zero"), ProblemaLectura::NoEsArchivo},
     };
-    for (const auto& [ruta, esperado] : casos) {
+    for (const auto& caso : casos) {
+        const QString& ruta = caso.first;
         SCOPED_TRACE(ruta.toStdString());
         const auto problema = EnOtroProceso([&] {
             ProblemaLectura p = ProblemaLectura::Ninguno;
             return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
         });
-        EXPECT_EQ(problema, int(esperado));
+        EXPECT_EQ(problema, int(caso.second));
     }
 }
 
