@@ -40,6 +40,16 @@ protected:
             << servicios.mensajes[0].texto.toStdString();
         servicios.mensajes.clear();
     }
+    // "Abrir" of a file that cannot be opened: an "Aviso" that names it, and the
+    // sketch kept. The message's text, for the cases that check it.
+    QString AbrirSeRechaza(const QString& ruta) {
+        servicios.respuestas.push_back(vbOK);
+        EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
+        const QString texto = servicios.mensajes.empty() ? QString() : servicios.mensajes[0].texto;
+        EsperarAviso(ruta);
+        EsperarBoceto();
+        return texto;
+    }
     // A sketch to keep: a wall, a text and a grouped counter.
     void Boceto() {
         Pared(1000, 1000, 0, 3000);
@@ -226,10 +236,7 @@ TEST_F(OrdenesArchivo, UnArchivoQueNoSePuedeAbrirDejaElBocetoComoEstaba) {
                              Ruta(QStringLiteral("ajeno.plv")), dir.path()};
     for (const QString& ruta : rutas) {
         SCOPED_TRACE(ruta.toStdString());
-        servicios.respuestas.push_back(vbOK);
-        EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
-        EsperarAviso(ruta);
-        EsperarBoceto();
+        AbrirSeRechaza(ruta);
     }
 }
 
@@ -268,10 +275,7 @@ TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
     EXPECT_EQ(LeerArchivoDibujo(ruta).Problema, ProblemaArchivo::NoEsDibujo);
     EXPECT_LT(BytesLeidos() - antes, 1 << 20);
     Boceto();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
-    EsperarAviso(ruta);
-    EsperarBoceto();
+    AbrirSeRechaza(ruta);
 }
 
 // A drawing is any file with a header section; its look is told from its start
@@ -332,13 +336,8 @@ TEST_F(OrdenesArchivo, UnDibujoQueNoSeLeeEnteroNoSeAbre) {
     EscribirArchivo(ruta, bytes);
     const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
     Boceto();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
-    ASSERT_EQ(servicios.mensajes.size(), 1u);
-    EXPECT_EQ(servicios.mensajes[0].texto, QStringLiteral("No se ha podido abrir el archivo\r\n") +
-                                               QDir::toNativeSeparators(ruta));
-    EsperarAviso(ruta);
-    EsperarBoceto();
+    EXPECT_EQ(AbrirSeRechaza(ruta), QStringLiteral("No se ha podido abrir el archivo\r\n") +
+                                        QDir::toNativeSeparators(ruta));
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
@@ -347,13 +346,8 @@ TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
     if (!disco.Listo())
         GTEST_SKIP() << disco.Motivo();
     Boceto();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(AbrirArchivo(disco.Ruta()), std::nullopt);
-    ASSERT_EQ(servicios.mensajes.size(), 1u);
-    EXPECT_EQ(servicios.mensajes[0].texto, QStringLiteral("No se ha podido abrir el archivo\r\n") +
-                                               QDir::toNativeSeparators(disco.Ruta()));
-    EsperarAviso(disco.Ruta());
-    EsperarBoceto();
+    EXPECT_EQ(AbrirSeRechaza(disco.Ruta()), QStringLiteral("No se ha podido abrir el archivo\r\n") +
+                                                QDir::toNativeSeparators(disco.Ruta()));
 }
 
 // A drawing another program holds under a lease is refused at once, the sketch kept.
@@ -365,10 +359,7 @@ TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
         GTEST_SKIP() << arriendo.Motivo();
     ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::NoSeLee);
     Boceto();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(AbrirArchivo(ruta), std::nullopt);
-    EsperarAviso(ruta);
-    EsperarBoceto();
+    AbrirSeRechaza(ruta);
 }
 
 // A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
