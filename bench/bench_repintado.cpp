@@ -52,32 +52,40 @@ void Asentar() {
     QCoreApplication::processEvents();
 }
 
-// The main window at the benchmark's size with the grid on and a drawing of
-// paredes walls and, for the largest drawing, as many symbols and texts.
-std::unique_ptr<Planzor> Ventana(int16_t paredes, bool completo) {
+// The main window of size tamano with the settings c over a sheet whose area
+// they give, paredes walls and elementos symbols and texts laid over extension
+// millimetres of it.
+std::unique_ptr<Planzor> VentanaCon(QSize tamano, const Configuracion& c, int16_t paredes,
+                                    int16_t elementos, double extension) {
     auto w = std::make_unique<Planzor>();
-    w->resize(kAncho, kAlto);
+    w->resize(tamano);
     w->show();
     Asentar();
     Dibujo& d = w->dibujo();
-    Configuracion c;
-    c.AnchoArea = c.AltoArea = int32_t(kLado);
-    c.Cuadricula = 100;
-    c.VerCuadricula = true;
-    c.NoDrag = true;
     AplicarValores(d, c);
-    GenerarParedes(d, paredes, kLado);
+    GenerarParedes(d, paredes, extension);
     for (int16_t n = 1; n <= paredes; ++n)
         PintarPared(d, n, false);
-    if (completo) {
-        GenerarMuebles(d, kMayor, kLado);
-        GenerarTextos(d, kMayor, kLado);
-        for (int16_t n = 1; n <= kMayor; ++n)
+    if (elementos > 0) {
+        GenerarMuebles(d, elementos, extension);
+        GenerarTextos(d, elementos, extension);
+        for (int16_t n = 1; n <= elementos; ++n)
             TextoLibre_Change(d, *w->Elementos(), n);
     }
     w->AplicarVista();
     Asentar();
     return w;
+}
+
+// The main window at the benchmark's size with the grid on and a drawing of
+// paredes walls and, for the largest drawing, as many symbols and texts.
+std::unique_ptr<Planzor> Ventana(int16_t paredes, bool completo) {
+    Configuracion c;
+    c.AnchoArea = c.AltoArea = int32_t(kLado);
+    c.Cuadricula = 100;
+    c.VerCuadricula = true;
+    c.NoDrag = true;
+    return VentanaCon(QSize(kAncho, kAlto), c, paredes, completo ? kMayor : 0, kLado);
 }
 
 // The plain window: nothing but its background.
@@ -288,25 +296,10 @@ bool TodoEnVista(Planzor& w) {
 // The main window with n walls, n symbols and n texts, each text different, all
 // in view at the three zoom levels; a round has been gone through once.
 std::unique_ptr<Planzor> VentanaTodoEnVista(int16_t n) {
-    auto w = std::make_unique<Planzor>();
-    w->resize(kAnchoEnVista, kAltoEnVista);
-    w->show();
-    Asentar();
-    Dibujo& d = w->dibujo();
     Configuracion c;
     c.AnchoArea = c.AltoArea = int32_t(kLadoEnVista);
     c.NoDrag = true;
-    AplicarValores(d, c);
-    const double lado = kLadoEnVista * 2 / 3;
-    GenerarParedes(d, n, lado);
-    for (int16_t i = 1; i <= n; ++i)
-        PintarPared(d, i, false);
-    GenerarMuebles(d, n, lado);
-    GenerarTextos(d, n, lado);
-    for (int16_t i = 1; i <= n; ++i)
-        TextoLibre_Change(d, *w->Elementos(), i);
-    w->AplicarVista();
-    Asentar();
+    auto w = VentanaCon(QSize(kAnchoEnVista, kAltoEnVista), c, n, n, kLadoEnVista * 2 / 3);
     for (int paso = 0; paso < 3; ++paso) {
         w->BttPrincipal_Accion(4);
         Asentar();
