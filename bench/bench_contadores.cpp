@@ -69,7 +69,7 @@ const Archivo& ElArchivo() {
 
 void Abrir(Planzor& w) {
     const ArchivoDibujo a = LeerArchivoDibujo(ElArchivo().ruta);
-    CargarDibujo(w.dibujo(), *w.Elementos(), a.Documento, RutaConfiguracion());
+    CargarDibujo(w.dibujo(), w.Elementos()->Entorno(), a.Documento, RutaConfiguracion());
     QCoreApplication::processEvents(); // the controls catch up
 }
 
