@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -394,17 +395,23 @@ Principio ComoEmpieza(QByteArrayView bytes, bool terminado) {
 
 } // namespace
 
-ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
+ArchivoDibujo LeerArchivoDibujo(const QString& ruta, FuncionLectura leer) {
     ArchivoDibujo a;
-    a.Problema = ProblemaArchivo::NoSeLee;
-    LecturaArchivo archivo(ruta);
+    LecturaArchivo archivo(ruta, std::move(leer));
+    const auto noSeLee = [&] {
+        a.Problema = archivo.Problema() == ProblemaLectura::EnUso ? ProblemaArchivo::EnUso
+                                                                  : ProblemaArchivo::NoSeLee;
+        return a;
+    };
+    if (archivo.Problema() != ProblemaLectura::Ninguno)
+        return noSeLee();
     // What is no drawing is told from its start, however large the file.
     Principio principio = Principio::FaltaLeer;
     for (qsizetype hasta = qsizetype(64) << 10;
          (principio = ComoEmpieza(archivo.Bytes(), archivo.Terminado())) == Principio::FaltaLeer;
          hasta *= 2) {
         if (!archivo.LeerHasta(hasta))
-            return a;
+            return noSeLee();
     }
     if (principio == Principio::Otro) {
         a.Problema = ProblemaArchivo::NoEsDibujo;
@@ -412,7 +419,7 @@ ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
     }
     // A drawing is read whole or not at all.
     if (!archivo.LeerTodo())
-        return a;
+        return noSeLee();
     DocumentoIni documento = DocumentoIni::DesdeBytes(archivo.Bytes());
     // The header may stand anywhere: every value is looked up by section and key.
     if (documento.BuscarSeccion(kCabecera) < 0) {

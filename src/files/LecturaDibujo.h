@@ -4,11 +4,12 @@
 
 #include "drawing/Dibujo.h"
 #include "platform/ArchivoIni.h"
+#include "platform/LecturaArchivo.h"
 #include "sheet/EntornoElementos.h"
 
 #include <QString>
 
-enum class ProblemaArchivo { Ninguno, NoSeLee, NoEsDibujo };
+enum class ProblemaArchivo { Ninguno, NoSeLee, NoEsDibujo, EnUso };
 
 struct ArchivoDibujo {
     ProblemaArchivo Problema = ProblemaArchivo::Ninguno;
@@ -16,11 +17,11 @@ struct ArchivoDibujo {
 };
 
 // The parsed file; NoSeLee when it is missing, no plain file (a folder, a
-// device, a pipe), held by another program or could not be read to its end;
-// NoEsDibujo when it has no "Cabecera" section, told without reading it whole
+// device, a pipe) or could not be read to its end; EnUso when another program
+// holds it; NoEsDibujo when it has no "Cabecera" section, told without reading it whole
 // when its first line is no section line (blank lines, ";" comments and a
 // byte-order mark aside).
-ArchivoDibujo LeerArchivoDibujo(const QString& ruta);
+ArchivoDibujo LeerArchivoDibujo(const QString& ruta, FuncionLectura leer = LeerDelSistema);
 
 // Deletes every element, resets the drawing from the settings file at
 // rutaConfiguracion and rebuilds the sketch from the document: header, grid,

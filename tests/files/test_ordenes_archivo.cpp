@@ -328,16 +328,15 @@ TEST_F(OrdenesArchivo, TrasUnaMarcaDeOrdenElArchivoEsUtf8) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
 }
 
-// A read that fails partway, after the first part of a drawing, opens nothing:
-// the "Aviso" names the file and the sketch stays.
+// A read that fails partway, after the first part of a drawing, gives nothing of
+// it: the file cannot be read.
 TEST_F(OrdenesArchivo, UnDibujoQueNoSeLeeEnteroNoSeAbre) {
     const QByteArray bytes = DibujoLargo();
     const QString ruta = Ruta(QStringLiteral("largo.plv"));
     EscribirArchivo(ruta, bytes);
-    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
-    Boceto();
-    EXPECT_EQ(AbrirSeRechaza(ruta), QStringLiteral("No se ha podido abrir el archivo\r\n") +
-                                        QDir::toNativeSeparators(ruta));
+    const ArchivoDibujo a = LeerArchivoDibujo(ruta, FallaTras(bytes.size() / 2));
+    EXPECT_EQ(a.Problema, ProblemaArchivo::NoSeLee);
+    EXPECT_EQ(a.Documento.BuscarSeccion(QStringLiteral("Cabecera")), -1);
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
@@ -350,16 +349,20 @@ TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
                                                 QDir::toNativeSeparators(disco.Ruta()));
 }
 
-// A drawing another program holds under a lease is refused at once, the sketch kept.
+// A drawing another program holds under a lease is refused at once, the sketch
+// kept, and the "Aviso" says why: the user can try again once it is let go.
 TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     const QString ruta = Ruta(QStringLiteral("retenido.plv"));
     EscribirArchivo(ruta, Fixture("piso.plv"));
     ArriendoArchivo arriendo(ruta);
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::NoSeLee);
+    ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::EnUso);
     Boceto();
-    AbrirSeRechaza(ruta);
+    EXPECT_EQ(AbrirSeRechaza(ruta),
+              QStringLiteral("Otro programa está usando el archivo\r\n") +
+                  QDir::toNativeSeparators(ruta) +
+                  QStringLiteral("\r\nVuelva a intentarlo dentro de un momento."));
 }
 
 // A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
