@@ -8,6 +8,7 @@
 #include "Medicion.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "walls/KernelPared.h"

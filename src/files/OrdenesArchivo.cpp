@@ -1,5 +1,6 @@
 #include "files/OrdenesArchivo.h"
 
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 
