@@ -11,7 +11,7 @@ const QString kCabecera = QStringLiteral("Cabecera");
 enum class Principio { Seccion, Otro, FaltaLeer };
 
 // Whether the file starts with a section line, a UTF-8 byte-order mark, blank
-// lines and ";" comment lines aside, or with anything else; or whether more must
+// lines and ";" and "#" comment lines aside, or with anything else; or whether more must
 // be read to tell.
 Principio ComoEmpieza(QByteArrayView bytes, bool terminado) {
     const QByteArrayView marca("\xEF\xBB\xBF");
@@ -24,7 +24,7 @@ Principio ComoEmpieza(QByteArrayView bytes, bool terminado) {
             comentario = false;
         else if (comentario || c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0')
             continue;
-        else if (c == ';')
+        else if (c == ';' || c == '#')
             comentario = true;
         else
             return c == '[' ? Principio::Seccion : Principio::Otro;

@@ -17,6 +17,6 @@ struct ArchivoDibujo {
 // The parsed file; NoSeLee when it is missing, no plain file (a folder, a
 // device, a pipe) or could not be read to its end; EnUso when another program
 // holds it; NoEsDibujo when it has no "Cabecera" section, told without reading it whole
-// when its first line is no section line (blank lines, ";" comments and a
+// when its first line is no section line (blank lines, ";" and "#" comments and a
 // byte-order mark aside).
 ArchivoDibujo LeerArchivoDibujo(const QString& ruta, FuncionLectura leer = LeerDelSistema);

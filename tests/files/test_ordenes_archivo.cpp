@@ -279,9 +279,9 @@ TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
 }
 
 // A drawing is any file with a header section; its look is told from its start
-// alone: blank lines, ";" comments and a byte-order mark aside, a file that does
-// not start with a section is no drawing. The header's values are read wherever
-// it stands.
+// alone: blank lines, ";" and "#" comments and a byte-order mark aside, a file
+// that does not start with a section is no drawing. The header's values are read
+// wherever it stands.
 TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
     const std::pair<QByteArray, bool> casos[] = {
         {"[Cabecera]\r\nNumPared=3\r\n", true},
@@ -293,12 +293,15 @@ TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
         {"  ;comentario sin fin de linea[Otra]\r\n\r\n;otro\r\n[Cabecera]\r\nNumPared=3", true},
         {"[Smart]\r\nGrid=5\r\n[Cabecera]\r\nNumPared=3\r\n", true},
         {"[Pared(1)]\r\nAnchoMuro=200\r\n\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"# guardado a mano\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"\xEF\xBB\xBF  #nota [Otra]\n;otra\n\t# y otra\n[Cabecera]\nNumPared=3", true},
         {"[Smart]\r\nGrid=5\r\n", false},
         {"; comentario\r\n[Cabeceras]\r\nNumPared=3\r\n", false},
         {"[Notas]\r\nCabecera=1\r\n", false},
         {"\xEF\xBB\xBF", false},
         {"; solo un comentario", false},
         {"NumPared=3\r\n[Cabecera]\r\n", false},
+        {"#[Cabecera]\r\nNumPared=3\r\n", false},
         {"Cabecera\r\n", false},
         {"\xEF\xBB[Cabecera]\r\n", false},
         {"\r\n\r\n", false},
