@@ -72,6 +72,11 @@ std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFichero
         Aviso(QStringLiteral("El archivo\r\n%1\r\nno es un dibujo de Planzor Zelvio")
                   .arg(Nativa(*ruta)));
         return std::nullopt;
+    case ProblemaArchivo::DemasiadoGrande:
+        Aviso(QStringLiteral("El archivo\r\n%1\r\nes demasiado grande para ser un dibujo de "
+                             "Planzor Zelvio")
+                  .arg(Nativa(*ruta)));
+        return std::nullopt;
     case ProblemaArchivo::Ninguno:
         break;
     }

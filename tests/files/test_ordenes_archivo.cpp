@@ -278,6 +278,31 @@ TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
     AbrirSeRechaza(ruta);
 }
 
+// A file larger than any drawing is refused before anything of it is read or
+// room is taken for it, with an "Aviso" that says so; one of the largest size is
+// read.
+TEST_F(OrdenesArchivo, UnArchivoMayorQueCualquierDibujoSeRechazaSinLeerlo) {
+    const QString ruta = Ruta(QStringLiteral("enorme.plv"));
+    const auto problema = [&](qint64 tamano) {
+        {
+            QFile f(ruta);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Cabecera]\r\n");
+            EXPECT_TRUE(f.resize(tamano)); // the rest a hole: no room on the disk
+        }
+        // Any read fails, so that a file that is read is told by its problem.
+        const auto p =
+            EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta, FallaTras(0)).Problema); });
+        return p ? std::optional<ProblemaArchivo>(ProblemaArchivo(*p)) : std::nullopt;
+    };
+    EXPECT_EQ(problema(kTamanoMaximoDibujo), ProblemaArchivo::NoSeLee);
+    ASSERT_EQ(problema(kTamanoMaximoDibujo + 1), ProblemaArchivo::DemasiadoGrande);
+    Boceto();
+    EXPECT_EQ(AbrirSeRechaza(ruta),
+              QStringLiteral("El archivo\r\n") + QDir::toNativeSeparators(ruta) +
+                  QStringLiteral("\r\nes demasiado grande para ser un dibujo de Planzor Zelvio"));
+}
+
 // A drawing is any file with a header section; its look is told from its start
 // alone: blank lines, ";" and "#" comments and a byte-order mark aside, a file
 // that does not start with a section is no drawing. The header's values are read
@@ -295,6 +320,7 @@ TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
         {"[Pared(1)]\r\nAnchoMuro=200\r\n\r\n[Cabecera]\r\nNumPared=3\r\n", true},
         {"# guardado a mano\r\n[Cabecera]\r\nNumPared=3\r\n", true},
         {"\xEF\xBB\xBF  #nota [Otra]\n;otra\n\t# y otra\n[Cabecera]\nNumPared=3", true},
+        {"\xEF\xBB\xBF\xE3\x80\x80\xC2\xA0[ Cabecera\xE2\x80\x89]\r\nNumPared=3\r\n", true},
         {"[Smart]\r\nGrid=5\r\n", false},
         {"; comentario\r\n[Cabeceras]\r\nNumPared=3\r\n", false},
         {"[Notas]\r\nCabecera=1\r\n", false},
