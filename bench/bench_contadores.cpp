@@ -6,6 +6,7 @@
 #include "commands/Configuracion.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/LecturaDibujo.h"
 #include "platform/ui/Aplicacion.h"
 #include "shell/Planzor.h"

@@ -1,5 +1,6 @@
 #include "ArchivosPrueba.h"
-#include "LecturaQueFalla.h"
+#include "ArriendoArchivo.h"
+#include "EnOtroProceso.h"
 #include "commands/Configuracion.h"
 #include "platform/ArchivoIni.h"
 
@@ -123,15 +124,19 @@ TEST_F(ArchivoConfiguracion, EscribirYReleer) {
 }
 
 // "Predeterminar" keeps every other line of the file: where the file cannot be
-// read to its end, it is not rewritten from the part that came.
-TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeEnteroNoSeReescribe) {
+// read, here because another program holds it, it is not rewritten without them.
+TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeNoSeReescribe) {
     QByteArray viejo = "; mis ajustes\r\n[Smart]\r\nOtra=1\r\n[Notas]\r\n";
     while (viejo.size() < 8192)
         viejo += "Nota=una nota que ocupa sitio\r\n";
     escribir(viejo);
-    const LecturaDePrueba falla(FallaTras(4096));
-    Configuracion c;
-    c.Iman = true;
-    EXPECT_FALSE(EscribirConfiguracion(ruta, c));
+    {
+        ArriendoArchivo arriendo(ruta);
+        if (!arriendo.Tomado())
+            GTEST_SKIP() << arriendo.Motivo();
+        Configuracion c;
+        c.Iman = true;
+        EXPECT_EQ(EnOtroProceso([&] { return EscribirConfiguracion(ruta, c) ? 1 : 0; }), 0);
+    }
     EXPECT_EQ(leer(), viejo);
 }

@@ -3,7 +3,6 @@
 #include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
-#include "LecturaQueFalla.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
@@ -285,17 +284,6 @@ TEST(DocumentoIni, UnaSeccionRepetidaEsLaPrimera) {
 
 // A file that cannot be read to its end reads as missing, not as the part that
 // came: every value gives its default.
-TEST_F(ArchivoIni, UnArchivoQueNoSeLeeEnteroSeLeeComoSiFaltara) {
-    const QByteArray bytes = LargoConDosValores();
-    escribir(bytes);
-    ASSERT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "5");
-    ASSERT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "300");
-    OlvidarArchivoIni(ruta);
-    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
-    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");
-    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");
-}
-
 TEST_F(ArchivoIni, EnUnDiscoQueFallaAMitadSeLeeComoSiFaltara) {
     const QByteArray bytes = LargoConDosValores();
     DiscoDefectuoso disco(bytes, bytes.size() / 2);
@@ -324,6 +312,25 @@ TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
     EXPECT_EQ(EnOtroProceso([&] { return LeerIni(ruta, "Smart", "Grid", 100) == "100"; }), 1);
+}
+
+// Once the other program lets the file go, its values read: the file that
+// could not be read is read again.
+TEST_F(ArchivoIni, UnArchivoRetenidoSeLeeCuandoSeSuelta) {
+    escribir("[Smart]\r\nGrid=5\r\n");
+    const auto leidos = EnOtroProceso([&] {
+        QString mientras;
+        {
+            ArriendoArchivo arriendo(ruta);
+            if (!arriendo.Tomado())
+                return 2;
+            mientras = LeerIni(ruta, "Smart", "Grid", 100);
+        }
+        return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
+    });
+    if (leidos == 2)
+        GTEST_SKIP() << "cannot take a write lease";
+    EXPECT_EQ(leidos, 1);
 }
 
 // Lines no lookup finds (blank lines, comments, a key an earlier key of its
