@@ -3,24 +3,25 @@
 // they are the most recent and stay while the bound holds them all, and a long
 // session of editing or typing cannot grow them without end. A picture is shared,
 // so one that a caller still holds goes all the same: the caller keeps its copy,
-// and the store its bound.
+// and the store its bound. A picture is a QImage, or a record that gives its
+// bytes (Bytes()).
 #pragma once
 
 #include <QCache>
 #include <QImage>
 
-template <class Clave> class ImagenesAcotadas {
+template <class Clave, class Imagen = QImage> class ImagenesAcotadas {
 public:
     explicit ImagenesAcotadas(qint64 bytesMaximos) : guardadas_(bytesMaximos) {}
 
     // The picture kept under clave, made by hacer() when there is none. A copy
     // shares the kept pixels and stays whole whatever the store does next. One
     // larger than the whole bound is handed out but not kept.
-    template <class Hacer> QImage De(const Clave& clave, Hacer&& hacer) {
-        if (const QImage* guardada = guardadas_.object(clave))
+    template <class Hacer> Imagen De(const Clave& clave, Hacer&& hacer) {
+        if (const Imagen* guardada = guardadas_.object(clave))
             return *guardada;
-        const QImage nueva = hacer();
-        guardadas_.insert(clave, new QImage(nueva), Bytes(nueva));
+        const Imagen nueva = hacer();
+        guardadas_.insert(clave, new Imagen(nueva), Coste(nueva) + kPorGuardada);
         return nueva;
     }
 
@@ -31,13 +32,14 @@ public:
     bool Guarda(const Clave& clave) const { return guardadas_.contains(clave); }
 
 private:
-    // A picture's pixels and colours, and what keeping it costs beside them:
-    // its node in the cache, its key, and the picture's own records.
-    static qint64 Bytes(const QImage& imagen) {
-        constexpr qint64 kPorGuardada = qint64(sizeof(Clave) + sizeof(QImage)) + 256;
-        return imagen.sizeInBytes() + qint64(imagen.colorCount()) * qint64(sizeof(QRgb)) +
-               kPorGuardada;
-    }
+    // What keeping a picture costs beside its pixels and colours: its node in
+    // the cache, its key, and the picture's own records.
+    static constexpr qint64 kPorGuardada = qint64(sizeof(Clave) + sizeof(Imagen)) + 256;
 
-    QCache<Clave, QImage> guardadas_;
+    static qint64 Coste(const QImage& imagen) {
+        return imagen.sizeInBytes() + qint64(imagen.colorCount()) * qint64(sizeof(QRgb));
+    }
+    template <class Otra> static qint64 Coste(const Otra& imagen) { return imagen.Bytes(); }
+
+    QCache<Clave, Imagen> guardadas_;
 };
