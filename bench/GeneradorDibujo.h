@@ -57,13 +57,18 @@ inline void GenerarMuebles(Dibujo& d, int cuantos, double lado = 20000) {
 }
 
 // Loads cuantos free texts in slots 1..cuantos over the same sheet, shown, with
-// short labels; the caller sizes them (TextoLibre_Change).
-inline void GenerarTextos(Dibujo& d, int16_t cuantos, double lado = 20000) {
+// short labels, or with notes of largo characters when it is given; the caller
+// sizes them (TextoLibre_Change).
+inline void GenerarTextos(Dibujo& d, int16_t cuantos, double lado = 20000, int largo = 0) {
     Azar azar(7919);
     const char* const nombres[] = {"Salón", "Cocina", "Baño", "Dormitorio", "Pasillo"};
+    const QString nota = QStringLiteral(" con armario empotrado, suelo de roble y ventana al "
+                                        "patio interior de la manzana");
     for (int16_t n = 1; n <= cuantos; ++n) {
         ElementoTextoLibre& t = d.TextoLibre.Cargar(n);
         t.Text = QString::fromUtf8(nombres[azar.Entero(5)]) + QString::number(n);
+        if (largo > 0)
+            t.Text = (t.Text + nota.repeated(largo / int(nota.size()) + 1)).left(largo);
         t.FontSize = 12 * d.FactorZoomActual;
         t.Left = float(azar.Entero(int(lado)) * d.FactorZoomActual);
         t.Top = float(azar.Entero(int(lado)) * d.FactorZoomActual);

@@ -9,9 +9,12 @@
 // `make bench` also runs it in an X server, as the user meets it.
 // Last, the zoom command's round of three steps in a window of 1000×760 with
 // every symbol and text in view at each level, by the drawing's size, in the
-// platform's colours and in a scheme whose texts are not grey: "crecimiento" is
-// how many times a round grows when the drawing doubles, 2 while it grows in
-// step with the drawing.
+// platform's colours and in a scheme whose texts are not grey, with short labels
+// and with notes of 60 characters: "crecimiento" is how many times a round grows
+// when the drawing doubles, 2 while it grows in step with the drawing, and
+// "pico_MB" the most memory the program has held up to the round's end: it
+// counts the rounds run before it too, so run a round alone
+// (--benchmark_filter) for its own.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Configuracion.h"
@@ -31,6 +34,8 @@
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <ctime>
@@ -54,9 +59,10 @@ void Asentar() {
 
 // The main window of size tamano with the settings c over a sheet whose area
 // they give, paredes walls and elementos symbols and texts laid over extension
-// millimetres of it.
+// millimetres of it; the texts are labels, or largo characters long when given,
+// laid then over a quarter of that for their width.
 std::unique_ptr<Planzor> VentanaCon(QSize tamano, const Configuracion& c, int16_t paredes,
-                                    int16_t elementos, double extension) {
+                                    int16_t elementos, double extension, int largo = 0) {
     auto w = std::make_unique<Planzor>();
     w->resize(tamano);
     w->show();
@@ -68,7 +74,7 @@ std::unique_ptr<Planzor> VentanaCon(QSize tamano, const Configuracion& c, int16_
         PintarPared(d, n, false);
     if (elementos > 0) {
         GenerarMuebles(d, elementos, extension);
-        GenerarTextos(d, elementos, extension);
+        GenerarTextos(d, elementos, largo > 0 ? extension / 4 : extension, largo);
         for (int16_t n = 1; n <= elementos; ++n)
             TextoLibre_Change(d, w->Elementos()->Entorno(), n);
     }
@@ -293,13 +299,14 @@ bool TodoEnVista(Planzor& w) {
     return todo;
 }
 
-// The main window with n walls, n symbols and n texts, each text different, all
-// in view at the three zoom levels; a round has been gone through once.
-std::unique_ptr<Planzor> VentanaTodoEnVista(int16_t n) {
+// The main window with n walls, n symbols and n texts of largo characters (0:
+// labels), each text different, all in view at the three zoom levels; a round
+// has been gone through once.
+std::unique_ptr<Planzor> VentanaTodoEnVista(int16_t n, int largo) {
     Configuracion c;
     c.AnchoArea = c.AltoArea = int32_t(kLadoEnVista);
     c.NoDrag = true;
-    auto w = VentanaCon(QSize(kAnchoEnVista, kAltoEnVista), c, n, n, kLadoEnVista * 2 / 3);
+    auto w = VentanaCon(QSize(kAnchoEnVista, kAltoEnVista), c, n, n, kLadoEnVista * 2 / 3, largo);
     for (int paso = 0; paso < 3; ++paso) {
         w->BttPrincipal_Accion(4);
         Asentar();
@@ -309,11 +316,18 @@ std::unique_ptr<Planzor> VentanaTodoEnVista(int16_t n) {
     return w;
 }
 
-// Each colour scheme's and drawing size's time for a round, to weigh the next
-// size's against.
-std::map<std::pair<int, int>, double>& TiemposRonda() {
-    static std::map<std::pair<int, int>, double> tiempos;
+// Each colour scheme's and text length's time for a round by drawing size, to
+// weigh the next size's against.
+std::map<std::pair<int, int>, std::map<int, double>>& TiemposRonda() {
+    static std::map<std::pair<int, int>, std::map<int, double>> tiempos;
     return tiempos;
+}
+
+// The most memory the process has held, in MB.
+double PicoMB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024; // in kB on Linux
 }
 
 // The application's colours while it lives: the platform's, or for esquema 1 a
@@ -334,12 +348,13 @@ private:
     QPalette antes_;
 };
 
-// Args: the drawing's size, and the colour scheme.
+// Args: the drawing's size, the colour scheme, and the texts' length (0: labels).
 void BM_RondaZoom_TodoEnVista(benchmark::State& estado) {
     const auto n = int16_t(estado.range(0));
     const int esquema = int(estado.range(1));
+    const int largo = int(estado.range(2));
     Esquema colores(esquema);
-    auto w = VentanaTodoEnVista(n);
+    auto w = VentanaTodoEnVista(n, largo);
     VentanaSola sola;
     const double ms = Comparar(
         estado,
@@ -355,13 +370,13 @@ void BM_RondaZoom_TodoEnVista(benchmark::State& estado) {
                 Asentar();
             }
         });
-    auto& tiempos = TiemposRonda();
-    tiempos[{esquema, n}] = ms;
+    estado.counters["pico_MB"] = PicoMB();
+    auto& tiempos = TiemposRonda()[{esquema, largo}];
+    tiempos[n] = ms;
     // Against the largest drawing of at most half the size, per doubling.
-    if (auto menor = tiempos.upper_bound({esquema, n / 2}); menor != tiempos.begin()) {
+    if (auto menor = tiempos.upper_bound(n / 2); menor != tiempos.begin()) {
         const auto [m, t] = *--menor;
-        if (m.first == esquema)
-            estado.counters["crecimiento"] = std::pow(ms / t, 1 / std::log2(double(n) / m.second));
+        estado.counters["crecimiento"] = std::pow(ms / t, 1 / std::log2(double(n) / m));
     }
 }
 
@@ -375,7 +390,7 @@ REPINTADO(BM_Desplazar_200Paredes);
 REPINTADO(BM_PasoZoom_Mayor)->Iterations(30);
 REPINTADO(BM_PasoZoom_200Paredes);
 REPINTADO(BM_RondaZoom_TodoEnVista)
-    ->ArgsProduct({{100, 200, 400, 800, 1600, 3200, kMayor}, {0, 1}});
+    ->ArgsProduct({{100, 200, 400, 800, 1600, 3200, kMayor}, {0, 1}, {0, 60}});
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drawing/ElementoTextoLibre.h"
+#include "platform/ImagenPorTramos.h"
 #include "platform/ImagenesAcotadas.h"
 
 #include <QImage>
@@ -23,6 +24,8 @@ public:
     ~ImagenesTexto();
 
     QImage De(const ElementoTextoLibre& t);
+    // What the kept pictures take.
+    qint64 Bytes() const { return imagenes_.Bytes(); }
 
 private:
     class Sello;
@@ -44,7 +47,7 @@ private:
 
     QWidget* hoja_;
     // They hold the largest drawing's texts at the three zoom levels, whatever
-    // their colours: some 80 MB at three bytes a pixel.
-    ImagenesAcotadas<Clave> imagenes_{qint64(128) << 20};
+    // their colours: some 70 MB with notes of 60 characters.
+    ImagenesAcotadas<Clave, ImagenPorTramos> imagenes_{qint64(128) << 20};
     QPointer<Sello> sello_; // after the pictures: a change may come while it is made
 };

@@ -1,6 +1,6 @@
 // The store of pictures kept within a bound in bytes: past the bound the one
-// used least recently goes, never one still held, and a picture handed out stays
-// whole whatever the store does next.
+// used least recently goes, held or not, and a picture handed out stays whole
+// whatever the store does next.
 #include "platform/ImagenesAcotadas.h"
 
 #include <QColor>
@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -73,21 +72,17 @@ TEST_F(Almacen, GuardaLoMasRecienteQueCabeEnLosBytes) {
         {"pequeñas caben más",
          {{1, 100}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 100}, {7, 100}},
          {2, 3, 4, 5, 6, 7}},
-        {"una sola mayor que el tope", {{1, 100}, {2, 200}}, {2}},
+        // Handed out but not kept: it would overrun the bound alone.
+        {"una sola mayor que el tope", {{1, 100}, {2, 200}}, {1}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         ImagenesAcotadas<int> propias(kCuadro * 7 / 2);
-        qint64 mayor = 0;
         for (const auto& [clave, lado] : caso.pedidas) {
-            propias.De(clave, [c = clave, l = lado] { return Cuadro(c, l); });
-            mayor = std::max(mayor, qint64(lado) * lado * 4);
-            // Past the bound only while the newest alone is larger than it.
-            if (qint64(lado) * lado * 4 <= kCuadro * 7 / 2) {
-                EXPECT_LE(propias.Bytes(), kCuadro * 7 / 2) << clave;
-            }
+            const QImage dada = propias.De(clave, [c = clave, l = lado] { return Cuadro(c, l); });
+            EXPECT_EQ(dada, Cuadro(clave, lado)) << clave;
+            EXPECT_LE(propias.Bytes(), kCuadro * 7 / 2) << clave;
         }
-        EXPECT_GE(propias.Bytes(), mayor);
         std::set<int> guardadas;
         for (const auto& pedida : caso.pedidas)
             if (propias.Guarda(pedida.first))
@@ -96,14 +91,19 @@ TEST_F(Almacen, GuardaLoMasRecienteQueCabeEnLosBytes) {
     }
 }
 
-TEST_F(Almacen, NoEchaLaQueAlguienTodaviaTiene) {
-    const QImage usada = De(1);
-    Pedir({2, 3, 4});
+TEST_F(Almacen, LasQueAlguienTieneCuentanEnElTope) {
+    std::vector<QImage> tenidas;
+    for (int c = 1; c <= 20; ++c) {
+        tenidas.push_back(De(c));
+        EXPECT_LE(imagenes.Bytes(), kCuadro * 7 / 2) << c;
+    }
+    for (int c = 1; c <= 20; ++c)
+        EXPECT_EQ(tenidas[size_t(c - 1)], Cuadro(c)) << c;
     hechas.clear();
-    EXPECT_EQ(De(1), Cuadro(1));
+    Pedir({18, 19, 20});
     EXPECT_TRUE(hechas.empty());
-    Pedir({2}); // the least recently used that frees memory went instead
-    EXPECT_EQ(hechas[2], 1);
+    Pedir({1});
+    EXPECT_EQ(hechas[1], 1);
 }
 
 TEST_F(Almacen, LaImagenDevueltaSigueEnteraTrasVaciarse) {
