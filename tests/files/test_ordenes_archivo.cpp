@@ -6,6 +6,7 @@
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
 #include "LecturaQueFalla.h"
+#include "NodoEspecial.h"
 
 #include "files/OrdenesArchivo.h"
 
@@ -172,6 +173,25 @@ TEST_F(OrdenesArchivo, UnArchivoDeSoloLecturaQueda) {
     EsperarAviso(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
 }
+
+// "Guardar" onto a pipe, a socket or a device, even behind a link: refused by
+// name, and the node stays what it was.
+class GuardarSobreNodo : public OrdenesArchivo, public ::testing::WithParamInterface<Nodo> {};
+
+TEST_P(GuardarSobreNodo, SeRechazaYElNodoQueda) {
+    const QString ruta = Ruta(QStringLiteral("nodo.plv"));
+    const NodoEspecial nodo(ruta, GetParam());
+    if (!nodo.Hecho())
+        GTEST_SKIP() << nodo.Motivo();
+    Piso();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(Guardar(ruta), std::nullopt);
+    EsperarAviso(ruta);
+    EXPECT_TRUE(nodo.Sigue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, GuardarSobreNodo, ::testing::ValuesIn(kNodosEspeciales),
+                         [](const auto& caso) { return NombreNodo(caso.param); });
 
 TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     if (geteuid() == 0)
