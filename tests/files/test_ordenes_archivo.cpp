@@ -384,7 +384,7 @@ TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
 
 // A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
 // section before the header, the zoom between two levels. It opens whole, at its
-// zoom, and saves as the program writes drawings.
+// zoom, and saves as the program writes drawings, in UTF-8 after the mark.
 TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
     const QString ruta = Ruta(QStringLiteral("a mano.plv"));
     EscribirArchivo(ruta, Fixture("principio_libre.plv"));
@@ -398,5 +398,6 @@ TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
     EXPECT_EQ(d.NumPared, 2);
     EXPECT_TRUE(Guardar(Ruta(QStringLiteral("guardado.plv"))));
-    EXPECT_TRUE(LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("[Cabecera]\r\n"));
+    EXPECT_TRUE(
+        LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("\xEF\xBB\xBF[Cabecera]\r\n"));
 }
