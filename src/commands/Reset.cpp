@@ -29,6 +29,8 @@ template <class H> void PlantillaHueco(H& h, double Longitud) {
 } // namespace
 
 void ResetearDibujo(Dibujo& d, const QString& rutaConfiguracion) {
+    // A new drawing is written as new files are, whatever step fails below.
+    d.CodificacionArchivo = Codificacion::Ansi;
     d.Contadores.fill(1);
 
     PrepararBarra(d.HScroll1());

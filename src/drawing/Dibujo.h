@@ -15,6 +15,7 @@
 #include "drawing/TiposElemento.h"
 #include "drawing/Vista.h"
 #include "platform/ArregloElementos.h"
+#include "platform/Codificacion.h"
 #include "platform/Graficos.h"
 
 #include <QString>
@@ -128,6 +129,9 @@ struct Dibujo {
     int16_t TotalGrupos = 0;
     double DistParalela = 1;
     QString FormatoNumero = QStringLiteral("###,##0.00");
+    // The encoding of the file the drawing was opened from, which "Guardar"
+    // writes again.
+    Codificacion CodificacionArchivo = Codificacion::Ansi;
 
     // Wall joins: the last crossing of two face lines.
     double PuntoUnionX = 0, PuntoUnionY = 0;

@@ -1,7 +1,6 @@
 #include "files/EscrituraDibujo.h"
 
 #include "files/FormatoDibujo.h"
-#include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
 
 #include <algorithm>
@@ -12,20 +11,21 @@
 
 namespace {
 
-// "Clave=" as it goes into the file. The keys are ASCII and short: a key is
-// copied whole, a fixed size the compiler moves in a couple of instructions,
-// and the end then set back to its length.
+// "Clave=" as it goes into the file. The keys are short: a key is copied
+// whole, a fixed size the compiler moves in a couple of instructions, and the
+// end then set back to its length.
 struct Clave {
     static constexpr int kLargo = 24;
     char texto[kLargo] = {};
     int largo = 0;
 
-    explicit Clave(QStringView clave) {
+    Clave(QStringView clave, Codificacion c) {
+        const QByteArray bytes = Codificar(clave, c);
         // A key that did not fit would be written past the end: a fault of the
         // key tables, caught by the first save.
-        if (clave.size() >= kLargo)
+        if (bytes.size() >= kLargo)
             qFatal("clave de dibujo demasiado larga: %s", qPrintable(clave.toString()));
-        char* fin = EscribirAnsi(texto, clave);
+        char* fin = std::copy(bytes.cbegin(), bytes.cend(), texto);
         *fin++ = '=';
         largo = int(fin - texto);
     }
@@ -36,20 +36,22 @@ template <class E> struct Claves {
     const std::vector<Campo<E>>& campos;
     std::vector<Clave> claves;
 
-    explicit Claves(const std::vector<Campo<E>>& c) : campos(c) {
+    Claves(const std::vector<Campo<E>>& c, Codificacion codificacion) : campos(c) {
         for (const Campo<E>& campo : campos)
-            claves.emplace_back(QStringView(campo.Clave));
+            claves.emplace_back(QStringView(campo.Clave), codificacion);
     }
 };
 
-// The file's bytes, built as they go to the disk.
+// The file's bytes in the encoding c, built as they go to the disk.
 class Escritor {
 public:
     // Room for `secciones` sections at once: growing would copy the file so far.
-    explicit Escritor(qsizetype secciones) {
+    Escritor(qsizetype secciones, Codificacion c) : c_(c) {
         for (int t = 0; t < kTiposElemento; ++t)
-            nombres_[t] = HaciaAnsi(NombreSeccion(TipoElemento(t)));
+            nombres_[t] = Codificar(NombreSeccion(TipoElemento(t)), c);
         Crecer(4096 + 512 * secciones); // a wall, the longest, is about 400
+        const QByteArrayView marca = MarcaDe(c);
+        Poner(marca.data(), marca.size());
     }
     void Seccion(const char* nombre) {
         Poner("[");
@@ -71,9 +73,9 @@ public:
         Numero(valor);
         Fin();
     }
-    template <class N> void Numero(QStringView clave, N valor) { Numero(Clave(clave), valor); }
+    template <class N> void Numero(QStringView clave, N valor) { Numero(Clave(clave, c_), valor); }
     void Booleano(QStringView clave, bool valor) {
-        Poner(Clave(clave));
+        Poner(Clave(clave, c_));
         Booleano(valor);
         Fin();
     }
@@ -94,7 +96,9 @@ public:
         else
             Poner("Falso", 5);
     }
-    void EnUnaLinea(QStringView texto) { fin_ = EscribirEnUnaLinea(Sitio(texto.size()), texto); }
+    void EnUnaLinea(QStringView texto) {
+        fin_ = EscribirEnUnaLinea(Sitio(BytesPorUnidad(c_) * texto.size()), texto, c_);
+    }
 
     QByteArray Bytes() && {
         bytes_.resize(fin_ - bytes_.constData());
@@ -122,6 +126,7 @@ private:
     }
     void Fin() { Poner("\r\n", 2); }
 
+    Codificacion c_;
     QByteArray nombres_[kTiposElemento];
     QByteArray bytes_;
     // The end of the bytes so far, and of the room for them: bytes_ is
@@ -172,9 +177,12 @@ template <class G> bool Pendiente(EstadoElemento Estado, const G& lineas, int n)
 
 // The face lines as they stand on the sheet, trimmed or lengthened by joins.
 void Caras(Escritor& w, const Dibujo& d, int n) {
-    static const Clave claves[2][4] = {
-        {Clave(u"Linea1X1"), Clave(u"Linea1Y1"), Clave(u"Linea1X2"), Clave(u"Linea1Y2")},
-        {Clave(u"Linea3X1"), Clave(u"Linea3Y1"), Clave(u"Linea3X2"), Clave(u"Linea3Y2")}};
+    // ASCII: the same bytes in every encoding.
+    constexpr Codificacion c = Codificacion::Ansi;
+    static const Clave claves[2][4] = {{Clave(u"Linea1X1", c), Clave(u"Linea1Y1", c),
+                                        Clave(u"Linea1X2", c), Clave(u"Linea1Y2", c)},
+                                       {Clave(u"Linea3X1", c), Clave(u"Linea3Y1", c),
+                                        Clave(u"Linea3X2", c), Clave(u"Linea3Y2", c)}};
     for (const int k : {1, 3}) {
         if (!d.LineaPared.Existe(n, k))
             continue;
@@ -193,11 +201,12 @@ QByteArray BytesDibujo(const Dibujo& d) {
     qsizetype secciones = 0;
     for (const int16_t contador : d.Contadores)
         secciones += std::max<int16_t>(contador, 0);
-    Escritor w(std::min<qsizetype>(secciones, 20000));
+    const Codificacion c = d.CodificacionArchivo;
+    Escritor w(std::min<qsizetype>(secciones, 20000), c);
     Cabecera(w, d);
     for (int k = 0; k < kTiposMueble; ++k) {
         const auto tipo = TipoMueble(k);
-        const Claves<ElementoMueble> campos(CamposMueble(tipo));
+        const Claves<ElementoMueble> campos(CamposMueble(tipo), c);
         // A hidden slot that reads back the same without its section is left
         // out: files with high counters hold few sections, and stay small.
         std::optional<ElementoMueble> sinSeccion;
@@ -210,7 +219,7 @@ QByteArray BytesDibujo(const Dibujo& d) {
                 return i > 0 && !m.Visible && sinSeccion && MismosValores(tipo, m, *sinSeccion);
             });
     }
-    const Claves<ElementoPared> pared(CamposPared()), extremos(CamposExtremosPared());
+    const Claves<ElementoPared> pared(CamposPared(), c), extremos(CamposExtremosPared(), c);
     Secciones(
         w, d.Pared, TipoElemento::Pared, d.NumPared, 0,
         [&](int n, const ElementoPared& p) {
@@ -222,17 +231,17 @@ QByteArray BytesDibujo(const Dibujo& d) {
             return n > 0 && Pendiente(p.Estado, d.LineaPared, n);
         });
     // The window and door templates stay out of the file.
-    const Claves<ElementoVentana> ventana(CamposVentana());
+    const Claves<ElementoVentana> ventana(CamposVentana(), c);
     Secciones(
         w, d.Ventana, TipoElemento::Ventana, d.NumVentana, 1,
         [&](int, const ElementoVentana& v) { w.Campos(ventana, v); },
         [&](int n, const ElementoVentana& v) { return Pendiente(v.Estado, d.LineaVentana, n); });
-    const Claves<ElementoPuerta> puerta(CamposPuerta());
+    const Claves<ElementoPuerta> puerta(CamposPuerta(), c);
     Secciones(
         w, d.Puerta, TipoElemento::Puerta, d.NumPuerta, 1,
         [&](int, const ElementoPuerta& p) { w.Campos(puerta, p); },
         [&](int n, const ElementoPuerta& p) { return Pendiente(p.Estado, d.LineaPuerta, n); });
-    const Claves<ElementoTextoLibre> texto(CamposTextoLibre());
+    const Claves<ElementoTextoLibre> texto(CamposTextoLibre(), c);
     Secciones(w, d.TextoLibre, TipoElemento::TextoLibre, d.NumTexto, 0,
               [&](int, const ElementoTextoLibre& t) { w.Campos(texto, t); });
     return std::move(w).Bytes();

@@ -1,5 +1,6 @@
 // Writing a drawing file: the header and every loaded element slot, built in
-// memory as Windows-1252 text with CRLF line ends and put in place at once.
+// memory with CRLF line ends and put in place at once, in the encoding the
+// drawing was opened in (a new one's is Windows-1252).
 #pragma once
 
 #include "drawing/Dibujo.h"

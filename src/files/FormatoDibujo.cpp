@@ -1,7 +1,6 @@
 #include "files/FormatoDibujo.h"
 
 #include "drawing/MedidasAdmitidas.h"
-#include "platform/Ansi.h"
 #include "platform/ErrorEjecucion.h"
 #include "platform/Redondeo.h"
 
@@ -232,9 +231,9 @@ QString TextoEnUnaLinea(QString texto) {
     return texto;
 }
 
-char* EscribirEnUnaLinea(char* destino, QStringView texto) {
-    char* fin = EscribirAnsi(destino, texto);
-    // Both are their own byte, and no other character becomes either.
+char* EscribirEnUnaLinea(char* destino, QStringView texto, Codificacion c) {
+    char* fin = EscribirCodificado(destino, texto, c);
+    // Both are their own byte in either encoding, and no other character becomes either.
     for (char* b = destino; b != fin; ++b)
         if (*b == '\r' || *b == '\n')
             *b = ' ';

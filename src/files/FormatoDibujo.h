@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/Dibujo.h"
+#include "platform/Codificacion.h"
 #include "platform/Numeros.h"
 
 #include <QString>
@@ -69,9 +70,9 @@ QString NombreSeccion(TipoElemento tipo, int slot);
 // A text on one line: line breaks become blanks, so that no value can start a
 // line or a section of its own.
 QString TextoEnUnaLinea(QString texto);
-// The same text written in Windows-1252 at `destino`, which has room for
-// texto.size(); returns its end.
-char* EscribirEnUnaLinea(char* destino, QStringView texto);
+// The same text written in c at `destino`, which has room for
+// BytesPorUnidad(c) * texto.size(); returns its end.
+char* EscribirEnUnaLinea(char* destino, QStringView texto, Codificacion c);
 
 // Numbers from the file, written with a decimal comma or point; nothing when
 // the text is no number or the value does not fit the type.

@@ -368,6 +368,7 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
                   const QString& rutaConfiguracion) {
     Paso([&] { EliminarTodos(d); });
     Paso([&] { ResetearDibujo(d, rutaConfiguracion); });
+    d.CodificacionArchivo = doc.CodificacionArchivo();
     const Lector l(doc);
     LeerCabecera(d, l);
     // A grid that the reset drew goes when the drawing has none.

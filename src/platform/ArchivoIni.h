@@ -7,6 +7,8 @@
 // without '=') is kept as it stands when the file is rewritten.
 #pragma once
 
+#include "platform/Codificacion.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -22,10 +24,12 @@ public:
     // but a plain file, and one that cannot be read to its end at once give an
     // empty document; `leido`, where given, is false only for the last.
     static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
-    // A file's bytes: Windows-1252, or UTF-8 after a UTF-8 byte-order mark, as an
-    // editor that saved it so marks it; the mark itself is no text.
+    // A file's bytes, in the encoding they are told to be in (platform/Codificacion.h).
     static DocumentoIni DesdeBytes(const QByteArray& bytes);
+    // Text that no file gave, written as new files are.
     static DocumentoIni DesdeTexto(const QString& texto);
+    // The encoding of the file read, which Guardar writes again.
+    Codificacion CodificacionArchivo() const { return codificacion_; }
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
     // The same value as it stands in the document, copied nowhere: it holds until
@@ -137,6 +141,7 @@ private:
     Tabla tablaClaves_;              // the keys of long sections, first of each name only
     mutable int ultimaSeccion_ = 0;  // the section found last
     mutable int siguienteLinea_ = 0; // the line after the key found last
+    Codificacion codificacion_ = Codificacion::Ansi;
 };
 
 // Files are read once and kept parsed until they change on disk (size,

@@ -2,7 +2,6 @@
 // for LeerIni, the parsed copy kept until the file changes or is written.
 #include "platform/ArchivoIni.h"
 
-#include "platform/Ansi.h"
 #include "platform/EscrituraSegura.h"
 #include "platform/LecturaArchivo.h"
 #include "platform/Numeros.h"
@@ -26,10 +25,10 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
 }
 
 DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {
-    const QByteArrayView marca("\xEF\xBB\xBF");
-    if (bytes.startsWith(marca))
-        return DesdeTexto(QString::fromUtf8(QByteArrayView(bytes).sliced(marca.size())));
-    return DesdeTexto(DesdeAnsi(bytes));
+    const Codificacion codificacion = CodificacionDe(bytes);
+    DocumentoIni doc = DesdeTexto(Decodificar(bytes, codificacion));
+    doc.codificacion_ = codificacion;
+    return doc;
 }
 
 bool DocumentoIni::Guardar(const QString& ruta) const {
@@ -39,7 +38,9 @@ bool DocumentoIni::Guardar(const QString& ruta) const {
         const QString& ruta;
         ~Olvidar() { OlvidarArchivoIni(ruta); }
     } olvidar{ruta};
-    return ReemplazarArchivo(ruta, HaciaAnsi(Texto()));
+    QByteArray bytes = MarcaDe(codificacion_).toByteArray();
+    bytes += Codificar(Texto(), codificacion_);
+    return ReemplazarArchivo(ruta, bytes);
 }
 
 namespace {

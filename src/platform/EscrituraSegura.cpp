@@ -13,6 +13,11 @@ bool ReemplazarArchivo(const QString& ruta, const QByteArray& bytes) {
     const QFileInfo info(ruta);
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return false;
+    // A pipe, a socket or a device, even behind a link, is no file to replace:
+    // the rename would put a plain file in its place. Told without opening it,
+    // which for a pipe would wait for a reader.
+    if (info.exists() && !info.isFile())
+        return false;
     QSaveFile archivo(ruta);
     // Unbuffered, so that a full disk shows in write() itself: commit() flushes a
     // buffer of its own, and a flush that fails there still renames the cut file

@@ -6,6 +6,7 @@
 #include <QString>
 
 // Replaces the file at `ruta` with `bytes`. False when it could not be written
-// (no such folder, a full disk, a file marked read-only, ...), and then the old
-// file, if any, is byte for byte what it was and no temporary file is left.
+// (no such folder, a full disk, a file marked read-only, a folder, pipe, socket or
+// device at the path or behind a link there, ...), and then the old file or node,
+// if any, is what it was and no temporary file is left.
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& bytes);

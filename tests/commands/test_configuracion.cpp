@@ -140,3 +140,19 @@ TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeNoSeReescribe) {
     }
     EXPECT_EQ(leer(), viejo);
 }
+
+// "Predeterminar" writes the file back in the encoding it was read in: a UTF-8
+// file's other lines stay byte for byte, with their byte-order mark, or without.
+TEST_F(ArchivoConfiguracion, LasDemasLineasQuedanEnSuCodificacion) {
+    const QByteArray comentario = QString::fromUtf8("; Configuración → Łódź\r\n").toUtf8();
+    const QByteArray notas = QString::fromUtf8("[Notas]\r\nCocina=Ω ñ\r\n").toUtf8();
+    for (const QByteArray& marca : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
+        SCOPED_TRACE(marca.size());
+        escribir(marca + comentario + "[PaperSize]\r\nAreaHight=100\r\n" + notas);
+        ASSERT_TRUE(EscribirConfiguracion(ruta, Configuracion()));
+        EXPECT_EQ(leer(), marca + comentario +
+                              "[PaperSize]\r\nAreaHight=20000\r\nAreaWidth=20000\r\n" + notas +
+                              "[Smart]\r\nNoDrag=Verdadero\r\nGrid=100\r\nSnap=Falso\r\n"
+                              "GridView=Falso\r\n");
+    }
+}

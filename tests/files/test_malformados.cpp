@@ -161,7 +161,8 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
              EXPECT_EQ(d.TextoLibre.Leer(1).Text,
                        QStringLiteral("Sal") + QChar(0) + QLatin1Char('n'));
          }},
-        // Files are Windows-1252: UTF-8 bytes read as its characters.
+        // Windows-1252 bytes make the whole file Windows-1252: UTF-8 bytes in it
+        // read as its characters.
         {"texto_utf8", true,
          [](Dibujo& d) { EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("SalÃ³n â‚¬")); }},
         // The first of repeated sections and keys counts.

@@ -6,6 +6,7 @@
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
 #include "LecturaQueFalla.h"
+#include "NodoEspecial.h"
 
 #include "files/OrdenesArchivo.h"
 
@@ -172,6 +173,25 @@ TEST_F(OrdenesArchivo, UnArchivoDeSoloLecturaQueda) {
     EsperarAviso(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
 }
+
+// "Guardar" onto a pipe, a socket or a device, even behind a link: refused by
+// name, and the node stays what it was.
+class GuardarSobreNodo : public OrdenesArchivo, public ::testing::WithParamInterface<Nodo> {};
+
+TEST_P(GuardarSobreNodo, SeRechazaYElNodoQueda) {
+    const QString ruta = Ruta(QStringLiteral("nodo.plv"));
+    const NodoEspecial nodo(ruta, GetParam());
+    if (!nodo.Hecho())
+        GTEST_SKIP() << nodo.Motivo();
+    Piso();
+    servicios.respuestas.push_back(vbOK);
+    EXPECT_EQ(Guardar(ruta), std::nullopt);
+    EsperarAviso(ruta);
+    EXPECT_TRUE(nodo.Sigue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, GuardarSobreNodo, ::testing::ValuesIn(kNodosEspeciales),
+                         [](const auto& caso) { return NombreNodo(caso.param); });
 
 TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     if (geteuid() == 0)
@@ -396,7 +416,7 @@ TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
 
 // A drawing an editor saved by hand: a byte-order mark, a comment and a wall's
 // section before the header, the zoom between two levels. It opens whole, at its
-// zoom, and saves as the program writes drawings.
+// zoom, and saves as the program writes drawings, in UTF-8 after the mark.
 TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
     const QString ruta = Ruta(QStringLiteral("a mano.plv"));
     EscribirArchivo(ruta, Fixture("principio_libre.plv"));
@@ -410,5 +430,6 @@ TEST_F(OrdenesArchivo, UnDibujoEditadoAManoSeAbre) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
     EXPECT_EQ(d.NumPared, 2);
     EXPECT_TRUE(Guardar(Ruta(QStringLiteral("guardado.plv"))));
-    EXPECT_TRUE(LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("[Cabecera]\r\n"));
+    EXPECT_TRUE(
+        LeerArchivo(Ruta(QStringLiteral("guardado.plv"))).startsWith("\xEF\xBB\xBF[Cabecera]\r\n"));
 }

@@ -2,6 +2,7 @@
 // the old file byte for byte as it was and nothing else left behind.
 #include "ArchivosPrueba.h"
 #include "DiscoPequeno.h"
+#include "NodoEspecial.h"
 #include "platform/EscrituraSegura.h"
 
 #include <QDir>
@@ -43,6 +44,29 @@ TEST(EscrituraSegura, UnArchivoDeSoloLecturaQuedaAunParaRoot) {
     EXPECT_EQ(LeerArchivo(ruta), Bytes(300, 'v'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"plano.bmp"}));
 }
+
+// What stands at the path and is no plain file, even behind a link, stays as it
+// is: a rename would put a plain file in the place of a pipe or a device.
+class EscrituraSobreNodo : public ::testing::TestWithParam<Nodo> {};
+
+TEST_P(EscrituraSobreNodo, NoSeReemplaza) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("plano.plv"));
+    const NodoEspecial nodo(ruta, GetParam());
+    if (!nodo.Hecho())
+        GTEST_SKIP() << nodo.Motivo();
+    const auto entradas = [&] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList antes = entradas();
+    EXPECT_FALSE(ReemplazarArchivo(ruta, Bytes(100, 'n')));
+    EXPECT_TRUE(nodo.Sigue());
+    EXPECT_EQ(entradas(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, EscrituraSobreNodo, ::testing::ValuesIn(kNodosEspeciales),
+                         [](const auto& caso) { return NombreNodo(caso.param); });
 
 // The disk full (nothing free) or nearly full (the new file fits in part):
 // either way the old file stays whole and no temporary file is left.

@@ -6,6 +6,7 @@
 #include "ControlesDialogo.h"
 #include "DiscoPequeno.h"
 #include "Esperas.h"
+#include "NodoEspecial.h"
 #include "ServiciosPrueba.h"
 #include "commands/Reset.h"
 #include "sheet/Cuadricula.h"
@@ -258,6 +259,32 @@ TEST_F(DialogoOpciones, PredeterminarAvisaSiNoPuedeEscribir) {
     EXPECT_TRUE(servicios.mensajes[0].texto.startsWith(
         QStringLiteral("No se ha podido guardar la configuración")));
 }
+
+// Plv.ini a pipe, a socket or a device, or a link to one (a common way to throw
+// the settings away): the user is told, and the node stays.
+class PredeterminarSobreNodo : public DialogoOpciones,
+                               public ::testing::WithParamInterface<Nodo> {};
+
+TEST_P(PredeterminarSobreNodo, AvisaYDejaElNodo) {
+    const NodoEspecial nodo(ruta, GetParam());
+    if (!nodo.Hecho())
+        GTEST_SKIP() << nodo.Motivo();
+    servicios.respuestas.push_back(vbOK);
+    Mostrar([&](Opciones& o) {
+        Pulsar(o, "BttPredeterminar");
+        EXPECT_TRUE(o.isVisible());
+        Pulsar(o, "BttCancelar");
+    });
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(servicios.mensajes[0].texto,
+              QStringLiteral("No se ha podido guardar la configuración en ") +
+                  QDir::toNativeSeparators(ruta));
+    EXPECT_TRUE(nodo.Sigue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, PredeterminarSobreNodo, ::testing::ValuesIn(kNodosEspeciales),
+                         [](const auto& caso) { return NombreNodo(caso.param); });
 
 // A full disk, or one with room for part of the file: the settings stay as they
 // were and the user is told.

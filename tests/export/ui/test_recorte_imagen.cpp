@@ -9,6 +9,7 @@
 #include "ControlesDialogo.h"
 #include "DibujoExportacion.h"
 #include "DiscoPequeno.h"
+#include "NodoEspecial.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/BotonImagen.h"
 
@@ -337,6 +338,10 @@ TEST_F(Exportar, UnArchivoQueNoSePuedeEscribirSeAvisaPorSuNombre) {
 class ExportarSinReemplazar : public Exportar {
 protected:
     void GuardarSobre(const QString& ruta, const QByteArray& viejo) {
+        GuardarConAviso(ruta);
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+    }
+    void GuardarConAviso(const QString& ruta) {
         s.archivos = {ruta};
         s.respuestas.push_back(vbOK);
         Mostrar([&](ImageCrop& c) {
@@ -347,10 +352,26 @@ protected:
         ASSERT_EQ(s.mensajes.size(), 1u);
         EXPECT_EQ(s.mensajes[0].titulo, QStringLiteral("Aviso"));
         EXPECT_TRUE(s.mensajes[0].texto.contains(ruta)) << s.mensajes[0].texto.toStdString();
-        EXPECT_EQ(LeerArchivo(ruta), viejo);
         s.mensajes.clear();
     }
 };
+
+// A pipe, a socket or a device, even behind a link, stays what it was.
+class ExportarSobreNodo : public ExportarSinReemplazar,
+                          public ::testing::WithParamInterface<Nodo> {};
+
+TEST_P(ExportarSobreNodo, ElNodoQueda) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
+    const NodoEspecial nodo(ruta, GetParam());
+    if (!nodo.Hecho())
+        GTEST_SKIP() << nodo.Motivo();
+    GuardarConAviso(ruta);
+    EXPECT_TRUE(nodo.Sigue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, ExportarSobreNodo, ::testing::ValuesIn(kNodosEspeciales),
+                         [](const auto& caso) { return NombreNodo(caso.param); });
 
 TEST_F(ExportarSinReemplazar, UnMapaDeBitsDeSoloLecturaQueda) {
     QTemporaryDir carpeta;

@@ -1,0 +1,34 @@
+// The encodings of the program's text files: Windows-1252, which the program has
+// always written, or UTF-8, as editors save them today, with or without a
+// byte-order mark. A file is told to be one or the other here alone, for
+// settings files and drawings alike, and is written back in the same.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+enum class Codificacion {
+    Ansi, // Windows-1252 (platform/Ansi.h), without a mark; every new file
+    Utf8,
+    Utf8ConMarca,
+};
+
+// Bytes that are UTF-8 and hold a character beyond ASCII are UTF-8, and so is
+// anything UTF-8 after a mark; the rest is Windows-1252, mark or not:
+// Windows-1252 text from a real file is practically never UTF-8 as well. A mark
+// in front of Windows-1252 says no truth, and is not written back.
+Codificacion CodificacionDe(QByteArrayView bytes);
+// The text, a leading mark left out whatever the encoding.
+QString Decodificar(const QByteArray& bytes, Codificacion c);
+
+// The mark a file in c starts with; empty for none.
+QByteArrayView MarcaDe(Codificacion c);
+// The text in c, without the mark. A character Windows-1252 lacks becomes '?'.
+QByteArray Codificar(QStringView texto, Codificacion c);
+// The most bytes one UTF-16 unit of a text takes in c.
+qsizetype BytesPorUnidad(Codificacion c);
+// The same bytes written at `destino`, which has room for
+// BytesPorUnidad(c) * texto.size(); returns their end.
+char* EscribirCodificado(char* destino, QStringView texto, Codificacion c);

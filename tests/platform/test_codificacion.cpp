@@ -1,0 +1,77 @@
+// The encoding of a settings-style file: told from its bytes when it is read, and
+// the one it is written back in, the byte-order mark kept where it says the truth.
+#include "ArchivosPrueba.h"
+#include "platform/Ansi.h"
+#include "platform/ArchivoIni.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CodificacionIni : public ::testing::Test, protected PlvTemporal {};
+
+const QByteArray kMarca = "\xEF\xBB\xBF";
+
+// A value added to the file, and its bytes in either encoding.
+const QString kNuevo = QString::fromUtf8("Łódź Ω ñ");
+const QByteArray kNuevoAnsi = "?\xF3"
+                              "d? ? \xF1";
+
+struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    QString valor;       // the key K of section S
+    QByteArray guardado; // after the key N is added with kNuevo
+};
+
+} // namespace
+
+TEST_F(CodificacionIni, CadaArchivoSeReescribeEnLaCodificacionEnQueSeLeyo) {
+    const QByteArray ansi = "; Configuraci\xF3n\r\n[S]\r\nK=Ba\xF1o \x80\r\n";
+    const QByteArray utf8 = "; Configuraci\xC3\xB3n\r\n[S]\r\nK=Ba\xC3\xB1o \xE2\x82\xAC\r\n";
+    const QByteArray ascii = "; nota\r\n[S]\r\nK=Bano\r\n";
+    const QByteArray nuevoUtf8 = "N=" + kNuevo.toUtf8() + "\r\n";
+    const QByteArray nuevoAnsi = "N=" + kNuevoAnsi + "\r\n";
+    const Caso casos[] = {
+        {"Windows-1252", ansi, QString::fromUtf8("Baño €"), ansi + nuevoAnsi},
+        {"ASCII", ascii, "Bano", ascii + nuevoAnsi},
+        {"UTF-8", utf8, QString::fromUtf8("Baño €"), utf8 + nuevoUtf8},
+        {"UTF-8 con marca", kMarca + utf8, QString::fromUtf8("Baño €"), kMarca + utf8 + nuevoUtf8},
+        {"ASCII con marca", kMarca + ascii, "Bano", kMarca + ascii + nuevoUtf8},
+        // A mark in front of Windows-1252 is no text, and no truth: left out.
+        {"Windows-1252 con marca", kMarca + ansi, QString::fromUtf8("Baño €"), ansi + nuevoAnsi},
+        // One byte that UTF-8 cannot hold makes the whole file Windows-1252.
+        {"UTF-8 con un byte de Windows-1252", "; Configuraci\xC3\xB3n\r\n[S]\r\nK=Ba\xF1o\r\n",
+         QString::fromUtf8("Baño"), "; Configuraci\xC3\xB3n\r\n[S]\r\nK=Ba\xF1o\r\n" + nuevoAnsi},
+        {"UTF-8 de cuatro bytes", "[S]\r\nK=\xF0\x9F\x98\x80\r\n", QString::fromUtf8("😀"),
+         "[S]\r\nK=\xF0\x9F\x98\x80\r\n" + nuevoUtf8},
+        // What UTF-8 forbids: a long form, a surrogate, beyond U+10FFFF, cut short.
+        {"forma larga", "[S]\r\nK=\xC0\xAF\r\n", QString::fromUtf8("À¯"),
+         "[S]\r\nK=\xC0\xAF\r\n" + nuevoAnsi},
+        {"suplente", "[S]\r\nK=\xED\xA0\x80\r\n", QString::fromUtf8("í\u00A0€"),
+         "[S]\r\nK=\xED\xA0\x80\r\n" + nuevoAnsi},
+        {"tras U+10FFFF", "[S]\r\nK=\xF4\x90\x80\x80\r\n", QString::fromUtf8("ô\u0090€€"),
+         "[S]\r\nK=\xF4\x90\x80\x80\r\n" + nuevoAnsi},
+        {"cortada al final", "[S]\r\nK=Ba\xC3", QString::fromUtf8("BaÃ"),
+         "[S]\r\nK=Ba\xC3\r\n" + nuevoAnsi},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(c.bytes);
+        DocumentoIni doc = DocumentoIni::Leer(ruta);
+        EXPECT_EQ(doc.Valor("S", "K"), c.valor);
+        doc.Fijar("S", "N", kNuevo);
+        ASSERT_TRUE(doc.Guardar(ruta));
+        EXPECT_EQ(leer(), c.guardado);
+        const bool utf8 = c.guardado.endsWith(nuevoUtf8);
+        EXPECT_EQ(DocumentoIni::Leer(ruta).Valor("S", "N"), utf8 ? kNuevo : DesdeAnsi(kNuevoAnsi));
+    }
+}
+
+// A document that no file gave is written in Windows-1252, without a mark.
+TEST_F(CodificacionIni, UnDocumentoNuevoSeEscribeEnWindows1252) {
+    DocumentoIni doc = DocumentoIni::Leer(ruta);
+    doc.Fijar("S", "N", kNuevo);
+    ASSERT_TRUE(doc.Guardar(ruta));
+    EXPECT_EQ(leer(), "[S]\r\nN=" + kNuevoAnsi + "\r\n");
+}
