@@ -197,20 +197,11 @@ TEST_F(OrdenesArchivo, EnUnDiscoLlenoElDibujoAnteriorQueda) {
     const QByteArray viejo = BytesDibujo(d);
     Piso();
     ASSERT_GT(BytesDibujo(d).size(), 4096); // more than the room left
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString ruta = disco.Ruta(QStringLiteral("casa.plv"));
-        EscribirArchivo(ruta, viejo);
-        disco.Llenar(libres);
+    EnDiscoLleno(QStringLiteral("casa.plv"), viejo, [&](const QString& ruta) {
         servicios.respuestas.push_back(vbOK);
         EXPECT_EQ(Guardar(ruta), std::nullopt);
         EsperarAviso(ruta);
-        EXPECT_EQ(LeerArchivo(ruta), viejo);
-        EXPECT_EQ(disco.Archivos(), QStringList({"casa.plv"}));
-    }
+    });
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {

@@ -5,7 +5,12 @@
 //     DiscoPequeno disco;
 //     if (!disco.Montado())
 //         GTEST_SKIP() << disco.Motivo();
+//
+// EnDiscoLleno runs a write over a file on a disk with no room, or with room for
+// part of the write.
 #pragma once
+
+#include "ArchivosPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include <fcntl.h>
@@ -95,3 +101,24 @@ private:
     bool montado_ = false;
     std::string motivo_;
 };
+
+// For each room left, a small disk that holds only the file `nombre` with the
+// bytes `viejo`, filled up to that room; `escribir` gets the file's path and
+// writes over it. Whatever it did, the file holds `viejo` still and nothing else
+// is left on the disk.
+template <class Escritura>
+void EnDiscoLleno(const QString& nombre, const QByteArray& viejo, Escritura escribir,
+                  std::initializer_list<qint64> libres = {0, 4096}) {
+    for (const qint64 l : libres) {
+        SCOPED_TRACE("room left: " + std::to_string(l));
+        DiscoPequeno disco;
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Motivo();
+        const QString ruta = disco.Ruta(nombre);
+        ASSERT_NO_FATAL_FAILURE(EscribirArchivo(ruta, viejo));
+        ASSERT_NO_FATAL_FAILURE(disco.Llenar(l));
+        escribir(ruta);
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+        EXPECT_EQ(disco.Archivos(), QStringList({nombre}));
+    }
+}
