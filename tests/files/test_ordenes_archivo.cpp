@@ -68,8 +68,11 @@ protected:
 // The file read checked in a child process, where neither a read that never ends
 // nor one that fills the memory can take the suite down: its problem, or nothing
 // when the child did not end by itself within seconds.
+const EnOtroProceso kLeerDibujo("LeerArchivoDibujo", [](const QString& ruta) {
+    return int(LeerArchivoDibujo(ruta).Problema);
+});
 std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta) {
-    const auto problema = EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta).Problema); });
+    const auto problema = kLeerDibujo(ruta);
     return problema ? std::optional<ProblemaArchivo>(ProblemaArchivo(*problema)) : std::nullopt;
 }
 

@@ -19,6 +19,11 @@ namespace {
 
 class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
 
+// Whether a fresh process reads the file as missing: the grid's default.
+const EnOtroProceso kComoSiFaltara("LeerIniComoSiFaltara", [](const QString& ruta) {
+    return int(LeerIni(ruta, "Smart", "Grid", 100) == "100");
+});
+
 // A settings file whose first key reads and whose last stands far after it.
 QByteArray LargoConDosValores() {
     QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
@@ -303,8 +308,7 @@ TEST_F(ArchivoIni, LoQueNoEsUnArchivoNormalSeLeeComoSiFaltara) {
     ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
     for (const QString& archivo : {tuberia, QStringLiteral("/dev/zero"), dir.path()}) {
         SCOPED_TRACE(archivo.toStdString());
-        EXPECT_EQ(EnOtroProceso([&] { return LeerIni(archivo, "Smart", "Grid", 100) == "100"; }),
-                  1);
+        EXPECT_EQ(kComoSiFaltara(archivo), 1);
     }
 }
 
@@ -314,7 +318,7 @@ TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
     ArriendoArchivo arriendo(ruta);
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    EXPECT_EQ(EnOtroProceso([&] { return LeerIni(ruta, "Smart", "Grid", 100) == "100"; }), 1);
+    EXPECT_EQ(kComoSiFaltara(ruta), 1);
 }
 
 // Lines no lookup finds (blank lines, comments, a key an earlier key of its

@@ -21,6 +21,12 @@
 
 namespace {
 
+// A whole read in a fresh process: its problem, or 100 when the bytes came.
+const EnOtroProceso kLeerEntero("LeerArchivoEntero", [](const QString& ruta) {
+    ProblemaLectura p = ProblemaLectura::Ninguno;
+    return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
+});
+
 class LeerArchivo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -97,11 +103,7 @@ TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
     for (const auto& caso : casos) {
         const QString& ruta = caso.first;
         SCOPED_TRACE(ruta.toStdString());
-        const auto problema = EnOtroProceso([&] {
-            ProblemaLectura p = ProblemaLectura::Ninguno;
-            return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
-        });
-        EXPECT_EQ(problema, int(caso.second));
+        EXPECT_EQ(kLeerEntero(ruta), int(caso.second));
     }
 }
 
@@ -112,11 +114,7 @@ TEST_F(LeerArchivo, UnArchivoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     ArriendoArchivo arriendo(Ruta("retenido"));
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    const auto problema = EnOtroProceso([&] {
-        ProblemaLectura p = ProblemaLectura::Ninguno;
-        return LeerArchivoEntero(Ruta("retenido"), &p) ? 100 : int(p);
-    });
-    EXPECT_EQ(problema, int(ProblemaLectura::NoSeLee));
+    EXPECT_EQ(kLeerEntero(Ruta("retenido")), int(ProblemaLectura::NoSeLee));
 }
 
 // Reading up to a size reads about that much of a large file, not all of it.
