@@ -46,6 +46,7 @@ public:
             listo_ = Construir(contenido, legibles);
     }
     ~DiscoDefectuoso() {
+        // The mount first, so that the device's last close is this one.
         montaje_.reset();
         if (loop_ >= 0)
             ::close(loop_);
