@@ -3,11 +3,13 @@
 // smaller drawings of the same mix, so that the growth shows. Beside them, in
 // the same run, the yardsticks: writing and reading the file's bytes, and
 // QSettings parsing the same file. Damaged files of 64 MiB of tiny lines are
-// opened too: per byte they must cost about what the largest drawing does.
+// opened too: per byte they must cost about what the largest drawing does. A log
+// of 256 MiB, no drawing, must be refused at a small part of that cost.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "walls/KernelPared.h"
@@ -105,12 +107,13 @@ void BM_Guardar(benchmark::State& estado) {
 }
 
 // Damaged files of 64 MiB of tiny lines, each opened whole: per byte they must
-// cost about what the largest drawing does.
+// cost about what the largest drawing does. Beside them a log, which is refused.
 enum class Inundacion {
     Repetidas = 0,  // the largest drawing's header, then "x=1" lines
     Claves = -1,    // a header, then "k1=", "k2=" ... lines
-    Secciones = -2, // "[s1]", "[s2]" ... lines
-    SeccionA = -3,  // "[a]" lines
+    Secciones = -2, // a header, then "[s1]", "[s2]" ... lines
+    SeccionA = -3,  // a header, then "[a]" lines
+    Registro = -4,  // no drawing: a program's log of 256 MiB, refused
 };
 
 QByteArray LineaDe(Inundacion tipo, qint64 n) {
@@ -123,6 +126,10 @@ QByteArray LineaDe(Inundacion tipo, qint64 n) {
         return "[s" + QByteArray::number(n) + "]\r\n";
     case Inundacion::SeccionA:
         break;
+    case Inundacion::Registro:
+        return "[INFO] 2024-05-17 10:42:" + QByteArray::number(10 + n % 50) +
+               " servidor: peticion " + QByteArray::number(n) + " atendida en " +
+               QByteArray::number(n % 97) + " ms\n";
     }
     return "[a]\r\n";
 }
@@ -140,14 +147,15 @@ const Archivo& LineasDiminutas(Inundacion tipo) {
         grande.open(QIODevice::ReadOnly);
         const QByteArray dibujo = grande.readAll();
         bytes = dibujo.left(dibujo.indexOf("\r\n[", 1) + 2);
-    } else if (tipo == Inundacion::Claves) {
+    } else if (tipo != Inundacion::Registro) {
+        // A header first, so that the damaged file is parsed whole.
         bytes = "[Cabecera]\r\n";
     }
-    constexpr qsizetype kTamano = qsizetype(64) << 20;
-    bytes.reserve(kTamano);
+    const qsizetype tamano = qsizetype(tipo == Inundacion::Registro ? 256 : 64) << 20;
+    bytes.reserve(tamano);
     for (qint64 n = 1;; ++n) {
         const QByteArray linea = LineaDe(tipo, n);
-        if (bytes.size() + linea.size() > kTamano)
+        if (bytes.size() + linea.size() > tamano)
             break;
         bytes += linea;
     }
@@ -158,7 +166,7 @@ const Archivo& LineasDiminutas(Inundacion tipo) {
     return *a;
 }
 
-// The drawing of a.range(0) walls, or for 0 and below a file of tiny lines.
+// The drawing of a.range(0) walls, or for 0 and below a file of tiny lines or the log.
 const Archivo& ArchivoDe(const benchmark::State& estado) {
     return estado.range(0) > 0 ? ArchivoDe(int(estado.range(0)))
                                : LineasDiminutas(Inundacion(estado.range(0)));
@@ -166,6 +174,7 @@ const Archivo& ArchivoDe(const benchmark::State& estado) {
 
 void BM_Abrir(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
+    const bool registro = estado.range(0) == int(Inundacion::Registro);
     MedidaSinControles e;
     Dibujo d;
     d.ContImagen() = Visor{7500, 6000};
@@ -176,7 +185,14 @@ void BM_Abrir(benchmark::State& estado) {
         EliminarTodos(d);
         estado.ResumeTiming();
         const ArchivoDibujo archivo = LeerArchivoDibujo(a.ruta);
-        CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
+        // A file that is no drawing ends at its refusal, as "Abrir" does.
+        if (archivo.Problema !=
+            (registro ? ProblemaArchivo::NoEsDibujo : ProblemaArchivo::Ninguno)) {
+            estado.SkipWithError(registro ? "the log was not refused" : "the drawing did not open");
+            break;
+        }
+        if (!registro)
+            CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
     }
     Contadores(estado, a);
 }
@@ -225,10 +241,10 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
-BENCHMARK(BM_Abrir)->DenseRange(-3, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Abrir)->DenseRange(-4, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
-BENCHMARK(BM_LeerBytes)->DenseRange(-3, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerBytes)->DenseRange(-4, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSettings)->Apply(Tamanos);
 
 } // namespace

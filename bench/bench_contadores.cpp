@@ -6,6 +6,7 @@
 #include "commands/Configuracion.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/LecturaDibujo.h"
 #include "platform/ui/Aplicacion.h"
 #include "shell/Planzor.h"
@@ -69,7 +70,7 @@ const Archivo& ElArchivo() {
 
 void Abrir(Planzor& w) {
     const ArchivoDibujo a = LeerArchivoDibujo(ElArchivo().ruta);
-    CargarDibujo(w.dibujo(), *w.Elementos(), a.Documento, RutaConfiguracion());
+    CargarDibujo(w.dibujo(), w.Elementos()->Entorno(), a.Documento, RutaConfiguracion());
     QCoreApplication::processEvents(); // the controls catch up
 }
 

@@ -84,7 +84,7 @@ std::unique_ptr<Planzor> Ventana() {
     w->resize(1000, 760);
     w->show();
     QCoreApplication::processEvents();
-    Poblar(w->dibujo(), *w->Elementos());
+    Poblar(w->dibujo(), w->Elementos()->Entorno());
     QCoreApplication::processEvents();
     return w;
 }

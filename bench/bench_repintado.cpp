@@ -70,7 +70,7 @@ std::unique_ptr<Planzor> VentanaCon(QSize tamano, const Configuracion& c, int16_
         GenerarMuebles(d, elementos, extension);
         GenerarTextos(d, elementos, extension);
         for (int16_t n = 1; n <= elementos; ++n)
-            TextoLibre_Change(d, *w->Elementos(), n);
+            TextoLibre_Change(d, w->Elementos()->Entorno(), n);
     }
     w->AplicarVista();
     Asentar();

@@ -52,7 +52,7 @@ struct VentanaConEtiqueta {
         t.Visible = true;
         w.AplicarVista();
         // The focus gives the label its control, as a click on it does.
-        w.Elementos()->Enfocar(TipoElemento::TextoLibre, 1);
+        w.Elementos()->Entorno().Enfocar(TipoElemento::TextoLibre, 1);
         etiqueta = w.Picture1()->findChild<ControlTextoLibre*>();
         etiqueta->end(false);
         QCoreApplication::processEvents();

@@ -6,7 +6,6 @@
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
-#include "platform/LecturaArchivo.h"
 #include "platform/Paso.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
@@ -14,7 +13,6 @@
 #include "sheet/TextoLibre.h"
 #include "walls/KernelPared.h"
 
-#include <QByteArrayView>
 #include <QHash>
 
 #include <algorithm>
@@ -365,64 +363,6 @@ void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
 }
 
 } // namespace
-
-namespace {
-
-enum class Principio { Seccion, Otro, FaltaLeer };
-
-// Whether the file starts with a section line, a UTF-8 byte-order mark, blank
-// lines and ";" comment lines aside, or with anything else; or whether more must
-// be read to tell.
-Principio ComoEmpieza(QByteArrayView bytes, bool terminado) {
-    const QByteArrayView marca("\xEF\xBB\xBF");
-    if (!terminado && bytes.size() < marca.size() && marca.startsWith(bytes))
-        return Principio::FaltaLeer;
-    bool comentario = false;
-    for (qsizetype i = bytes.startsWith(marca) ? marca.size() : 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n')
-            comentario = false;
-        else if (comentario || c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\xA0')
-            continue;
-        else if (c == ';')
-            comentario = true;
-        else
-            return c == '[' ? Principio::Seccion : Principio::Otro;
-    }
-    return terminado ? Principio::Otro : Principio::FaltaLeer;
-}
-
-} // namespace
-
-ArchivoDibujo LeerArchivoDibujo(const QString& ruta) {
-    ArchivoDibujo a;
-    a.Problema = ProblemaArchivo::NoSeLee;
-    LecturaArchivo archivo(ruta);
-    // What is no drawing is told from its start, however large the file.
-    Principio principio = Principio::FaltaLeer;
-    for (qsizetype hasta = qsizetype(64) << 10;
-         (principio = ComoEmpieza(archivo.Bytes(), archivo.Terminado())) == Principio::FaltaLeer;
-         hasta *= 2) {
-        if (!archivo.LeerHasta(hasta))
-            return a;
-    }
-    if (principio == Principio::Otro) {
-        a.Problema = ProblemaArchivo::NoEsDibujo;
-        return a;
-    }
-    // A drawing is read whole or not at all.
-    if (!archivo.LeerTodo())
-        return a;
-    DocumentoIni documento = DocumentoIni::DesdeBytes(archivo.Bytes());
-    // The header may stand anywhere: every value is looked up by section and key.
-    if (documento.BuscarSeccion(kCabecera) < 0) {
-        a.Problema = ProblemaArchivo::NoEsDibujo;
-        return a;
-    }
-    a.Documento = std::move(documento);
-    a.Problema = ProblemaArchivo::Ninguno;
-    return a;
-}
 
 void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
                   const QString& rutaConfiguracion) {

@@ -1,5 +1,5 @@
-// Reading a drawing file: the whole file is read and checked first, then the
-// sketch is cleared, reset and rebuilt from it, element by element.
+// Loading a drawing from its parsed file (files/ArchivoDibujoEnDisco.h reads and
+// recognises it): the sketch is cleared, reset and rebuilt, element by element.
 #pragma once
 
 #include "drawing/Dibujo.h"
@@ -7,20 +7,6 @@
 #include "sheet/EntornoElementos.h"
 
 #include <QString>
-
-enum class ProblemaArchivo { Ninguno, NoSeLee, NoEsDibujo };
-
-struct ArchivoDibujo {
-    ProblemaArchivo Problema = ProblemaArchivo::Ninguno;
-    DocumentoIni Documento;
-};
-
-// The parsed file; NoSeLee when it is missing, no plain file (a folder, a
-// device, a pipe), held by another program or could not be read to its end;
-// NoEsDibujo when it has no "Cabecera" section, told without reading it whole
-// when its first line is no section line (blank lines, ";" comments and a
-// byte-order mark aside).
-ArchivoDibujo LeerArchivoDibujo(const QString& ruta);
 
 // Deletes every element, resets the drawing from the settings file at
 // rutaConfiguracion and rebuilds the sketch from the document: header, grid,

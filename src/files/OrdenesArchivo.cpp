@@ -1,5 +1,6 @@
 #include "files/OrdenesArchivo.h"
 
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 
@@ -62,8 +63,18 @@ std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFichero
     case ProblemaArchivo::NoSeLee:
         Aviso(QStringLiteral("No se ha podido abrir el archivo\r\n%1").arg(Nativa(*ruta)));
         return std::nullopt;
+    case ProblemaArchivo::EnUso:
+        Aviso(QStringLiteral("Otro programa está usando el archivo\r\n%1\r\n"
+                             "Vuelva a intentarlo dentro de un momento.")
+                  .arg(Nativa(*ruta)));
+        return std::nullopt;
     case ProblemaArchivo::NoEsDibujo:
         Aviso(QStringLiteral("El archivo\r\n%1\r\nno es un dibujo de Planzor Zelvio")
+                  .arg(Nativa(*ruta)));
+        return std::nullopt;
+    case ProblemaArchivo::DemasiadoGrande:
+        Aviso(QStringLiteral("El archivo\r\n%1\r\nes demasiado grande para ser un dibujo de "
+                             "Planzor Zelvio")
                   .arg(Nativa(*ruta)));
         return std::nullopt;
     case ProblemaArchivo::Ninguno:

@@ -210,7 +210,9 @@ std::optional<RutinaXT> RutinaParaUnion(int16_t anguloP, int16_t anguloS, const 
     // A first wall at -90 is listed only as the second one: the pair is joined as
     // if picked the other way round. The routines give the walls their roles by
     // angle, so they need not know.
-    if (const Fila* fila = FilaDe(ClaseDe(anguloS), ClaseDe(anguloP)))
+    if (ClaseDe(anguloP) != Clase::MenosNoventa)
+        return std::nullopt;
+    if (const Fila* fila = FilaDe(ClaseDe(anguloS), Clase::MenosNoventa))
         return Elegir(*fila, caraS, caraP, x, y);
     return std::nullopt;
 }

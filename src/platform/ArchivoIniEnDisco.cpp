@@ -21,7 +21,7 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
     ProblemaLectura problema = ProblemaLectura::Ninguno;
     const auto bytes = LeerArchivoEntero(ruta, &problema);
     if (leido)
-        *leido = problema != ProblemaLectura::NoSeLee;
+        *leido = problema != ProblemaLectura::NoSeLee && problema != ProblemaLectura::EnUso;
     return DesdeBytes(bytes ? *bytes : QByteArray());
 }
 

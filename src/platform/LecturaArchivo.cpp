@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -21,14 +22,9 @@ constexpr qsizetype kBloque = qsizetype(64) << 10;
 // No single read asks for more.
 constexpr qsizetype kLecturaMaxima = qsizetype(1) << 30;
 
-LecturaDePrueba::Funcion& LecturaSustituta() {
-    static LecturaDePrueba::Funcion f;
-    return f;
-}
+} // namespace
 
-qint64 Leer(int fd, char* destino, qint64 cuantos) {
-    if (const auto& sustituta = LecturaSustituta())
-        return sustituta(fd, destino, cuantos);
+qint64 LeerDelSistema(int fd, char* destino, qint64 cuantos) {
 #if defined(Q_OS_UNIX)
     return qint64(::read(fd, destino, size_t(cuantos)));
 #else
@@ -39,11 +35,9 @@ qint64 Leer(int fd, char* destino, qint64 cuantos) {
 #endif
 }
 
-} // namespace
-
 #if defined(Q_OS_UNIX)
 
-LecturaArchivo::LecturaArchivo(const QString& ruta) {
+LecturaArchivo::LecturaArchivo(const QString& ruta, FuncionLectura leer) : leer_(std::move(leer)) {
     const QByteArray nombre = QFile::encodeName(ruta);
     // Opening a device can act on it (a tape rewinds): only what looks like a
     // plain file is opened at all.
@@ -61,7 +55,10 @@ LecturaArchivo::LecturaArchivo(const QString& ruta) {
     // waits until the lease breaks, tens of seconds.
     fd_ = ::open(nombre.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-        problema_ = errno == ENOENT ? ProblemaLectura::NoExiste : ProblemaLectura::NoSeLee;
+        // A lease makes the opening answer EWOULDBLOCK.
+        problema_ = errno == ENOENT        ? ProblemaLectura::NoExiste
+                    : errno == EWOULDBLOCK ? ProblemaLectura::EnUso
+                                           : ProblemaLectura::NoSeLee;
         return;
     }
     // The path may have changed between the look and the opening.
@@ -69,9 +66,14 @@ LecturaArchivo::LecturaArchivo(const QString& ruta) {
         problema_ = ProblemaLectura::NoEsArchivo;
         return;
     }
-    // One more byte, so that the end shows without growing the buffer.
-    if (st.st_size > 0 && st.st_size < std::numeric_limits<qsizetype>::max() / 2)
-        bytes_.reserve(qsizetype(st.st_size) + 1);
+    // The flag is for the opening alone: on a network or FUSE file system a read
+    // under it may answer EAGAIN, which would fail the whole file.
+    const int banderas = ::fcntl(fd_, F_GETFL);
+    if (banderas < 0 || ::fcntl(fd_, F_SETFL, banderas & ~O_NONBLOCK) != 0) {
+        problema_ = ProblemaLectura::NoSeLee;
+        return;
+    }
+    tamano_ = qint64(st.st_size);
 }
 
 LecturaArchivo::~LecturaArchivo() {
@@ -82,7 +84,8 @@ LecturaArchivo::~LecturaArchivo() {
 #else
 
 // Elsewhere, a plain file through QFile, whose open does not wait.
-LecturaArchivo::LecturaArchivo(const QString& ruta) {
+LecturaArchivo::LecturaArchivo(const QString& ruta, FuncionLectura leer) {
+    Q_UNUSED(leer);
     const QFileInfo info(ruta);
     if (!info.exists())
         problema_ = ProblemaLectura::NoExiste;
@@ -93,6 +96,7 @@ LecturaArchivo::LecturaArchivo(const QString& ruta) {
         problema_ = ProblemaLectura::NoSeLee;
     if (problema_ != ProblemaLectura::Ninguno)
         return;
+    tamano_ = archivo.size();
     bytes_ = archivo.readAll();
     terminado_ = true;
     if (archivo.error() != QFileDevice::NoError || archivo.size() != bytes_.size()) {
@@ -106,6 +110,11 @@ LecturaArchivo::~LecturaArchivo() = default;
 #endif
 
 bool LecturaArchivo::LeerHasta(qsizetype cuantos) {
+    // Room for the whole file at once, and one more byte so that its end shows
+    // without growing the buffer; never for more than is asked.
+    if (problema_ == ProblemaLectura::Ninguno && !terminado_ && tamano_ >= 0 &&
+        tamano_ < std::numeric_limits<qsizetype>::max() / 2)
+        bytes_.reserve(std::min(qsizetype(tamano_) + 1, cuantos));
     while (problema_ == ProblemaLectura::Ninguno && !terminado_ && bytes_.size() < cuantos) {
         const qsizetype antes = bytes_.size();
         if (bytes_.capacity() <= antes)
@@ -114,7 +123,7 @@ bool LecturaArchivo::LeerHasta(qsizetype cuantos) {
             std::min(std::min(cuantos, bytes_.capacity()) - antes, kLecturaMaxima);
         bytes_.resize(antes + pedidos);
         errno = 0;
-        const qint64 leidos = Leer(fd_, bytes_.data() + antes, pedidos);
+        const qint64 leidos = leer_(fd_, bytes_.data() + antes, pedidos);
         bytes_.resize(antes + std::max<qint64>(leidos, 0));
         if (leidos < 0 && errno == EINTR)
             continue;
@@ -133,18 +142,11 @@ bool LecturaArchivo::LeerTodo() {
     return LeerHasta(std::numeric_limits<qsizetype>::max());
 }
 
-std::optional<QByteArray> LeerArchivoEntero(const QString& ruta, ProblemaLectura* problema) {
-    LecturaArchivo archivo(ruta);
+std::optional<QByteArray> LeerArchivoEntero(const QString& ruta, ProblemaLectura* problema,
+                                            FuncionLectura leer) {
+    LecturaArchivo archivo(ruta, std::move(leer));
     const bool leido = archivo.LeerTodo();
     if (problema)
         *problema = archivo.Problema();
     return leido ? std::optional<QByteArray>(archivo.Bytes()) : std::nullopt;
-}
-
-LecturaDePrueba::LecturaDePrueba(Funcion leer) : anterior_(std::move(leer)) {
-    std::swap(anterior_, LecturaSustituta());
-}
-
-LecturaDePrueba::~LecturaDePrueba() {
-    std::swap(anterior_, LecturaSustituta());
 }

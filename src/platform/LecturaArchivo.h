@@ -14,18 +14,27 @@ enum class ProblemaLectura {
     Ninguno,
     NoExiste,    // nothing at the path
     NoEsArchivo, // a folder, a pipe, a device
-    NoSeLee,     // no leave to read it, held by another program, or a read failed
+    NoSeLee,     // no leave to read it, or a read failed
+    EnUso,       // another program holds it under a lease: it may read later
 };
+
+// How the bytes come, answering as read(2) does: the program reads with
+// LeerDelSistema, a test may hand in reads that fail.
+using FuncionLectura = std::function<qint64(int fd, char* destino, qint64 cuantos)>;
+qint64 LeerDelSistema(int fd, char* destino, qint64 cuantos);
 
 class LecturaArchivo {
 public:
     // Opens the file at once, or tells why it cannot.
-    explicit LecturaArchivo(const QString& ruta);
+    explicit LecturaArchivo(const QString& ruta, FuncionLectura leer = LeerDelSistema);
     ~LecturaArchivo();
     LecturaArchivo(const LecturaArchivo&) = delete;
     LecturaArchivo& operator=(const LecturaArchivo&) = delete;
 
     ProblemaLectura Problema() const { return problema_; }
+    // The file's size when it was opened, before anything is read; -1 when it
+    // did not open.
+    qint64 Tamano() const { return tamano_; }
     // Reads on until `cuantos` bytes are held or the file has ended. False when
     // the file did not open or a read failed; then no more is read.
     bool LeerHasta(qsizetype cuantos);
@@ -35,7 +44,9 @@ public:
     bool Terminado() const { return terminado_; }
 
 private:
+    FuncionLectura leer_;
     int fd_ = -1;
+    qint64 tamano_ = -1;
     ProblemaLectura problema_ = ProblemaLectura::Ninguno;
     QByteArray bytes_;
     bool terminado_ = false;
@@ -43,18 +54,5 @@ private:
 
 // The whole file, or nothing; `problema`, where given, tells why not.
 std::optional<QByteArray> LeerArchivoEntero(const QString& ruta,
-                                            ProblemaLectura* problema = nullptr);
-
-// For tests: while one lives, every read of a file goes through `leer`, which
-// answers as read(2) does, so that a test can make a read fail partway.
-class LecturaDePrueba {
-public:
-    using Funcion = std::function<qint64(int fd, char* destino, qint64 cuantos)>;
-    explicit LecturaDePrueba(Funcion leer);
-    ~LecturaDePrueba();
-    LecturaDePrueba(const LecturaDePrueba&) = delete;
-    LecturaDePrueba& operator=(const LecturaDePrueba&) = delete;
-
-private:
-    Funcion anterior_;
-};
+                                            ProblemaLectura* problema = nullptr,
+                                            FuncionLectura leer = LeerDelSistema);

@@ -47,9 +47,10 @@ Planzor::Planzor(QWidget* padre) : QWidget(padre) {
     // Timer2 opens a symbol's dialog once its double-click has been handled.
     timer2_.setInterval(1);
     ConectarEvento(&timer2_, &QTimer::timeout, this, &Planzor::Timer2_Timer);
-    connect(elementos_, &VistaElementos::Timer2Pedido, &timer2_, qOverload<>(&QTimer::start));
+    connect(&elementos_->Entorno(), &EntornoVista::Timer2Pedido, &timer2_,
+            qOverload<>(&QTimer::start));
     // A symbol's double-click, or Timer2's tick, shows its dialog owned by this window.
-    ConectarEvento(elementos_, &VistaElementos::DialogoMueblePedido, this,
+    ConectarEvento(&elementos_->Entorno(), &EntornoVista::DialogoMueblePedido, this,
                    [this](TipoMueble tipo, int16_t Numero) {
                        AbrirDialogoMueble(d_, this, tipo, Numero, true);
                        AplicarVista();
@@ -116,7 +117,7 @@ void Planzor::CrearControles() {
     ConectarEvento(picture1_, &Hoja::DragDrop, this, &Planzor::Picture1_DragDrop);
     enlaceParedes_ = new EnlaceParedes(*this, *picture1_);
     elementos_ = new VistaElementos(d_, picture1_);
-    paletas_ = new PanelPaletas(d_, *elementos_, ssPanel2_);
+    paletas_ = new PanelPaletas(d_, elementos_->Entorno(), ssPanel2_);
     ConectarEvento(paletas_, &PanelPaletas::BttTipo_MouseMove, this, &Planzor::QuitarBordeElevado);
 
     regla_ = new Regla(d_, contImagen_);

@@ -122,7 +122,7 @@ private:
     PanelPaletas* paletas_ = nullptr;
     QTimer timer2_;
     SalvarFicheros salvarFicheros_;
-    // Set once the program ends, so that closing its windows asks nothing more.
+    // Set once the program is to end, so that closing its windows asks nothing more.
     bool terminando_ = false;
 
     // What the widgets last showed, so that a sync touches only what changed.

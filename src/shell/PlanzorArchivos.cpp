@@ -6,7 +6,8 @@
 #include "shell/VistaElementos.h"
 
 void Planzor::AbrirDibujo() {
-    if (const auto titulo = ::AbrirDibujo(d_, *elementos_, salvarFicheros_, RutaConfiguracion()))
+    if (const auto titulo =
+            ::AbrirDibujo(d_, elementos_->Entorno(), salvarFicheros_, RutaConfiguracion()))
         setWindowTitle(*titulo);
     AplicarVista();
 }

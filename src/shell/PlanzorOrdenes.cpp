@@ -121,17 +121,24 @@ bool Planzor::ConfirmarSalida() {
 }
 
 // The close box and the desktop's close command would otherwise end the program
-// without the question that "Salir" asks.
+// without the question that "Salir" asks. On "Sí" the window closes and the program
+// ends after the close is over: ending it inside the close would close its windows
+// while this one is still closing.
 void Planzor::closeEvent(QCloseEvent* evento) {
     if (terminando_) {
         evento->accept();
         return;
     }
-    evento->ignore();
-    ProtegerEvento([this] {
-        if (ConfirmarSalida())
-            TerminarPrograma();
-    });
+    bool salir = false;
+    ProtegerEvento([&] { salir = ConfirmarSalida(); });
+    if (!salir) {
+        evento->ignore();
+        return;
+    }
+    terminando_ = true;
+    evento->accept();
+    QMetaObject::invokeMethod(
+        this, [this] { TerminarPrograma(); }, Qt::QueuedConnection);
 }
 
 void Planzor::TerminarPrograma() {

@@ -21,7 +21,7 @@ DialogosSeleccion DialogosDe(Planzor& w, bool conDueno) {
     DialogosSeleccion dialogos;
     dialogos.Mueble = [&w, conDueno](TipoMueble tipo, int16_t Numero) {
         if (conDueno)
-            w.Elementos()->MostrarDialogoMueble(tipo, Numero);
+            w.Elementos()->Entorno().MostrarDialogoMueble(tipo, Numero);
         else
             AbrirDialogoMueble(w.dibujo(), &w, tipo, Numero, false);
     };
@@ -34,7 +34,7 @@ DialogosSeleccion DialogosDe(Planzor& w, bool conDueno) {
 } // namespace
 
 void Planzor::EjecutarZOOM() {
-    ::EjecutarZOOM(d_, *elementos_);
+    ::EjecutarZOOM(d_, elementos_->Entorno());
     elementos_->SincronizarEnBloque();
     AplicarVista();
 }

@@ -3,9 +3,7 @@
 #include "canvas/ImagenesSimbolo.h"
 #include "furniture/EventosMueble.h"
 #include "furniture/ui/ControlMueble.h"
-#include "platform/ErrorEjecucion.h"
 #include "platform/LimiteEventos.h"
-#include "platform/Twips.h"
 #include "platform/ui/SinRepintar.h"
 #include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
@@ -14,7 +12,6 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -32,41 +29,9 @@ void ArrastrarControl(QWidget& control) {
     arrastre->exec(Qt::MoveAction);
 }
 
-// The place of an element that has no control: moving it writes the element,
-// and the sheet follows.
-class VistaElementos::SinControl : public ControlMovible {
-public:
-    SinControl(Dibujo& d, TipoElemento tipo, int16_t n) : d_(d), tipo_(tipo), n_(n) {}
-    float Left() const override {
-        return tipo_ == TipoElemento::TextoLibre ? d_.TextoLibre.Leer(n_).Left
-                                                 : Mueble().Leer(n_).Left;
-    }
-    float Top() const override {
-        return tipo_ == TipoElemento::TextoLibre ? d_.TextoLibre.Leer(n_).Top
-                                                 : Mueble().Leer(n_).Top;
-    }
-    void Move(float Left, float Top) override {
-        if (tipo_ == TipoElemento::TextoLibre) {
-            ElementoTextoLibre& t = d_.TextoLibre(n_);
-            t.Left = Left;
-            t.Top = Top;
-        } else {
-            ElementoMueble& m = Mueble()(n_);
-            m.Left = Left;
-            m.Top = Top;
-        }
-    }
-
-private:
-    ArregloElementos<ElementoMueble>& Mueble() const { return d_.Mueble(TipoMueble(int(tipo_))); }
-
-    Dibujo& d_;
-    TipoElemento tipo_;
-    int16_t n_;
-};
-
 VistaElementos::VistaElementos(Dibujo& d, Hoja* hoja)
     : QObject(hoja), d_(d), hoja_(hoja), letra_(QApplication::font()),
+      entorno_(d, *this, letra_, hoja),
       prestados_(
           d, pintados_, [this](TipoElemento tipo, int16_t n) { return Archivar(tipo, n, false); },
           [this](TipoElemento tipo, int16_t n) { return Crear(tipo, n); }, this) {
@@ -185,20 +150,22 @@ QWidget* VistaElementos::Crear(TipoElemento tipo, int16_t n) {
 ControlMueble* VistaElementos::CrearMueble(TipoMueble tipo, int16_t n) {
     auto* c = new ControlMueble(d_, tipo, n, hoja_);
     Tocado(ElementoDe(tipo), n); // the loader may write through the slot it got back
-    ConectarEvento(c, &ControlMueble::GotFocus, this,
-                   [this, tipo](int16_t i) { Atender([&] { Mbl_GotFocus(d_, *this, tipo, i); }); });
+    ConectarEvento(c, &ControlMueble::GotFocus, this, [this, tipo](int16_t i) {
+        Atender([&] { Mbl_GotFocus(d_, entorno_, tipo, i); });
+    });
     ConectarEvento(c, &ControlMueble::LostFocus, this,
                    [this, tipo](int16_t i) { Atender([&] { Mbl_LostFocus(d_, tipo, i); }); });
     ConectarEvento(c, &ControlMueble::MouseDown, this,
                    [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
-                       Atender([&] { Mbl_MouseDown(d_, *this, tipo, i, Button, Shift, X, Y); });
+                       Atender([&] { Mbl_MouseDown(d_, entorno_, tipo, i, Button, Shift, X, Y); });
                    });
     ConectarEvento(c, &ControlMueble::MouseMove, this,
                    [this, tipo](int16_t i, int Button, int Shift, float X, float Y) {
-                       Atender([&] { Mbl_MouseMove(d_, *this, tipo, i, Button, Shift, X, Y); });
+                       Atender([&] { Mbl_MouseMove(d_, entorno_, tipo, i, Button, Shift, X, Y); });
                    });
-    ConectarEvento(c, &ControlMueble::DblClick, this,
-                   [this, tipo](int16_t i) { Atender([&] { Mbl_DblClick(d_, *this, tipo, i); }); });
+    ConectarEvento(c, &ControlMueble::DblClick, this, [this, tipo](int16_t i) {
+        Atender([&] { Mbl_DblClick(d_, entorno_, tipo, i); });
+    });
     return c;
 }
 
@@ -206,18 +173,18 @@ ControlTextoLibre* VistaElementos::CrearTexto(int16_t n) {
     auto* c = new ControlTextoLibre(d_, n, letra_, hoja_);
     Tocado(TipoElemento::TextoLibre, n);
     ConectarEvento(c, &ControlTextoLibre::Change, this,
-                   [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, *this, i); }); });
+                   [this](int16_t i) { Atender([&] { TextoLibre_Change(d_, entorno_, i); }); });
     ConectarEvento(c, &ControlTextoLibre::GotFocus, this,
-                   [this](int16_t i) { Atender([&] { TextoLibre_GotFocus(d_, *this, i); }); });
+                   [this](int16_t i) { Atender([&] { TextoLibre_GotFocus(d_, entorno_, i); }); });
     ConectarEvento(c, &ControlTextoLibre::LostFocus, this,
-                   [this](int16_t i) { Atender([&] { TextoLibre_LostFocus(d_, *this, i); }); });
+                   [this](int16_t i) { Atender([&] { TextoLibre_LostFocus(d_, entorno_, i); }); });
     ConectarEvento(c, &ControlTextoLibre::MouseDown, this,
                    [this](int16_t i, int Button, int Shift, float X, float Y) {
-                       Atender([&] { TextoLibre_MouseDown(d_, *this, i, Button, Shift, X, Y); });
+                       Atender([&] { TextoLibre_MouseDown(d_, entorno_, i, Button, Shift, X, Y); });
                    });
     ConectarEvento(c, &ControlTextoLibre::MouseMove, this,
                    [this](int16_t i, int Button, int Shift, float X, float Y) {
-                       Atender([&] { TextoLibre_MouseMove(d_, *this, i, Button, Shift, X, Y); });
+                       Atender([&] { TextoLibre_MouseMove(d_, entorno_, i, Button, Shift, X, Y); });
                    });
     return c;
 }
@@ -228,11 +195,7 @@ void VistaElementos::Quitar(TipoElemento tipo, int16_t n) {
             Repintar(e->caja);
         pintados_.Quitar(tipo, n);
     }
-    if (const auto s = sinControl_.find({tipo, n}); s != sinControl_.end()) {
-        if (d_.ObjetoMovido == s->second.get())
-            d_.ObjetoMovido = nullptr;
-        sinControl_.erase(s);
-    }
+    entorno_.Olvidar(tipo, n);
     prestados_.Quitar(tipo, n);
 }
 
@@ -327,20 +290,6 @@ void VistaElementos::Atender(const std::function<void()>& procedimiento) {
         IniciarArrastre(*w);
 }
 
-ControlMovible& VistaElementos::Control(TipoElemento tipo, int16_t n) {
-    if (QWidget* w = prestados_.De(tipo, n)) {
-        if (tipo == TipoElemento::TextoLibre)
-            return *static_cast<ControlTextoLibre*>(w);
-        return *static_cast<ControlMueble*>(w);
-    }
-    if (!Cargado(tipo, n, false))
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    std::unique_ptr<SinControl>& c = sinControl_[{tipo, n}];
-    if (!c)
-        c = std::make_unique<SinControl>(d_, tipo, n);
-    return *c;
-}
-
 void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
     Entrada* e = pintados_.Buscar(tipo, n);
     if (e) {
@@ -352,48 +301,4 @@ void VistaElementos::AlFrente(TipoElemento tipo, int16_t n) {
         w->raise();
     if (e)
         prestados_.Ordenar(*e);
-}
-
-void VistaElementos::Arrastrar(TipoElemento tipo, int16_t n) {
-    prestados_.Arrastrar(tipo, n);
-}
-
-void VistaElementos::Enfocar(TipoElemento tipo, int16_t n) {
-    Sincronizar(); // a control that is still hidden would not take the focus
-    QWidget* w = prestados_.Materializar(tipo, n);
-    if (!w)
-        throw ErrorEjecucion(ErrElementoNoExiste);
-    w->setFocus(Qt::OtherFocusReason);
-}
-
-bool VistaElementos::TieneFoco(TipoElemento tipo, int16_t n) const {
-    const QWidget* w = prestados_.De(tipo, n);
-    return w && w->hasFocus();
-}
-
-MedidaTexto VistaElementos::TamanoTexto(const QString& texto, double puntos) {
-    const QPair<QString, double> clave(texto, puntos);
-    if (const auto i = medidas_.constFind(clave); i != medidas_.constEnd())
-        return *i;
-    // Each text is kept under its sizes of the zoom levels; a bound keeps typing
-    // and many texts from growing it without end.
-    constexpr qsizetype kMedidasGuardadas = 50000;
-    if (medidas_.size() >= kMedidasGuardadas)
-        medidas_.clear();
-    QFont letra = letra_;
-    if (puntos > 0)
-        letra.setPointSizeF(puntos);
-    const QFontMetrics medida(letra, hoja_);
-    const MedidaTexto m{Twips(medida.horizontalAdvance(texto)),
-                        Twips(CajaTexto::AltoCaja(letra, texto))};
-    medidas_.insert(clave, m);
-    return m;
-}
-
-void VistaElementos::ActivarTimer2() {
-    emit Timer2Pedido();
-}
-
-void VistaElementos::MostrarDialogoMueble(TipoMueble tipo, int16_t Numero) {
-    emit DialogoMueblePedido(tipo, Numero);
 }

@@ -3,23 +3,20 @@
 // items, and keeps them in step with their elements. Which of them have a control
 // now is ControlesPrestados' part: thousands of child widgets would make Qt weigh
 // each one on every repaint. The controls' events run the program's event
-// procedures, for which this is the environment.
+// procedures, in the environment EntornoVista.
 #pragma once
 
 #include "drawing/Dibujo.h"
-#include "sheet/EntornoElementos.h"
 #include "shell/ControlesPrestados.h"
 #include "shell/ElementosPintados.h"
+#include "shell/EntornoVista.h"
 
 #include <QFont>
-#include <QHash>
 #include <QObject>
-#include <QPair>
 #include <QRegion>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,15 +27,23 @@ class Hoja;
 class ImagenesTexto;
 class QPainter;
 
-class VistaElementos : public QObject, public EntornoElementos {
+class VistaElementos : public QObject {
     Q_OBJECT
 public:
     // The controls become children of the sheet hoja, which paints the rest.
     VistaElementos(Dibujo& d, Hoja* hoja);
     ~VistaElementos() override;
 
+    // The event procedures' environment for these elements.
+    EntornoVista& Entorno() { return entorno_; }
+    // Which elements have a control now.
+    ControlesPrestados& Prestados() { return prestados_; }
     // How many elements have a control now.
     int Controles() const;
+    // Whether slot n holds an element (a shown one, when soloVisible).
+    bool Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const;
+    // ZOrder: to the front of the elements painted and of the controls.
+    void AlFrente(TipoElemento tipo, int16_t n);
 
     // Brings every element that was written in step: its control, or where and
     // how the sheet paints it.
@@ -50,26 +55,9 @@ public:
     // Starts the platform's drag-and-drop of a control; the sheet takes the drop.
     std::function<void(QWidget& control)> IniciarArrastre;
 
-    ControlMovible& Control(TipoElemento tipo, int16_t n) override;
-    void AlFrente(TipoElemento tipo, int16_t n) override;
-    void Arrastrar(TipoElemento tipo, int16_t n) override;
-    void Enfocar(TipoElemento tipo, int16_t n) override;
-    bool TieneFoco(TipoElemento tipo, int16_t n) const override;
-    MedidaTexto TamanoTexto(const QString& texto, double puntos) override;
-    void ActivarTimer2() override;
-    void MostrarDialogoMueble(TipoMueble tipo, int16_t Numero) override;
-
-signals:
-    // Timer2 asked for, and a furniture dialog asked for on slot Numero.
-    void Timer2Pedido();
-    void DialogoMueblePedido(TipoMueble tipo, int16_t Numero);
-
 private:
     using Entrada = ElementosPintados::Entrada;
-    class SinControl;
 
-    // Whether slot n holds an element (a shown one, when soloVisible).
-    bool Cargado(TipoElemento tipo, int16_t n, bool soloVisible) const;
     // Files a loaded element where it is shown now, repainting where it was and
     // is when repintar; none, and off the sheet, when it is not shown.
     Entrada* Archivar(TipoElemento tipo, int16_t n, bool repintar);
@@ -90,18 +78,16 @@ private:
     Dibujo& d_;
     Hoja* hoja_;
     QFont letra_;
+    EntornoVista entorno_;
     ElementosPintados pintados_;
     // Paints the texts that have no control of their own.
     std::unique_ptr<ImagenesTexto> imagenes_;
     ControlesPrestados prestados_;
     QRegion porRepintar_;
     bool repintarTodo_ = false;
-    std::map<std::pair<TipoElemento, int16_t>, std::unique_ptr<SinControl>> sinControl_;
     // Written elements, repeats and all, until the next catching up.
     std::vector<std::pair<TipoElemento, int16_t>> tocados_;
     bool alcancePendiente_ = false;
-    // A text's measure by text and font size: each costs a layout of its glyphs.
-    QHash<QPair<QString, double>, MedidaTexto> medidas_;
     int profundidad_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ArchivosPrueba.h"
-#include "LecturaQueFalla.h"
+#include "ArriendoArchivo.h"
+#include "EnOtroProceso.h"
 #include "commands/Configuracion.h"
 #include "platform/ArchivoIni.h"
 
@@ -8,6 +9,14 @@
 namespace {
 
 class ArchivoConfiguracion : public ::testing::Test, protected PlvTemporal {};
+
+// "Predeterminar" with the magnet on, in a fresh process: 1 when the file was
+// written.
+const EnOtroProceso kPredeterminar("EscribirConfiguracion", [](const QString& ruta) {
+    Configuracion c;
+    c.Iman = true;
+    return EscribirConfiguracion(ruta, c) ? 1 : 0;
+});
 
 } // namespace
 
@@ -123,15 +132,17 @@ TEST_F(ArchivoConfiguracion, EscribirYReleer) {
 }
 
 // "Predeterminar" keeps every other line of the file: where the file cannot be
-// read to its end, it is not rewritten from the part that came.
-TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeEnteroNoSeReescribe) {
+// read, here because another program holds it, it is not rewritten without them.
+TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeNoSeReescribe) {
     QByteArray viejo = "; mis ajustes\r\n[Smart]\r\nOtra=1\r\n[Notas]\r\n";
     while (viejo.size() < 8192)
         viejo += "Nota=una nota que ocupa sitio\r\n";
     escribir(viejo);
-    const LecturaDePrueba falla(FallaTras(4096));
-    Configuracion c;
-    c.Iman = true;
-    EXPECT_FALSE(EscribirConfiguracion(ruta, c));
+    {
+        ArriendoArchivo arriendo(ruta);
+        if (!arriendo.Tomado())
+            GTEST_SKIP() << arriendo.Motivo();
+        EXPECT_EQ(kPredeterminar(ruta), 0);
+    }
     EXPECT_EQ(leer(), viejo);
 }

@@ -5,6 +5,7 @@
 
 #include "ArchivosPrueba.h"
 #include "DibujoOrdenes.h"
+#include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
 #include "openings/KernelPuerta.h"

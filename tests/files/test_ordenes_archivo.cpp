@@ -71,8 +71,14 @@ protected:
 const EnOtroProceso kLeerDibujo("LeerArchivoDibujo", [](const QString& ruta) {
     return int(LeerArchivoDibujo(ruta).Problema);
 });
-std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta) {
-    const auto problema = kLeerDibujo(ruta);
+// The same where any read fails, so that a file that is read is told by its
+// problem.
+const EnOtroProceso kLeerDibujoSinBytes("LeerArchivoDibujoSinBytes", [](const QString& ruta) {
+    return int(LeerArchivoDibujo(ruta, FallaTras(0)).Problema);
+});
+std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta,
+                                                     const EnOtroProceso& leer = kLeerDibujo) {
+    const auto problema = leer(ruta);
     return problema ? std::optional<ProblemaArchivo>(ProblemaArchivo(*problema)) : std::nullopt;
 }
 
@@ -272,10 +278,32 @@ TEST_F(OrdenesArchivo, UnArchivoGrandeQueNoEsDibujoSeRechazaPorSuPrincipio) {
     AbrirSeRechaza(ruta);
 }
 
+// A file larger than any drawing is refused before anything of it is read or
+// room is taken for it, with an "Aviso" that says so; one of the largest size is
+// read.
+TEST_F(OrdenesArchivo, UnArchivoMayorQueCualquierDibujoSeRechazaSinLeerlo) {
+    const QString ruta = Ruta(QStringLiteral("enorme.plv"));
+    const auto problema = [&](qint64 tamano) {
+        {
+            QFile f(ruta);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Cabecera]\r\n");
+            EXPECT_TRUE(f.resize(tamano)); // the rest a hole: no room on the disk
+        }
+        return ProblemaEnOtroProceso(ruta, kLeerDibujoSinBytes);
+    };
+    EXPECT_EQ(problema(kTamanoMaximoDibujo), ProblemaArchivo::NoSeLee);
+    ASSERT_EQ(problema(kTamanoMaximoDibujo + 1), ProblemaArchivo::DemasiadoGrande);
+    Boceto();
+    EXPECT_EQ(AbrirSeRechaza(ruta),
+              QStringLiteral("El archivo\r\n") + QDir::toNativeSeparators(ruta) +
+                  QStringLiteral("\r\nes demasiado grande para ser un dibujo de Planzor Zelvio"));
+}
+
 // A drawing is any file with a header section; its look is told from its start
-// alone: blank lines, ";" comments and a byte-order mark aside, a file that does
-// not start with a section is no drawing. The header's values are read wherever
-// it stands.
+// alone: blank lines, ";" and "#" comments and a byte-order mark aside, a file
+// that does not start with a section is no drawing. The header's values are read
+// wherever it stands.
 TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
     const std::pair<QByteArray, bool> casos[] = {
         {"[Cabecera]\r\nNumPared=3\r\n", true},
@@ -287,12 +315,16 @@ TEST_F(OrdenesArchivo, UnDibujoTieneSuCabeceraYEmpiezaPorUnaSeccion) {
         {"  ;comentario sin fin de linea[Otra]\r\n\r\n;otro\r\n[Cabecera]\r\nNumPared=3", true},
         {"[Smart]\r\nGrid=5\r\n[Cabecera]\r\nNumPared=3\r\n", true},
         {"[Pared(1)]\r\nAnchoMuro=200\r\n\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"# guardado a mano\r\n[Cabecera]\r\nNumPared=3\r\n", true},
+        {"\xEF\xBB\xBF  #nota [Otra]\n;otra\n\t# y otra\n[Cabecera]\nNumPared=3", true},
+        {"\xEF\xBB\xBF\xE3\x80\x80\xC2\xA0[ Cabecera\xE2\x80\x89]\r\nNumPared=3\r\n", true},
         {"[Smart]\r\nGrid=5\r\n", false},
         {"; comentario\r\n[Cabeceras]\r\nNumPared=3\r\n", false},
         {"[Notas]\r\nCabecera=1\r\n", false},
         {"\xEF\xBB\xBF", false},
         {"; solo un comentario", false},
         {"NumPared=3\r\n[Cabecera]\r\n", false},
+        {"#[Cabecera]\r\nNumPared=3\r\n", false},
         {"Cabecera\r\n", false},
         {"\xEF\xBB[Cabecera]\r\n", false},
         {"\r\n\r\n", false},
@@ -322,16 +354,15 @@ TEST_F(OrdenesArchivo, TrasUnaMarcaDeOrdenElArchivoEsUtf8) {
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, QStringLiteral("Salón"));
 }
 
-// A read that fails partway, after the first part of a drawing, opens nothing:
-// the "Aviso" names the file and the sketch stays.
+// A read that fails partway, after the first part of a drawing, gives nothing of
+// it: the file cannot be read.
 TEST_F(OrdenesArchivo, UnDibujoQueNoSeLeeEnteroNoSeAbre) {
     const QByteArray bytes = DibujoLargo();
     const QString ruta = Ruta(QStringLiteral("largo.plv"));
     EscribirArchivo(ruta, bytes);
-    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
-    Boceto();
-    EXPECT_EQ(AbrirSeRechaza(ruta), QStringLiteral("No se ha podido abrir el archivo\r\n") +
-                                        QDir::toNativeSeparators(ruta));
+    const ArchivoDibujo a = LeerArchivoDibujo(ruta, FallaTras(bytes.size() / 2));
+    EXPECT_EQ(a.Problema, ProblemaArchivo::NoSeLee);
+    EXPECT_EQ(a.Documento.BuscarSeccion(QStringLiteral("Cabecera")), -1);
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
@@ -344,16 +375,20 @@ TEST_F(OrdenesArchivo, EnUnDiscoQueFallaAMitadElDibujoNoSeAbre) {
                                                 QDir::toNativeSeparators(disco.Ruta()));
 }
 
-// A drawing another program holds under a lease is refused at once, the sketch kept.
+// A drawing another program holds under a lease is refused at once, the sketch
+// kept, and the "Aviso" says why: the user can try again once it is let go.
 TEST_F(OrdenesArchivo, UnDibujoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     const QString ruta = Ruta(QStringLiteral("retenido.plv"));
     EscribirArchivo(ruta, Fixture("piso.plv"));
     ArriendoArchivo arriendo(ruta);
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::NoSeLee);
+    ASSERT_EQ(ProblemaEnOtroProceso(ruta), ProblemaArchivo::EnUso);
     Boceto();
-    AbrirSeRechaza(ruta);
+    EXPECT_EQ(AbrirSeRechaza(ruta),
+              QStringLiteral("Otro programa está usando el archivo\r\n") +
+                  QDir::toNativeSeparators(ruta) +
+                  QStringLiteral("\r\nVuelva a intentarlo dentro de un momento."));
 }
 
 // A drawing an editor saved by hand: a byte-order mark, a comment and a wall's

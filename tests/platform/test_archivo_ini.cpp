@@ -3,7 +3,6 @@
 #include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
-#include "LecturaQueFalla.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 #include "platform/Numeros.h"
@@ -22,6 +21,20 @@ class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
 // Whether a fresh process reads the file as missing: the grid's default.
 const EnOtroProceso kComoSiFaltara("LeerIniComoSiFaltara", [](const QString& ruta) {
     return int(LeerIni(ruta, "Smart", "Grid", 100) == "100");
+});
+
+// In a fresh process, the file held under a lease, then let go: 1 when it
+// read as missing while held and its value read once let go, 2 when no lease
+// could be taken.
+const EnOtroProceso kRetenidoYSuelto("LeerIniRetenidoYSuelto", [](const QString& ruta) {
+    QString mientras;
+    {
+        ArriendoArchivo arriendo(ruta);
+        if (!arriendo.Tomado())
+            return 2;
+        mientras = LeerIni(ruta, "Smart", "Grid", 100);
+    }
+    return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
 });
 
 // A settings file whose first key reads and whose last stands far after it.
@@ -281,17 +294,6 @@ TEST(DocumentoIni, UnaSeccionRepetidaEsLaPrimera) {
 
 // A file that cannot be read to its end reads as missing, not as the part that
 // came: every value gives its default.
-TEST_F(ArchivoIni, UnArchivoQueNoSeLeeEnteroSeLeeComoSiFaltara) {
-    const QByteArray bytes = LargoConDosValores();
-    escribir(bytes);
-    ASSERT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "5");
-    ASSERT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "300");
-    OlvidarArchivoIni(ruta);
-    const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
-    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid", 100), "100");
-    EXPECT_EQ(LeerIni(ruta, "PaperSize", "AreaHight", 20000), "20000");
-}
-
 TEST_F(ArchivoIni, EnUnDiscoQueFallaAMitadSeLeeComoSiFaltara) {
     const QByteArray bytes = LargoConDosValores();
     DiscoDefectuoso disco(bytes, bytes.size() / 2);
@@ -319,6 +321,16 @@ TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
     EXPECT_EQ(kComoSiFaltara(ruta), 1);
+}
+
+// Once the other program lets the file go, its values read: the file that
+// could not be read is read again.
+TEST_F(ArchivoIni, UnArchivoRetenidoSeLeeCuandoSeSuelta) {
+    escribir("[Smart]\r\nGrid=5\r\n");
+    const auto leidos = kRetenidoYSuelto(ruta);
+    if (leidos == 2)
+        GTEST_SKIP() << "cannot take a write lease";
+    EXPECT_EQ(leidos, 1);
 }
 
 // Lines no lookup finds (blank lines, comments, a key an earlier key of its

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,16 @@ namespace {
 const EnOtroProceso kLeerEntero("LeerArchivoEntero", [](const QString& ruta) {
     ProblemaLectura p = ProblemaLectura::Ninguno;
     return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
+});
+
+constexpr qint64 kEnorme = qint64(8) << 30;
+
+// The start of a file of kEnorme bytes in a fresh process, its memory bounded:
+// 1 when the start came and the size was known, else 0.
+const EnOtroProceso kLeerPrincipio("LeerPrincipio", [](const QString& ruta) {
+    LecturaArchivo archivo(ruta);
+    const bool principio = archivo.LeerHasta(100) && archivo.Bytes().startsWith("[Cabecera]");
+    return principio && archivo.Tamano() == kEnorme ? 1 : 0;
 });
 
 class LeerArchivo : public ::testing::Test {
@@ -49,15 +60,15 @@ TEST_F(LeerArchivo, LecturasCortasEInterrumpidasDanElArchivoEntero) {
     const QByteArray bytes = Azar(300000);
     EscribirArchivo(Ruta("a"), bytes);
     int llamadas = 0;
-    const LecturaDePrueba cortas([&](int fd, char* destino, qint64 cuantos) -> qint64 {
+    const auto cortas = [&](int fd, char* destino, qint64 cuantos) -> qint64 {
         if (++llamadas % 3 == 0) {
             errno = EINTR;
             return -1;
         }
         return ::read(fd, destino, size_t(std::min<qint64>(cuantos, 1 + llamadas % 7919)));
-    });
+    };
     ProblemaLectura problema = ProblemaLectura::NoSeLee;
-    EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema), bytes);
+    EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema, cortas), bytes);
     EXPECT_EQ(problema, ProblemaLectura::Ninguno);
     EscribirArchivo(Ruta("vacio"), "");
     EXPECT_EQ(LeerArchivoEntero(Ruta("vacio")), QByteArray());
@@ -71,9 +82,9 @@ TEST_F(LeerArchivo, UnaLecturaQueFallaAMitadNoDaNada) {
     for (const qint64 antes : {qint64(0), qint64(1), qint64(65536), qint64(199999)}) {
         for (const int error : {EIO, EAGAIN, ENXIO}) {
             SCOPED_TRACE(std::to_string(antes) + " " + std::to_string(error));
-            const LecturaDePrueba falla(FallaTras(antes, error));
             ProblemaLectura problema = ProblemaLectura::Ninguno;
-            EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema), std::nullopt);
+            EXPECT_EQ(LeerArchivoEntero(Ruta("a"), &problema, FallaTras(antes, error)),
+                      std::nullopt);
             EXPECT_EQ(problema, ProblemaLectura::NoSeLee);
         }
     }
@@ -108,13 +119,42 @@ TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
 }
 
 // A file another program holds under a lease is refused at once, instead of
-// waiting for the lease to break.
+// waiting for the lease to break, and told from one that cannot be read.
 TEST_F(LeerArchivo, UnArchivoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     EscribirArchivo(Ruta("retenido"), "[Cabecera]\r\n");
     ArriendoArchivo arriendo(Ruta("retenido"));
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    EXPECT_EQ(kLeerEntero(Ruta("retenido")), int(ProblemaLectura::NoSeLee));
+    EXPECT_EQ(kLeerEntero(Ruta("retenido")), int(ProblemaLectura::EnUso));
+}
+
+// The file opens without waiting, but is read as any other: a read that would
+// have to wait, as on a network or FUSE file system, waits.
+TEST_F(LeerArchivo, LasLecturasEsperanComoLasDeCualquierArchivo) {
+    const QByteArray bytes = Azar(100000);
+    EscribirArchivo(Ruta("a"), bytes);
+    int sinEspera = 0;
+    const auto mirar = [&](int fd, char* destino, qint64 cuantos) -> qint64 {
+        const int banderas = ::fcntl(fd, F_GETFL);
+        if (banderas < 0 || (banderas & O_NONBLOCK))
+            ++sinEspera;
+        return ::read(fd, destino, size_t(cuantos));
+    };
+    EXPECT_EQ(LeerArchivoEntero(Ruta("a"), nullptr, mirar), bytes);
+    EXPECT_EQ(sinEspera, 0);
+}
+
+// A file's start is read into memory for the start alone, however large the
+// file: its size is known before anything is read.
+TEST_F(LeerArchivo, ElPrincipioDeUnArchivoEnormeNoOcupaMasQueElPrincipio) {
+    const QString ruta = Ruta("enorme");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Cabecera]\r\n");
+        ASSERT_TRUE(f.resize(kEnorme)); // a hole: no room on the disk
+    }
+    EXPECT_EQ(kLeerPrincipio(ruta), 1);
 }
 
 // Reading up to a size reads about that much of a large file, not all of it.

@@ -156,8 +156,8 @@ TEST_F(AspectoTextos, UnCambioDeColoresOEstiloLlegaALosTextosPintados) {
          [&] { hoja->setStyleSheet(QString()); }},
     };
     const std::vector<int16_t> textos = {
-        MostrarTexto(d, *w.Elementos(), QStringLiteral("Salón comedor"), 1500, 1500),
-        MostrarTexto(d, *w.Elementos(), QStringLiteral("Baño"), 1500, 3000)};
+        MostrarTexto(d, w.Elementos()->Entorno(), QStringLiteral("Salón comedor"), 1500, 1500),
+        MostrarTexto(d, w.Elementos()->Entorno(), QStringLiteral("Baño"), 1500, 3000)};
     w.Elementos()->Sincronizar();
     const auto pintada = [&] {
         Quieto();

@@ -193,7 +193,7 @@ protected:
                 texto.Top = y + 1100;
                 texto.FontSize = 12 * d.FactorZoomActual;
                 texto.Visible = true;
-                TextoLibre_Change(d, vista, t);
+                TextoLibre_Change(d, vista.Entorno(), t);
             }
         vista.Sincronizar();
         d.RectSel() = Marco{2207, 1813, 4001, 3213, true};

@@ -222,8 +222,8 @@ TEST_F(Simbolos, ElSimboloDibujadoBajoElPunteroRecibeElRaton) {
         const ControlMueble* c = Enfocado<ControlMueble>();
         return c ? std::optional<TipoMueble>(c->Tipo()) : std::nullopt;
     };
-    QSignalSpy timer2(vista, &VistaElementos::Timer2Pedido);
-    QSignalSpy dialogo(vista, &VistaElementos::DialogoMueblePedido);
+    QSignalSpy timer2(&vista->Entorno(), &EntornoVista::Timer2Pedido);
+    QSignalSpy dialogo(&vista->Entorno(), &EntornoVista::DialogoMueblePedido);
     QSignalSpy pulsacionesHoja(hoja, &Hoja::MouseDown);
 
     QTest::mouseClick(w, Qt::LeftButton, {}, enVentana(*soloFregadero));
@@ -453,8 +453,8 @@ TEST_F(Simbolos, ElArrastreDeLaPlataformaNoSeQuedaEsperando) {
 }
 
 TEST_F(Simbolos, DobleClic) {
-    QSignalSpy timer2(vista, &VistaElementos::Timer2Pedido);
-    QSignalSpy dialogo(vista, &VistaElementos::DialogoMueblePedido);
+    QSignalSpy timer2(&vista->Entorno(), &EntornoVista::Timer2Pedido);
+    QSignalSpy dialogo(&vista->Entorno(), &EntornoVista::DialogoMueblePedido);
     // The press before a double-click gives the focus; the double-click comes
     // instead of the second press.
     const auto dobleClic = [](QWidget* w) {

@@ -16,7 +16,7 @@ protected:
         return PrestadoTexto(*hoja, n);
     }
     float AnchoDe(const QString& texto, double puntos) {
-        return vista->TamanoTexto(texto + QStringLiteral("X"), puntos).Ancho + 60;
+        return vista->Entorno().TamanoTexto(texto + QStringLiteral("X"), puntos).Ancho + 60;
     }
     const ElementoTextoLibre& T(int n) { return d.TextoLibre.Leer(n); }
 };
@@ -32,7 +32,7 @@ TEST_P(TextoNuevo, VacioDelTamanoDeUnaXConLaLetraDelZoomYEnmarcado) {
     EXPECT_EQ(e.Text, QString());
     EXPECT_EQ(e.FontSize, 12 * GetParam());
     EXPECT_EQ(t->font().pointSizeF(), 12 * GetParam());
-    const MedidaTexto x = vista->TamanoTexto(QStringLiteral("X"), e.FontSize);
+    const MedidaTexto x = vista->Entorno().TamanoTexto(QStringLiteral("X"), e.FontSize);
     EXPECT_GT(x.Ancho, 0);
     EXPECT_EQ(e.Width, x.Ancho + 60);
     EXPECT_EQ(e.Height, x.Alto);
@@ -106,7 +106,7 @@ TEST_F(TextosLibres, ElMarcoSoloVaConElQueTieneElFoco) {
     const Marco antes = d.RectSel.Leer();
     // Another text changes size while this one has the focus (zoom, opening a drawing).
     d.TextoLibre(otro->Index()).Text = QStringLiteral("Cocina grande");
-    TextoLibre_Change(d, *vista, otro->Index());
+    TextoLibre_Change(d, vista->Entorno(), otro->Index());
     const Marco& r = d.RectSel.Leer();
     EXPECT_EQ(r.Left, antes.Left);
     EXPECT_EQ(r.Width, antes.Width);

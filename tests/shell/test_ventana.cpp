@@ -4,13 +4,14 @@
 #include "platform/ui/SSPanel.h"
 #include "shell/Regla.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
 
 TEST_F(Ventana, AlEmpezar) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuevo.plv - Planzor Zelvio"));
@@ -126,26 +127,52 @@ TEST_F(Ventana, SalirRespondidoSiTermina) {
     EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
 }
 
+namespace {
+
+// The two ways a window is asked to close: the program's own close(), and the
+// window system's close event, as the close box and the desktop's close command send it.
+const std::pair<const char*, bool (*)(Planzor&)> kCierres[] = {
+    {"close", [](Planzor& v) { return v.close(); }},
+    {"sistema", [](Planzor& v) { return v.windowHandle()->close(); }},
+};
+
+} // namespace
+
 // The window's close box, and the desktop's close command, ask what "Salir" asks.
-TEST_F(Ventana, LaCasillaDeCierrePreguntaComoSalir) {
+TEST_F(Ventana, LaCasillaDeCierreRespondidaNoSigue) {
     const int16_t pared = NuevaPared();
-    for (const int respuesta : {vbNo, vbYes}) {
-        SCOPED_TRACE(respuesta);
-        w.llamadas.clear();
+    for (const auto& [nombre, cerrar] : kCierres) {
+        SCOPED_TRACE(nombre);
         servicios.mensajes.clear();
-        servicios.respuestas = {respuesta};
-        // As the window system delivers it: a spontaneous close of the top-level window.
-        QCloseEvent cierre;
-        QCoreApplication::sendEvent(ventana(), &cierre);
+        servicios.respuestas = {vbNo};
+        EXPECT_FALSE(cerrar(w));
         ComprobarPreguntaDeSalida(servicios);
-        if (respuesta == vbNo) {
-            EXPECT_FALSE(cierre.isAccepted());
-            EXPECT_TRUE(w.isVisible());
-            EXPECT_TRUE(w.llamadas.empty());
-            EXPECT_TRUE(d.Pared.Existe(pared));
-        } else {
-            EXPECT_EQ(w.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
-        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(d.Pared.Existe(pared));
+        Quieto();
+        EXPECT_TRUE(w.llamadas.empty());
+    }
+}
+
+// "Sí" lets the window close, and the program ends once the close is over: ending it
+// inside the close would close its windows while this one is still closing.
+TEST_F(Ventana, LaCasillaDeCierreRespondidaSiCierraYLuegoTermina) {
+    for (const auto& [nombre, cerrar] : kCierres) {
+        SCOPED_TRACE(nombre);
+        PlanzorPrueba v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        servicios.mensajes.clear();
+        servicios.respuestas = {vbYes};
+        EXPECT_TRUE(cerrar(v));
+        ComprobarPreguntaDeSalida(servicios);
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_TRUE(v.llamadas.empty());
+        EXPECT_TRUE(Llega([&] { return !v.llamadas.empty(); }));
+        EXPECT_EQ(v.llamadas, std::vector<QString>{QStringLiteral("TerminarPrograma")});
+        // The user has answered: closing again asks nothing more.
+        EXPECT_TRUE(v.close());
+        EXPECT_EQ(servicios.mensajes.size(), 1u);
     }
 }
 
@@ -158,6 +185,30 @@ TEST(VentanaReal, TerminarProgramaCierraSinPreguntar) {
     w.TerminarPrograma();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(servicios.mensajes.empty());
+}
+
+// The real window answered "Sí" at its close box ends the program's event loop
+// itself, not only by being the last window that closed.
+TEST(VentanaReal, LaCasillaDeCierreRespondidaSiTerminaElPrograma) {
+    ServiciosPrueba servicios;
+    servicios.respuestas = {vbYes};
+    Planzor w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer cerrar;
+    cerrar.setSingleShot(true);
+    QObject::connect(&cerrar, &QTimer::timeout, &w, [&] { EXPECT_TRUE(w.close()); });
+    cerrar.start(0);
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    plazo.start(kPlazoEspera);
+    const int fin = QCoreApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_EQ(fin, 0);
+    EXPECT_FALSE(w.isVisible());
+    ComprobarPreguntaDeSalida(servicios);
 }
 
 TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {

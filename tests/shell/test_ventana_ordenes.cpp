@@ -204,7 +204,7 @@ TEST_F(VentanaOrdenes, DefinirConUnTextoOLaHojaNoAbreNada) {
 TEST_F(VentanaOrdenes, ElDobleClicEnUnaMesaAbreSuDialogoUnaVezTrasElTimer2) {
     ControlMueble* mesa = NuevoSimbolo(0, &PanelPaletas::BttMueble, 0, TipoMueble::Mesa);
     ASSERT_NE(mesa, nullptr);
-    QSignalSpy pedidos(w.Elementos(), &VistaElementos::DialogoMueblePedido);
+    QSignalSpy pedidos(&w.Elementos()->Entorno(), &EntornoVista::DialogoMueblePedido);
     servicios.dialogos.push_back([](QDialog& dialogo) {
         EXPECT_EQ(dialogo.objectName(), QStringLiteral("MesaProp"));
         dialogo.close();

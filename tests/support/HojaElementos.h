@@ -44,7 +44,7 @@ protected:
         vista->IniciarArrastre = [this](QWidget& w) { arrastres.push_back(&w); };
         panel = new QWidget(&ventana);
         panel->setGeometry(510, 0, 99, 367);
-        paletas = new PanelPaletas(d, *vista, panel);
+        paletas = new PanelPaletas(d, vista->Entorno(), panel);
         // A sheet of 10000 × 9000 twips in a viewport of 7500 × 6000.
         d.ContImagen() = Visor{7500, 6000};
         ColocarHoja(d, 0, 0, 10000, 9000);
@@ -74,7 +74,7 @@ protected:
 
     // A new free text, shown and sized at a place, as opening a drawing does.
     int16_t TextoMostrado(const QString& texto, float Left, float Top) {
-        const int16_t n = MostrarTexto(d, *vista, texto, Left, Top);
+        const int16_t n = MostrarTexto(d, vista->Entorno(), texto, Left, Top);
         vista->Sincronizar();
         return n;
     }

@@ -1,7 +1,7 @@
 // Reads that fail partway, as on a failing disk: the first bytes of the file
-// come, then every read fails. For LecturaDePrueba:
+// come, then every read fails. Handed to a read of a file:
 //
-//     const LecturaDePrueba falla(FallaTras(bytes.size() / 2));
+//     LeerArchivoEntero(ruta, &problema, FallaTras(bytes.size() / 2));
 #pragma once
 
 #include "platform/LecturaArchivo.h"
@@ -14,7 +14,7 @@
 
 // Gives the first `legibles` bytes (in reads no larger than asked), then fails
 // with `error`.
-inline LecturaDePrueba::Funcion FallaTras(qint64 legibles, int error = EIO) {
+inline FuncionLectura FallaTras(qint64 legibles, int error = EIO) {
     const auto dados = std::make_shared<qint64>(0);
     return [=](int fd, char* destino, qint64 cuantos) -> qint64 {
         if (*dados >= legibles) {
