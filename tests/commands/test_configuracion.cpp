@@ -10,6 +10,14 @@ namespace {
 
 class ArchivoConfiguracion : public ::testing::Test, protected PlvTemporal {};
 
+// "Predeterminar" with the magnet on, in a fresh process: 1 when the file was
+// written.
+const EnOtroProceso kPredeterminar("EscribirConfiguracion", [](const QString& ruta) {
+    Configuracion c;
+    c.Iman = true;
+    return EscribirConfiguracion(ruta, c) ? 1 : 0;
+});
+
 } // namespace
 
 TEST_F(ArchivoConfiguracion, SinArchivoValoresOriginales) {
@@ -134,9 +142,7 @@ TEST_F(ArchivoConfiguracion, UnArchivoQueNoSeLeeNoSeReescribe) {
         ArriendoArchivo arriendo(ruta);
         if (!arriendo.Tomado())
             GTEST_SKIP() << arriendo.Motivo();
-        Configuracion c;
-        c.Iman = true;
-        EXPECT_EQ(EnOtroProceso([&] { return EscribirConfiguracion(ruta, c) ? 1 : 0; }), 0);
+        EXPECT_EQ(kPredeterminar(ruta), 0);
     }
     EXPECT_EQ(leer(), viejo);
 }

@@ -277,16 +277,6 @@ TEST(MapaBits, EnUnDiscoLlenoElMapaDeBitsAnteriorQueda) {
     vieja.fill(Qt::black);
     QImage nueva(400, 300, QImage::Format_RGB32); // some 15 KB
     nueva.fill(Qt::white);
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString ruta = disco.Ruta(QStringLiteral("plano.bmp"));
-        ASSERT_TRUE(GuardarBmpUnBit(vieja, ruta));
-        disco.Llenar(libres);
-        EXPECT_FALSE(GuardarBmpUnBit(nueva, ruta));
-        EXPECT_EQ(LeerArchivo(ruta), CodificarBmpUnBit(vieja));
-        EXPECT_EQ(disco.Archivos(), QStringList({"plano.bmp"}));
-    }
+    EnDiscoLleno(QStringLiteral("plano.bmp"), CodificarBmpUnBit(vieja),
+                 [&](const QString& ruta) { EXPECT_FALSE(GuardarBmpUnBit(nueva, ruta)); });
 }

@@ -12,6 +12,15 @@
 
 #include <string>
 
+namespace {
+
+// The drawing read in a fresh process, its memory bounded: its problem.
+const EnOtroProceso kProblemaDibujo("ProblemaArchivoDibujo", [](const QString& ruta) {
+    return int(LeerArchivoDibujo(ruta).Problema);
+});
+
+} // namespace
+
 // Header lines with every blank that either decoding reads around a name, and
 // near misses: a file is refused from its bytes only where the parser finds no
 // header in it.
@@ -84,6 +93,5 @@ TEST(ArchivoDibujoEnDisco, UnArchivoGrandeSinCabeceraNoSeDescodifica) {
                 "Cabecera]\r\n");
         ASSERT_TRUE(f.resize(qint64(240) << 20)); // the rest a hole, read as zero bytes
     }
-    EXPECT_EQ(EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta).Problema); }),
-              int(ProblemaArchivo::NoEsDibujo));
+    EXPECT_EQ(kProblemaDibujo(ruta), int(ProblemaArchivo::NoEsDibujo));
 }

@@ -69,8 +69,17 @@ protected:
 // The file read checked in a child process, where neither a read that never ends
 // nor one that fills the memory can take the suite down: its problem, or nothing
 // when the child did not end by itself within seconds.
-std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta) {
-    const auto problema = EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta).Problema); });
+const EnOtroProceso kLeerDibujo("LeerArchivoDibujo", [](const QString& ruta) {
+    return int(LeerArchivoDibujo(ruta).Problema);
+});
+// The same where any read fails, so that a file that is read is told by its
+// problem.
+const EnOtroProceso kLeerDibujoSinBytes("LeerArchivoDibujoSinBytes", [](const QString& ruta) {
+    return int(LeerArchivoDibujo(ruta, FallaTras(0)).Problema);
+});
+std::optional<ProblemaArchivo> ProblemaEnOtroProceso(const QString& ruta,
+                                                     const EnOtroProceso& leer = kLeerDibujo) {
+    const auto problema = leer(ruta);
     return problema ? std::optional<ProblemaArchivo>(ProblemaArchivo(*problema)) : std::nullopt;
 }
 
@@ -217,20 +226,11 @@ TEST_F(OrdenesArchivo, EnUnDiscoLlenoElDibujoAnteriorQueda) {
     const QByteArray viejo = BytesDibujo(d);
     Piso();
     ASSERT_GT(BytesDibujo(d).size(), 4096); // more than the room left
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString ruta = disco.Ruta(QStringLiteral("casa.plv"));
-        EscribirArchivo(ruta, viejo);
-        disco.Llenar(libres);
+    EnDiscoLleno(QStringLiteral("casa.plv"), viejo, [&](const QString& ruta) {
         servicios.respuestas.push_back(vbOK);
         EXPECT_EQ(Guardar(ruta), std::nullopt);
         EsperarAviso(ruta);
-        EXPECT_EQ(LeerArchivo(ruta), viejo);
-        EXPECT_EQ(disco.Archivos(), QStringList({"casa.plv"}));
-    }
+    });
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
@@ -310,10 +310,7 @@ TEST_F(OrdenesArchivo, UnArchivoMayorQueCualquierDibujoSeRechazaSinLeerlo) {
             f.write("[Cabecera]\r\n");
             EXPECT_TRUE(f.resize(tamano)); // the rest a hole: no room on the disk
         }
-        // Any read fails, so that a file that is read is told by its problem.
-        const auto p =
-            EnOtroProceso([&] { return int(LeerArchivoDibujo(ruta, FallaTras(0)).Problema); });
-        return p ? std::optional<ProblemaArchivo>(ProblemaArchivo(*p)) : std::nullopt;
+        return ProblemaEnOtroProceso(ruta, kLeerDibujoSinBytes);
     };
     EXPECT_EQ(problema(kTamanoMaximoDibujo), ProblemaArchivo::NoSeLee);
     ASSERT_EQ(problema(kTamanoMaximoDibujo + 1), ProblemaArchivo::DemasiadoGrande);

@@ -18,6 +18,25 @@ namespace {
 
 class ArchivoIni : public ::testing::Test, protected PlvTemporal {};
 
+// Whether a fresh process reads the file as missing: the grid's default.
+const EnOtroProceso kComoSiFaltara("LeerIniComoSiFaltara", [](const QString& ruta) {
+    return int(LeerIni(ruta, "Smart", "Grid", 100) == "100");
+});
+
+// In a fresh process, the file held under a lease, then let go: 1 when it
+// read as missing while held and its value read once let go, 2 when no lease
+// could be taken.
+const EnOtroProceso kRetenidoYSuelto("LeerIniRetenidoYSuelto", [](const QString& ruta) {
+    QString mientras;
+    {
+        ArriendoArchivo arriendo(ruta);
+        if (!arriendo.Tomado())
+            return 2;
+        mientras = LeerIni(ruta, "Smart", "Grid", 100);
+    }
+    return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
+});
+
 // A settings file whose first key reads and whose last stands far after it.
 QByteArray LargoConDosValores() {
     QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
@@ -127,23 +146,14 @@ TEST_F(ArchivoIni, EscrituraFallidaNoRompeNada) {
 TEST_F(ArchivoIni, EnUnDiscoLlenoElArchivoAnteriorQueda) {
     const QByteArray viejo =
         "[Smart]\r\nGrid=100\r\n[Notas]\r\n; " + QByteArray(6000, 'n') + "\r\n";
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString archivo = disco.Ruta(QStringLiteral("Plv.ini"));
-        EscribirArchivo(archivo, viejo);
-        disco.Llenar(libres);
+    EnDiscoLleno(QStringLiteral("Plv.ini"), viejo, [&](const QString& archivo) {
         DocumentoIni doc = DocumentoIni::Leer(archivo);
         doc.Fijar("Smart", "Snap", "Verdadero");
         EXPECT_FALSE(doc.Guardar(archivo));
         EXPECT_EQ(LeerArchivo(archivo), viejo);
         EscribirIni(archivo, "Smart", "Grid", "5"); // not reported
-        EXPECT_EQ(LeerArchivo(archivo), viejo);
         EXPECT_EQ(LeerIni(archivo, "Smart", "Grid"), "100");
-        EXPECT_EQ(disco.Archivos(), QStringList({"Plv.ini"}));
-    }
+    });
 }
 
 TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {
@@ -300,8 +310,7 @@ TEST_F(ArchivoIni, LoQueNoEsUnArchivoNormalSeLeeComoSiFaltara) {
     ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
     for (const QString& archivo : {tuberia, QStringLiteral("/dev/zero"), dir.path()}) {
         SCOPED_TRACE(archivo.toStdString());
-        EXPECT_EQ(EnOtroProceso([&] { return LeerIni(archivo, "Smart", "Grid", 100) == "100"; }),
-                  1);
+        EXPECT_EQ(kComoSiFaltara(archivo), 1);
     }
 }
 
@@ -311,23 +320,14 @@ TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
     ArriendoArchivo arriendo(ruta);
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    EXPECT_EQ(EnOtroProceso([&] { return LeerIni(ruta, "Smart", "Grid", 100) == "100"; }), 1);
+    EXPECT_EQ(kComoSiFaltara(ruta), 1);
 }
 
 // Once the other program lets the file go, its values read: the file that
 // could not be read is read again.
 TEST_F(ArchivoIni, UnArchivoRetenidoSeLeeCuandoSeSuelta) {
     escribir("[Smart]\r\nGrid=5\r\n");
-    const auto leidos = EnOtroProceso([&] {
-        QString mientras;
-        {
-            ArriendoArchivo arriendo(ruta);
-            if (!arriendo.Tomado())
-                return 2;
-            mientras = LeerIni(ruta, "Smart", "Grid", 100);
-        }
-        return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
-    });
+    const auto leidos = kRetenidoYSuelto(ruta);
     if (leidos == 2)
         GTEST_SKIP() << "cannot take a write lease";
     EXPECT_EQ(leidos, 1);

@@ -71,20 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Nodos, EscrituraSobreNodo, ::testing::ValuesIn(kNodosEs
 // The disk full (nothing free) or nearly full (the new file fits in part):
 // either way the old file stays whole and no temporary file is left.
 TEST(EscrituraSegura, EnUnDiscoLlenoElArchivoAnteriorQueda) {
-    for (const qint64 libres : {0, 4096, 8192}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString ruta = disco.Ruta(QStringLiteral("plano.plv"));
-        const QByteArray viejo = Bytes(9229, 'v');
-        EscribirArchivo(ruta, viejo);
-        disco.Llenar(libres);
-        // Smaller than the 16 KiB that Qt keeps in its buffer before writing.
-        EXPECT_FALSE(ReemplazarArchivo(ruta, Bytes(12000, 'n')));
-        EXPECT_EQ(LeerArchivo(ruta), viejo);
-        EXPECT_EQ(disco.Archivos(), QStringList({"plano.plv"}));
-    }
+    EnDiscoLleno(QStringLiteral("plano.plv"), Bytes(9229, 'v'),
+                 [](const QString& ruta) {
+                     // Smaller than the 16 KiB that Qt keeps in its buffer before writing.
+                     EXPECT_FALSE(ReemplazarArchivo(ruta, Bytes(12000, 'n')));
+                 },
+                 {0, 4096, 8192});
 }
 
 TEST(EscrituraSegura, LoQueCabeEnElDiscoSeEscribe) {

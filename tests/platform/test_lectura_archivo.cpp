@@ -22,6 +22,22 @@
 
 namespace {
 
+// A whole read in a fresh process: its problem, or 100 when the bytes came.
+const EnOtroProceso kLeerEntero("LeerArchivoEntero", [](const QString& ruta) {
+    ProblemaLectura p = ProblemaLectura::Ninguno;
+    return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
+});
+
+constexpr qint64 kEnorme = qint64(8) << 30;
+
+// The start of a file of kEnorme bytes in a fresh process, its memory bounded:
+// 1 when the start came and the size was known, else 0.
+const EnOtroProceso kLeerPrincipio("LeerPrincipio", [](const QString& ruta) {
+    LecturaArchivo archivo(ruta);
+    const bool principio = archivo.LeerHasta(100) && archivo.Bytes().startsWith("[Cabecera]");
+    return principio && archivo.Tamano() == kEnorme ? 1 : 0;
+});
+
 class LeerArchivo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -98,11 +114,7 @@ TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
     for (const auto& caso : casos) {
         const QString& ruta = caso.first;
         SCOPED_TRACE(ruta.toStdString());
-        const auto problema = EnOtroProceso([&] {
-            ProblemaLectura p = ProblemaLectura::Ninguno;
-            return LeerArchivoEntero(ruta, &p) ? 100 : int(p);
-        });
-        EXPECT_EQ(problema, int(caso.second));
+        EXPECT_EQ(kLeerEntero(ruta), int(caso.second));
     }
 }
 
@@ -113,11 +125,7 @@ TEST_F(LeerArchivo, UnArchivoRetenidoPorOtroProgramaSeRechazaAlMomento) {
     ArriendoArchivo arriendo(Ruta("retenido"));
     if (!arriendo.Tomado())
         GTEST_SKIP() << arriendo.Motivo();
-    const auto problema = EnOtroProceso([&] {
-        ProblemaLectura p = ProblemaLectura::Ninguno;
-        return LeerArchivoEntero(Ruta("retenido"), &p) ? 100 : int(p);
-    });
-    EXPECT_EQ(problema, int(ProblemaLectura::EnUso));
+    EXPECT_EQ(kLeerEntero(Ruta("retenido")), int(ProblemaLectura::EnUso));
 }
 
 // The file opens without waiting, but is read as any other: a read that would
@@ -144,14 +152,9 @@ TEST_F(LeerArchivo, ElPrincipioDeUnArchivoEnormeNoOcupaMasQueElPrincipio) {
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Cabecera]\r\n");
-        ASSERT_TRUE(f.resize(qint64(8) << 30)); // a hole: no room on the disk
+        ASSERT_TRUE(f.resize(kEnorme)); // a hole: no room on the disk
     }
-    const auto leido = EnOtroProceso([&] {
-        LecturaArchivo archivo(ruta);
-        const bool principio = archivo.LeerHasta(100) && archivo.Bytes().startsWith("[Cabecera]");
-        return principio && archivo.Tamano() == qint64(8) << 30 ? 1 : 0;
-    });
-    EXPECT_EQ(leido, 1);
+    EXPECT_EQ(kLeerPrincipio(ruta), 1);
 }
 
 // Reading up to a size reads about that much of a large file, not all of it.

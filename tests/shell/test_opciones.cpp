@@ -291,14 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Nodos, PredeterminarSobreNodo, ::testing::ValuesIn(kNod
 TEST_F(DialogoOpciones, PredeterminarEnUnDiscoLlenoAvisaYDejaElArchivo) {
     const QByteArray viejo =
         "[Smart]\r\nGrid=100\r\n[Notas]\r\n; " + QByteArray(6000, 'n') + "\r\n";
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        ruta = disco.Ruta(QStringLiteral("Plv.ini"));
-        EscribirArchivo(ruta, viejo);
-        disco.Llenar(libres);
+    EnDiscoLleno(QStringLiteral("Plv.ini"), viejo, [&](const QString& archivo) {
+        ruta = archivo;
         servicios.respuestas.push_back(vbOK);
         Mostrar([&](Opciones& o) {
             Pulsar(o, "BttPredeterminar");
@@ -310,10 +304,8 @@ TEST_F(DialogoOpciones, PredeterminarEnUnDiscoLlenoAvisaYDejaElArchivo) {
         EXPECT_EQ(servicios.mensajes[0].texto,
                   QStringLiteral("No se ha podido guardar la configuración en ") +
                       QDir::toNativeSeparators(ruta));
-        EXPECT_EQ(LeerArchivo(ruta), viejo);
-        EXPECT_EQ(disco.Archivos(), QStringList({"Plv.ini"}));
         servicios.mensajes.clear();
-    }
+    });
 }
 
 TEST_F(DialogoOpciones, ValoresOriginalesYCancelar) {

@@ -9,7 +9,6 @@
 #include "commands/ValoresOpciones.h"
 
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -37,34 +36,23 @@ void PrintTo(const Caso& c, std::ostream* os) {
     *os << Nombre(c);
 }
 
-// Lets the event loop run until a pass of it delivers no paint, update request
-// or queued call: the window then shows all that was asked of it.
+// Paints, update requests and queued calls: once a pass of the event loop brings
+// none of them, the window shows all that was asked of it.
+bool DeRepintado(const QEvent& e) {
+    switch (e.type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::MetaCall:
+    case QEvent::Expose:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Asentar() {
-    struct Vigia : QObject {
-        bool hubo = false;
-        bool eventFilter(QObject*, QEvent* e) override {
-            switch (e->type()) {
-            case QEvent::Paint:
-            case QEvent::UpdateRequest:
-            case QEvent::UpdateLater:
-            case QEvent::MetaCall:
-            case QEvent::Expose:
-                hubo = true;
-                break;
-            default:
-                break;
-            }
-            return false;
-        }
-    } vigia;
-    qApp->installEventFilter(&vigia);
-    const QDeadlineTimer plazo(10000);
-    do {
-        vigia.hubo = false;
-        QCoreApplication::processEvents();
-    } while (vigia.hubo && !plazo.hasExpired());
-    qApp->removeEventFilter(&vigia);
-    EXPECT_FALSE(vigia.hubo) << "the window kept repainting";
+    Quieto(DeRepintado, 10000);
 }
 
 class DesplazarComoRepintar : public Ventana, public ::testing::WithParamInterface<Caso> {

@@ -1,14 +1,19 @@
 // A file on a disk that fails partway: its first bytes read, the rest gives an
 // I/O error, as a failing disk, stick or share does. It is a small ext4 file
 // system of the test's own on a loop device, cut short under the file once the
-// file is written. Building it needs root, a loop device and mkfs.ext4; where it
-// cannot be built the test is skipped with the reason:
+// file is written. However the test ends, nothing stays: the file system is
+// mounted apart (MontajeAparte.h), the loop device lets go of its image at its
+// last close, and the image has no name once the device holds it. Building it
+// needs root, a loop device and mkfs.ext4; where it cannot be built the test is
+// skipped with the reason:
 //
 //     DiscoDefectuoso disco(bytes, bytes.size() / 2);
 //     if (!disco.Listo())
 //         GTEST_SKIP() << disco.Motivo();
 //     ... disco.Ruta() ...
 #pragma once
+
+#include "MontajeAparte.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -41,19 +46,22 @@ public:
             listo_ = Construir(contenido, legibles);
     }
     ~DiscoDefectuoso() {
-        if (montado_)
-            ::umount2(Nombre(Punto()).constData(), MNT_DETACH);
-        if (loop_ >= 0) {
-            ::ioctl(loop_, LOOP_CLR_FD, 0);
+        // The mount first, so that the device's last close is this one.
+        montaje_.reset();
+        if (loop_ >= 0)
             ::close(loop_);
-        }
+        if (imagen_ >= 0)
+            ::close(imagen_);
     }
     DiscoDefectuoso(const DiscoDefectuoso&) = delete;
     DiscoDefectuoso& operator=(const DiscoDefectuoso&) = delete;
 
     bool Listo() const { return listo_; }
     const std::string& Motivo() const { return motivo_; }
-    QString Ruta() const { return Punto() + QStringLiteral("/archivo"); }
+    QString Ruta() const {
+        const QString ruta = Punto() + QStringLiteral("/archivo");
+        return montaje_ ? montaje_->Ruta(ruta) : ruta;
+    }
 
 private:
     static constexpr qint64 kBloque = 4096;
@@ -87,27 +95,33 @@ private:
             motivo_ = "mkfs.ext4 failed";
             return false;
         }
+        imagen_ = ::open(Nombre(Imagen()).constData(), O_RDWR | O_CLOEXEC);
+        if (imagen_ < 0)
+            return Fallo("cannot open the disk image");
         if (!Enlazar())
             return false;
-        if (::mount(dispositivo_.c_str(), Nombre(Punto()).constData(), "ext4", MS_NOSUID | MS_NODEV,
-                    nullptr) != 0)
-            return Fallo("cannot mount the disk");
-        montado_ = true;
+        ::unlink(Nombre(Imagen()).constData());
+        montaje_.emplace(Punto(), QByteArray::fromStdString(dispositivo_), "ext4",
+                         MS_NOSUID | MS_NODEV);
+        if (!montaje_->Montado()) {
+            motivo_ = montaje_->Motivo();
+            return false;
+        }
         const auto bloque = Escribir(contenido);
         if (!bloque)
             return false;
         // Nothing is written any more; the blocks from the cut on are gone.
-        if (::mount(nullptr, Nombre(Punto()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                    nullptr) != 0)
-            return Fallo("cannot make the disk read-only");
+        if (!montaje_->SoloLectura()) {
+            motivo_ = montaje_->Motivo();
+            return false;
+        }
         const qint64 corte = (*bloque + legibles / kBloque) * kBloque;
-        if (::truncate(Nombre(Imagen()).constData(), off_t(corte)) != 0 ||
-            ::ioctl(loop_, LOOP_SET_CAPACITY, 0) != 0)
+        if (::ftruncate(imagen_, off_t(corte)) != 0 || ::ioctl(loop_, LOOP_SET_CAPACITY, 0) != 0)
             return Fallo("cannot cut the disk short");
         return FallaAMitad(legibles);
     }
 
-    // A free loop device on the image.
+    // A free loop device on the image, which lets go of it at its last close.
     bool Enlazar() {
         const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
         if (control < 0)
@@ -121,15 +135,15 @@ private:
             const int loop = ::open(dispositivo.c_str(), O_RDWR | O_CLOEXEC);
             if (loop < 0)
                 break;
-            const int imagen = ::open(Nombre(Imagen()).constData(), O_RDWR | O_CLOEXEC);
-            if (imagen >= 0 && ::ioctl(loop, LOOP_SET_FD, imagen) == 0) {
+            loop_config configuracion{};
+            configuracion.fd = __u32(imagen_);
+            configuracion.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+            if (::ioctl(loop, LOOP_CONFIGURE, &configuracion) == 0) {
                 loop_ = loop;
                 dispositivo_ = dispositivo;
             } else {
                 ::close(loop);
             }
-            if (imagen >= 0)
-                ::close(imagen);
         }
         ::close(control);
         return loop_ >= 0 || Fallo("no free loop device");
@@ -184,9 +198,10 @@ private:
     }
 
     QTemporaryDir dir_;
+    int imagen_ = -1;
     int loop_ = -1;
     std::string dispositivo_;
-    bool montado_ = false;
+    std::optional<MontajeAparte> montaje_;
     bool listo_ = false;
     std::string motivo_;
 };

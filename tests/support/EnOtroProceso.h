@@ -1,45 +1,43 @@
 // A call that might never return or might fill the memory, made in a child
-// process so that it cannot take the suite down: the number the call returned
-// (0 to 254), or nothing when the child did not end by itself within the seconds
-// given or went beyond 512 MiB.
+// process so that it cannot take the suite down. The child is the test program
+// started anew, not a fork of the test: a fork copies the locks that the test's
+// other threads (Qt's own among them) hold at that moment, and a call that needs
+// one of them would wait for ever. So the call is named at namespace scope, where
+// the new process finds it too, and is given a text, such as a path:
+//
+//     const EnOtroProceso kLeer("LeerDibujo", [](const QString& ruta) { return ...; });
+//     ...
+//     EXPECT_EQ(kLeer(ruta), 2);
+//
+// What comes back is the number the call returned (0 to 254), or nothing when the
+// child did not end by itself within the seconds given (it is then killed), went
+// beyond 512 MiB, threw or crashed.
 #pragma once
+
+#include <QString>
 
 #include <functional>
 #include <optional>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+class EnOtroProceso {
+public:
+    using Llamada = std::function<int(const QString&)>;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define EN_OTRO_PROCESO_CON_ASAN
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EN_OTRO_PROCESO_CON_ASAN
-#endif
-#endif
+    // The name is the call's own in the test program.
+    EnOtroProceso(const char* nombre, Llamada llamada);
+    EnOtroProceso(const EnOtroProceso&) = delete;
+    EnOtroProceso& operator=(const EnOtroProceso&) = delete;
 
-inline std::optional<int> EnOtroProceso(const std::function<int()>& llamada,
-                                        unsigned segundos = 10) {
-    constexpr int kSinFin = 255;
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        alarm(segundos);
-#if !defined(EN_OTRO_PROCESO_CON_ASAN)
-        // The sanitizer reserves far more address space than that.
-        const rlimit memoria{512u << 20, 512u << 20};
-        setrlimit(RLIMIT_DATA, &memoria);
-#endif
-        int resultado = kSinFin;
-        try {
-            resultado = llamada();
-        } catch (...) {
-        }
-        _exit(resultado); // never back into the suite
-    }
-    int estado = 0;
-    if (hijo < 0 || waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) ||
-        WEXITSTATUS(estado) == kSinFin)
-        return std::nullopt;
-    return WEXITSTATUS(estado);
-}
+    std::optional<int> operator()(const QString& argumento, int segundos = 10) const;
+
+    // For main(): in a process started for a call, makes the call and ends the
+    // process with its result; elsewhere returns at once.
+    static void HacerLlamadaPedida();
+
+    // Whether the child's memory is bounded: not under AddressSanitizer, which
+    // reserves far more address space than the bound.
+    static const bool kMemoriaAcotada;
+
+private:
+    const char* nombre_;
+};

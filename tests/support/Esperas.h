@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Long enough for a loaded machine, short enough that a wait that never ends
 // fails within CTest's time limit.
 constexpr int kPlazoEspera = 5000;
@@ -20,17 +22,24 @@ template <class Condicion> bool Llega(Condicion condicion, int plazoMs = kPlazoE
     return QTest::qWaitFor(condicion, plazoMs);
 }
 
-// Handles events until a pass finds none to handle: the queued work a change set
-// off (catching up, repaints, flushes of the screen) is done. A timer that has not
-// fired yet is no queued work. Fails the test if the deadline comes first.
-inline void Quieto(int plazoMs = kPlazoEspera) {
+// Which events a wait for quiet counts as work.
+using CuentaEvento = std::function<bool(const QEvent&)>;
+
+// Handles events until a pass finds none of those that `cuenta` counts as work:
+// the queued work a change set off (catching up, repaints, flushes of the screen)
+// is done. A timer that has not fired yet is no queued work. Fails the test if the
+// deadline comes first.
+inline void Quieto(const CuentaEvento& cuenta, int plazoMs = kPlazoEspera) {
     struct Contador : QObject {
+        const CuentaEvento* cuenta = nullptr;
         int eventos = 0;
-        bool eventFilter(QObject*, QEvent*) override {
-            ++eventos;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if ((*cuenta)(*e))
+                ++eventos;
             return false;
         }
     } contador;
+    contador.cuenta = &cuenta;
     // Installed last, it sees each event before any other filter can eat it.
     qApp->installEventFilter(&contador);
     const QDeadlineTimer plazo(plazoMs);
@@ -47,4 +56,9 @@ inline void Quieto(int plazoMs = kPlazoEspera) {
     qApp->removeEventFilter(&contador);
     if (!quieto)
         ADD_FAILURE() << "the event loop kept busy for " << plazoMs << " ms";
+}
+
+// Every event counts.
+inline void Quieto(int plazoMs = kPlazoEspera) {
+    Quieto([](const QEvent&) { return true; }, plazoMs);
 }

@@ -1,5 +1,8 @@
 // Test entry: the offscreen platform unless told otherwise, and the program's
 // own application object, so events pass the same boundary as in the program.
+// Started for a call in another process, the program makes that call instead of
+// running the tests.
+#include "EnOtroProceso.h"
 #include "platform/ui/Aplicacion.h"
 
 #include <QStyleHints>
@@ -13,6 +16,7 @@ int main(int argc, char** argv) {
     AplicacionPlanzor app(argc, argv);
     // A blinking caret would change the screen between any two looks at it.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    EnOtroProceso::HacerLlamadaPedida();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

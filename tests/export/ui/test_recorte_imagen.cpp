@@ -383,18 +383,9 @@ TEST_F(ExportarSinReemplazar, UnMapaDeBitsDeSoloLecturaQueda) {
 }
 
 TEST_F(ExportarSinReemplazar, EnUnDiscoLlenoElMapaDeBitsAnteriorQueda) {
-    for (const qint64 libres : {0, 4096}) {
-        SCOPED_TRACE(libres);
-        DiscoPequeno disco;
-        if (!disco.Montado())
-            GTEST_SKIP() << disco.Motivo();
-        const QString ruta = disco.Ruta(QStringLiteral("plano.bmp"));
-        const QByteArray viejo = "BM de antes";
-        EscribirArchivo(ruta, viejo);
-        disco.Llenar(libres);
-        GuardarSobre(ruta, viejo);
-        EXPECT_EQ(disco.Archivos(), QStringList({"plano.bmp"}));
-    }
+    const QByteArray viejo = "BM de antes";
+    EnDiscoLleno(QStringLiteral("plano.bmp"), viejo,
+                 [&](const QString& ruta) { GuardarSobre(ruta, viejo); });
 }
 
 TEST_F(Exportar, SalirCierraElDialogoYLaSiguienteExportacionEmpiezaEnBlanco) {
