@@ -101,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
     Respuestas, GrupoDeParedes,
     ::testing::Values(CasoGrupo{vbYes, {false, false, true, false, true, true}},
                       CasoGrupo{vbNo, {true, false, true, true, true, true}},
-                      CasoGrupo{vbCancel, {true, true, true, true, true, true}}));
+                      CasoGrupo{vbCancel, {true, true, true, true, true, true}}),
+    // Named by the answer: the case's bytes would name it after its vector's address.
+    [](const ::testing::TestParamInfo<CasoGrupo>& caso) {
+        return caso.param.respuesta == vbYes  ? std::string("Si")
+               : caso.param.respuesta == vbNo ? std::string("No")
+                                              : std::string("Cancelar");
+    });
 
 TEST_F(Seleccion, BorrarParedSiempreNoPregunta) {
     Pared(100, 100, 0, 1000, QStringLiteral("Muro"), 3);
