@@ -1,8 +1,8 @@
 #include "sheet/PintarCuadricula.h"
 
 #include "platform/Twips.h"
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
-#include "sheet/PintarHoja.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "sheet/PintarHoja.h"
 
 #include "platform/Twips.h"
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/LineaPixeles.h"
 #include "sheet/PintarCuadricula.h"
@@ -159,10 +160,6 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
 }
 
 } // namespace
-
-QColor ColorDe(ColorVB color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
 
 void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPintada* cuadricula) {
     g.save();

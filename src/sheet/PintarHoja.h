@@ -6,7 +6,6 @@
 #include "drawing/Dibujo.h"
 #include "drawing/IndiceAsas.h"
 
-#include <QColor>
 #include <QRectF>
 
 #include <cstdint>
@@ -26,8 +25,6 @@ std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);
 
 // The handle, or nothing when it is not loaded.
 const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa);
-
-QColor ColorDe(ColorVB color);
 
 // Whether every dotted or dashed line shown lies wholly inside Zona (sheet twips).
 // Qt starts the dots afresh where the edge of the painter's device cuts such a

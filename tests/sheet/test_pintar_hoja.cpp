@@ -1,3 +1,4 @@
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
 #include "sheet/PintarHoja.h"

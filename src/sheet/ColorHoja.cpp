@@ -1,0 +1,5 @@
+#include "sheet/ColorHoja.h"
+
+QColor ColorDe(ColorVB color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}

@@ -1,0 +1,9 @@
+// The colours the sheet paints with, from the runtime's numbers.
+#pragma once
+
+#include "platform/Graficos.h"
+
+#include <QColor>
+
+// A colour as the runtime writes it, &HBBGGRR.
+QColor ColorDe(ColorVB color);
