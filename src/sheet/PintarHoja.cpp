@@ -5,6 +5,7 @@
 #include "sheet/Cuadricula.h"
 #include "sheet/LineaPixeles.h"
 #include "sheet/PintarCuadricula.h"
+#include "sheet/PixelesDispositivo.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -104,22 +105,23 @@ QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
     return p;
 }
 
-// Solid lines as whole pixels of their own (sheet/LineaPixeles.h), those in the
-// columns and rows of zona, a bounded batch of runs at a time.
-void PintarContinuas(QPainter& g, const Trazos& t, const QRect& zona) {
+// Solid lines as whole device pixels of their own (sheet/LineaPixeles.h), those
+// in the columns and rows of zona (device pixels), a bounded batch of runs at a time.
+void PintarContinuas(QPainter& g, const PixelesDispositivo& px, const Trazos& t,
+                     const QRect& zona) {
     constexpr size_t kTramosPorLlamada = 4096;
     g.setPen(Qt::NoPen);
     g.setBrush(ColorDe(t.color));
     std::vector<QRect> tramos;
     tramos.reserve(kTramosPorLlamada);
     for (const QLineF& l : t.lineas) {
-        TramosDeLinea(l.p1(), l.p2(), zona, tramos);
+        TramosDeLinea(px.Punto(l.p1()), px.Punto(l.p2()), zona, tramos);
         if (tramos.size() >= kTramosPorLlamada) {
-            g.drawRects(tramos.data(), int(tramos.size()));
+            px.Llenar(g, tramos);
             tramos.clear();
         }
     }
-    g.drawRects(tramos.data(), int(tramos.size()));
+    px.Llenar(g, tramos);
 }
 
 QRect Pixeles(float left, float top, float width, float height) {
@@ -150,12 +152,13 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
     std::sort(asas.begin(), asas.end(), [](const Pintada& a, const Pintada& b) {
         return a.orden != b.orden ? a.orden < b.orden : a.secuencia < b.secuencia;
     });
-    // A pixel-wide black border round the handle's colour, filled: Qt's outline
-    // of a rectangle that the device's edge cuts loses its far corner.
+    // A black border one device pixel wide round the handle's colour, filled: Qt's
+    // outline of a rectangle that the device's edge cuts loses its far corner.
+    const PixelesDispositivo px(g);
     for (const Pintada& p : asas) {
-        const QRect r = Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height);
-        g.fillRect(r, ColorDe(kNegro));
-        g.fillRect(r.adjusted(1, 1, -1, -1), ColorDe(p.asa->BackColor));
+        const QRect r = px.Caja(Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height));
+        px.Llenar(g, r, ColorDe(kNegro));
+        px.Llenar(g, r.adjusted(1, 1, -1, -1), ColorDe(p.asa->BackColor));
     }
 }
 
@@ -173,13 +176,11 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
     else
         PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
 
-    const auto px = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
-    const QRect columnas(
-        QPoint(px(std::floor(zona.left() * kPx)), px(std::floor(zona.top() * kPx))),
-        QPoint(px(std::ceil(zona.right() * kPx)), px(std::ceil(zona.bottom() * kPx))));
+    const PixelesDispositivo px(g);
+    const QRect columnas = px.Zona(QRectF(zona.topLeft() * kPx, zona.bottomRight() * kPx));
     for (const Trazos& t : SegmentosEn(d, zona)) {
         if (t.estilo == EstiloLinea::Continua) {
-            PintarContinuas(g, t, columnas);
+            PintarContinuas(g, px, t, columnas);
             continue;
         }
         // Dots start afresh at the device's edge: a scroll repaints all of a sheet
