@@ -77,7 +77,7 @@ void Pintar(benchmark::State& estado, int ancho, int alto) {
         imagen.fill(Qt::white);
         QPainter g(&imagen);
         g.translate(-zona.left() / 15, -zona.top() / 15);
-        PintarHoja(g, d, zona);
+        PintarHoja(g, d, zona, Qt::black);
     }
 }
 

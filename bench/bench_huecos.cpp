@@ -121,7 +121,7 @@ void BM_PintarHojaEntera(benchmark::State& estado) {
         imagen.fill(Qt::white);
         QPainter g(&imagen);
         g.scale(1.0 / 8, 1.0 / 8);
-        PintarHoja(g, *d, QRectF(0, 0, lado, lado));
+        PintarHoja(g, *d, QRectF(0, 0, lado, lado), Qt::black);
     }
     estado.counters["segmentos"] = Lineas(*d).size();
 }

@@ -7,3 +7,5 @@
 
 // A colour as the runtime writes it, &HBBGGRR.
 QColor ColorDe(ColorVB color);
+// The same, where the system's window-text colour (kColorTextoVentana) is textoVentana.
+QColor ColorDe(ColorVB color, const QColor& textoVentana);

@@ -99,8 +99,8 @@ std::vector<Trazos> SegmentosEn(const Dibujo& d, const QRectF& zona) {
     return grupos;
 }
 
-QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
-    QPen p(ColorDe(color), 0, estilo); // cosmetic: one pixel at every zoom
+QPen Pluma(const QColor& color, Qt::PenStyle estilo) {
+    QPen p(color, 0, estilo); // cosmetic: one pixel at every zoom
     p.setCapStyle(Qt::FlatCap);
     return p;
 }
@@ -108,10 +108,10 @@ QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
 // Solid lines as whole device pixels of their own (sheet/LineaPixeles.h), those
 // in the columns and rows of zona (device pixels), a bounded batch of runs at a time.
 void PintarContinuas(QPainter& g, const PixelesDispositivo& px, const Trazos& t,
-                     const QRect& zona) {
+                     const QColor& color, const QRect& zona) {
     constexpr size_t kTramosPorLlamada = 4096;
     g.setPen(Qt::NoPen);
-    g.setBrush(ColorDe(t.color));
+    g.setBrush(color);
     std::vector<QRect> tramos;
     tramos.reserve(kTramosPorLlamada);
     for (const QLineF& l : t.lineas) {
@@ -164,7 +164,8 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
 
 } // namespace
 
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPintada* cuadricula) {
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& textoVentana,
+                CuadriculaPintada* cuadricula) {
     g.save();
     g.setRenderHint(QPainter::Antialiasing, false);
     // One pixel of slack: a line on the zone's edge still paints its pixel.
@@ -179,14 +180,15 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
     const PixelesDispositivo px(g);
     const QRect columnas = px.Zona(QRectF(zona.topLeft() * kPx, zona.bottomRight() * kPx));
     for (const Trazos& t : SegmentosEn(d, zona)) {
+        const QColor color = ColorDe(t.color, textoVentana);
         if (t.estilo == EstiloLinea::Continua) {
-            PintarContinuas(g, px, t, columnas);
+            PintarContinuas(g, px, t, color, columnas);
             continue;
         }
         // Dots start afresh at the device's edge: a scroll repaints all of a sheet
         // whose dotted lines the edge cuts. One call each, so that none takes an
         // end's pixel from the line before it, which a part repainted may not hold.
-        g.setPen(Pluma(t.color, Estilo(t.estilo)));
+        g.setPen(Pluma(color, Estilo(t.estilo)));
         for (const QLineF& l : t.lineas)
             g.drawLine(l);
     }
@@ -195,13 +197,13 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
 
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible) {
-        g.setPen(Pluma(kNegro, Qt::DotLine));
+        g.setPen(Pluma(textoVentana, Qt::DotLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(Pixeles(sel.Left, sel.Top, sel.Width, sel.Height).adjusted(0, 0, -1, -1));
     }
     const Banda& v = d.Vector.Leer();
     if (v.Visible) {
-        g.setPen(Pluma(kNegro, Qt::DotLine));
+        g.setPen(Pluma(textoVentana, Qt::DotLine));
         g.drawLine(QLineF(v.X1 * kPx, v.Y1 * kPx, v.X2 * kPx, v.Y2 * kPx));
     }
     g.restore();

@@ -6,6 +6,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/IndiceAsas.h"
 
+#include <QColor>
 #include <QRectF>
 
 #include <cstdint>
@@ -14,10 +15,12 @@
 class CuadriculaPintada;
 class QPainter;
 
-// Paints what meets Zona (sheet twips) into a painter whose device has one
-// pixel per 15 twips, the sheet's top-left corner at the device's origin; the
-// grid from cuadricula's tile when one is given, else line by line.
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona,
+// Paints what meets Zona (sheet twips) into a painter that has one pixel per 15
+// twips, whatever device pixels it lays it on, the sheet's top-left corner at its
+// origin; lines in the system's window-text colour in textoVentana, that of the
+// sheet's colour scheme; the grid from cuadricula's tile when one is given, else
+// line by line.
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& textoVentana,
                 CuadriculaPintada* cuadricula = nullptr);
 
 // The handle under (X, Y) in sheet twips that stands in front of the others, if any.

@@ -29,7 +29,7 @@ QImage Pintar(const Dibujo& d, int w, int h, QRectF zona = {}) {
     QImage im(w, h, QImage::Format_RGB32);
     im.fill(Qt::white);
     QPainter g(&im);
-    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona);
+    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona, Qt::black);
     return im;
 }
 

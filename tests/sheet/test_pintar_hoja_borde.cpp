@@ -94,7 +94,7 @@ QImage Dispositivo(int lado, double escala) {
 QImage Entera(const Dibujo& d, double escala) {
     QImage im = Dispositivo(kLado, escala);
     QPainter g(&im);
-    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)));
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), Qt::black);
     return im;
 }
 
@@ -104,8 +104,8 @@ QImage Cortada(const Dibujo& d, QPoint origen, double escala) {
     QImage im = Dispositivo(kVentana, escala);
     QPainter g(&im);
     g.translate(-origen);
-    PintarHoja(g, d,
-               QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)));
+    PintarHoja(g, d, QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)),
+               Qt::black);
     return im;
 }
 
@@ -188,7 +188,8 @@ TEST_P(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
             g.setClipRect(enHoja);
             PintarHoja(g, d,
                        QRectF(Twips(enHoja.x()), Twips(enHoja.y()), Twips(enHoja.width()),
-                              Twips(enHoja.height())));
+                              Twips(enHoja.height())),
+                       Qt::black);
             g.end();
             if (im != entera && ++malas <= 5)
                 ADD_FAILURE() << "strip at device (" << franja.x() << ", " << franja.y()

@@ -35,7 +35,7 @@ QImage Pintar(const Dibujo& d, double escala) {
     im.setDevicePixelRatio(escala);
     im.fill(Qt::white);
     QPainter g(&im);
-    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)));
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), Qt::black);
     return im;
 }
 

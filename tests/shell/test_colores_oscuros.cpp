@@ -1,0 +1,116 @@
+// The main window on a dark colour scheme: the sheet's lines take the scheme's
+// text colour and stand out on its ground.
+#include "Contraste.h"
+#include "HuecosPrueba.h"
+#include "VentanaPrueba.h"
+#include "openings/KernelVentana.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+
+#include <functional>
+
+namespace {
+
+const QColor kAzulOscuro(0x10, 0x1c, 0x48), kTextoClaro(0xf0, 0xf0, 0xf0);
+
+// A dark scheme: dark blue windows with light text. Its buttons keep the
+// faces they had.
+QPalette Oscura() {
+    QPalette p = QApplication::palette();
+    for (const auto rol : {QPalette::Window, QPalette::Base})
+        p.setColor(rol, kAzulOscuro);
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rol, kTextoClaro);
+    return p;
+}
+
+struct Esquema {
+    const char* nombre;
+    std::function<void(Planzor&)> poner, quitar;
+};
+
+void PrintTo(const Esquema& e, std::ostream* os) {
+    *os << e.nombre;
+}
+
+const Esquema kEsquemas[] = {
+    {"de_la_aplicacion", [](Planzor&) { QApplication::setPalette(Oscura()); }, [](Planzor&) {}},
+    {"de_la_hoja", [](Planzor& w) { w.Picture1()->setPalette(Oscura()); },
+     [](Planzor& w) { w.Picture1()->setPalette(QPalette()); }},
+};
+
+class EsquemaOscuro : public Ventana, public testing::WithParamInterface<Esquema> {
+protected:
+    void SetUp() override {
+        Ventana::SetUp();
+        paleta_ = QApplication::palette();
+        GetParam().poner(w);
+        ASSERT_TRUE(
+            Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == kTextoClaro; }));
+    }
+    void TearDown() override {
+        GetParam().quitar(w);
+        QApplication::setPalette(paleta_);
+        Ventana::TearDown();
+    }
+    QPalette paleta_;
+};
+
+// Whether a pixel of the colour lies within a pixel of the point (sheet pixels).
+bool ColorCerca(const QImage& im, QPointF p, const QColor& color) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q(int(p.x()) + dx, int(p.y()) + dy);
+            if (im.rect().contains(q) && im.pixelColor(q) == color)
+                return true;
+        }
+    return false;
+}
+
+// A wall, a partition and a window in the wall, and the selection frame: every
+// solid line a third of the way along, and the frame's dots, are in the
+// scheme's text colour, which stands out on its ground.
+TEST_P(EsquemaOscuro, LasLineasDeLaHojaTomanElColorDelTextoDelEsquema) {
+    const int16_t muro = NuevaPared(1500, 1500, 0, "Muro");
+    const int16_t tabique = NuevaPared(1500, 4500, 0, "Tabique");
+    ElementoVentana& v = CargarVentana(d, 1, muro);
+    v.Longitud = 1000;
+    v.Distancia = 500;
+    PintarVentana(d, 1);
+    // The handles hidden, which would cover the ends and middles of lines.
+    for (const int16_t n : {muro, tabique}) {
+        d.ParedPick(n).Visible = false;
+        d.ParedPickBIS(n).Visible = false;
+        d.ParedPickCentro(n).Visible = false;
+    }
+    d.VentanaPick(1).Visible = false;
+    d.RectSel() = Marco{6000, 6000, 900, 600, true};
+    w.AplicarVista();
+    Quieto();
+    const QImage im = w.Picture1()->grab().toImage();
+    const QPalette& p = w.Picture1()->palette();
+    ASSERT_EQ(im.pixelColor(im.width() - 3, im.height() - 3), p.color(QPalette::Base));
+    EXPECT_GE(ContrasteEntre(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5);
+    int lineas = 0;
+    const auto mirar = [&](int n, int pos, const Segmento& s) {
+        if (!s.Visible || s.Estilo != EstiloLinea::Continua || (s.X1 == s.X2 && s.Y1 == s.Y2))
+            return;
+        ++lineas;
+        const QPointF tercio = (QPointF(s.X1, s.Y1) * 2 + QPointF(s.X2, s.Y2)) / 3 / 15;
+        EXPECT_TRUE(ColorCerca(im, tercio, kTextoClaro)) << "element " << n << ", line " << pos;
+    };
+    d.LineaPared.ParaCada(mirar);
+    d.LineaVentana.ParaCada(mirar);
+    EXPECT_GE(lineas, 8);
+    int puntos = 0;
+    for (int x = 400; x < 460; ++x)
+        puntos += im.pixelColor(x, 400) == kTextoClaro;
+    EXPECT_GT(puntos, 10) << "the selection frame's top edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, EsquemaOscuro, testing::ValuesIn(kEsquemas),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+} // namespace
