@@ -1,9 +1,11 @@
 // The main window on a dark colour scheme: the sheet's lines take the scheme's
-// text colour and stand out on its ground.
+// text colour and stand out on its ground, and every button's caption can be
+// read on its face.
 #include "Contraste.h"
 #include "HuecosPrueba.h"
 #include "VentanaPrueba.h"
 #include "openings/KernelVentana.h"
+#include "platform/ui/BotonImagen.h"
 
 #include <QApplication>
 #include <QImage>
@@ -112,5 +114,28 @@ TEST_P(EsquemaOscuro, LasLineasDeLaHojaTomanElColorDelTextoDelEsquema) {
 
 INSTANTIATE_TEST_SUITE_P(Esquemas, EsquemaOscuro, testing::ValuesIn(kEsquemas),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// The scheme's light text on the buttons' light faces: every caption shown, in
+// the toolbar and the palettes, stands out on its face.
+TEST_F(Ventana, LasLeyendasDeLosBotonesSeLeenEnUnEsquemaOscuro) {
+    const struct Restaurar {
+        QPalette antes = QApplication::palette();
+        ~Restaurar() { QApplication::setPalette(antes); }
+    } restaurar;
+    QApplication::setPalette(Oscura());
+    ASSERT_TRUE(Llega(
+        [&] { return w.BttPrincipal(0)->palette().color(QPalette::ButtonText) == kTextoClaro; }));
+    int botones = 0;
+    for (BotonImagen* b : w.findChildren<BotonImagen*>()) {
+        if (!b->isVisible())
+            continue;
+        ++botones;
+        const QImage im = b->grab().toImage();
+        EXPECT_GE(MayorContraste(im, QRect(0, b->height() - 18, b->width(), 16), b->BackColor()),
+                  4.5)
+            << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
+    }
+    EXPECT_GE(botones, 20);
+}
 
 } // namespace
