@@ -164,7 +164,7 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
 
 } // namespace
 
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& textoVentana,
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const ColoresHoja& colores,
                 CuadriculaPintada* cuadricula) {
     g.save();
     g.setRenderHint(QPainter::Antialiasing, false);
@@ -172,15 +172,16 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& 
     const QRectF zona =
         Zona.adjusted(-kTwipsPorPixel, -kTwipsPorPixel, kTwipsPorPixel, kTwipsPorPixel);
 
+    const QColor rejilla = ColorCuadricula(colores);
     if (cuadricula)
-        cuadricula->Pintar(g, d.Picture1.Leer().Imagen, zona);
+        cuadricula->Pintar(g, d.Picture1.Leer().Imagen, zona, rejilla);
     else
-        PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
+        PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona, rejilla);
 
     const PixelesDispositivo px(g);
     const QRect columnas = px.Zona(QRectF(zona.topLeft() * kPx, zona.bottomRight() * kPx));
     for (const Trazos& t : SegmentosEn(d, zona)) {
-        const QColor color = ColorDe(t.color, textoVentana);
+        const QColor color = ColorDe(t.color, colores);
         if (t.estilo == EstiloLinea::Continua) {
             PintarContinuas(g, px, t, color, columnas);
             continue;
@@ -197,13 +198,13 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& 
 
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible) {
-        g.setPen(Pluma(textoVentana, Qt::DotLine));
+        g.setPen(Pluma(colores.texto, Qt::DotLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(Pixeles(sel.Left, sel.Top, sel.Width, sel.Height).adjusted(0, 0, -1, -1));
     }
     const Banda& v = d.Vector.Leer();
     if (v.Visible) {
-        g.setPen(Pluma(textoVentana, Qt::DotLine));
+        g.setPen(Pluma(colores.texto, Qt::DotLine));
         g.drawLine(QLineF(v.X1 * kPx, v.Y1 * kPx, v.X2 * kPx, v.Y2 * kPx));
     }
     g.restore();

@@ -5,8 +5,8 @@
 
 #include "drawing/Dibujo.h"
 #include "drawing/IndiceAsas.h"
+#include "sheet/ColorHoja.h"
 
-#include <QColor>
 #include <QRectF>
 
 #include <cstdint>
@@ -17,10 +17,9 @@ class QPainter;
 
 // Paints what meets Zona (sheet twips) into a painter that has one pixel per 15
 // twips, whatever device pixels it lays it on, the sheet's top-left corner at its
-// origin; lines in the system's window-text colour in textoVentana, that of the
-// sheet's colour scheme; the grid from cuadricula's tile when one is given, else
-// line by line.
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const QColor& textoVentana,
+// origin, in the colours of the sheet's scheme; the grid from cuadricula's tile
+// when one is given, else line by line.
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const ColoresHoja& colores,
                 CuadriculaPintada* cuadricula = nullptr);
 
 // The handle under (X, Y) in sheet twips that stands in front of the others, if any.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 Asa& PonerAsa(ArregloGrafico<Asa, 1>& asas, int slot, float left, float top, int64_t orden,
               ColorVB color = kBlanco) {
     Asa& a = asas.Cargar(slot);
@@ -29,7 +32,7 @@ QImage Pintar(const Dibujo& d, int w, int h, QRectF zona = {}) {
     QImage im(w, h, QImage::Format_RGB32);
     im.fill(Qt::white);
     QPainter g(&im);
-    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona, Qt::black);
+    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona, kClaros);
     return im;
 }
 

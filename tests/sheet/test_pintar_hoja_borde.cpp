@@ -17,6 +17,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 constexpr int kLado = 260;   // the sheet's side, pixels
 constexpr int kVentana = 90; // the device's side, pixels
 
@@ -94,7 +97,7 @@ QImage Dispositivo(int lado, double escala) {
 QImage Entera(const Dibujo& d, double escala) {
     QImage im = Dispositivo(kLado, escala);
     QPainter g(&im);
-    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), Qt::black);
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), kClaros);
     return im;
 }
 
@@ -105,7 +108,7 @@ QImage Cortada(const Dibujo& d, QPoint origen, double escala) {
     QPainter g(&im);
     g.translate(-origen);
     PintarHoja(g, d, QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)),
-               Qt::black);
+               kClaros);
     return im;
 }
 
@@ -189,7 +192,7 @@ TEST_P(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
             PintarHoja(g, d,
                        QRectF(Twips(enHoja.x()), Twips(enHoja.y()), Twips(enHoja.width()),
                               Twips(enHoja.height())),
-                       Qt::black);
+                       kClaros);
             g.end();
             if (im != entera && ++malas <= 5)
                 ADD_FAILURE() << "strip at device (" << franja.x() << ", " << franja.y()

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 constexpr int kLado = 120; // the image's side, sheet pixels
 
 struct Linea {
@@ -35,7 +38,7 @@ QImage Pintar(const Dibujo& d, double escala) {
     im.setDevicePixelRatio(escala);
     im.fill(Qt::white);
     QPainter g(&im);
-    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), Qt::black);
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), kClaros);
     return im;
 }
 

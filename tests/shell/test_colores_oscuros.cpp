@@ -112,6 +112,25 @@ TEST_P(EsquemaOscuro, LasLineasDeLaHojaTomanElColorDelTextoDelEsquema) {
     EXPECT_GT(puntos, 10) << "the selection frame's top edge";
 }
 
+// The grid stays the faint line it is on the light scheme, and the lines in the
+// scheme's text colour stand out on it: a grid as bright as the walls would
+// hide them.
+TEST_P(EsquemaOscuro, LaCuadriculaQuedaTenueYLasParedesResaltanSobreElla) {
+    d.Cuadricula = 100; // every 50 twips at zoom 0.5: the sheet's default
+    w.DibujarCuadricula();
+    Quieto();
+    const QImage im = w.Picture1()->grab().toImage();
+    const QPalette& p = w.Picture1()->palette();
+    const QColor suelo = p.color(QPalette::Base);
+    const QColor rejilla = im.pixelColor(im.width() - 3, 0);
+    ASSERT_NE(rejilla, suelo);
+    ASSERT_EQ(im.pixelColor(im.width() - 3, 1), suelo);
+    const double enBlanco = ContrasteEntre(QColor(0xF0, 0xF0, 0xFF), Qt::white);
+    EXPECT_LE(ContrasteEntre(rejilla, suelo), enBlanco * 1.5) << rejilla.name().toStdString();
+    EXPECT_GE(ContrasteEntre(p.color(QPalette::Text), rejilla), 4.5)
+        << rejilla.name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Esquemas, EsquemaOscuro, testing::ValuesIn(kEsquemas),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
