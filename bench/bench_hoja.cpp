@@ -15,6 +15,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 constexpr int kParedes = 3276;
 constexpr int kVentanas = 1000;
 constexpr float kLado = 20000; // twips
@@ -77,7 +80,7 @@ void Pintar(benchmark::State& estado, int ancho, int alto) {
         imagen.fill(Qt::white);
         QPainter g(&imagen);
         g.translate(-zona.left() / 15, -zona.top() / 15);
-        PintarHoja(g, d, zona);
+        PintarHoja(g, d, zona, kClaros);
     }
 }
 

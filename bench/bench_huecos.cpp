@@ -28,6 +28,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 constexpr double kLado = 20000; // mm
 
 // n walls over the sheet, a window in each (at most 3,275) and a door in every
@@ -121,7 +124,7 @@ void BM_PintarHojaEntera(benchmark::State& estado) {
         imagen.fill(Qt::white);
         QPainter g(&imagen);
         g.scale(1.0 / 8, 1.0 / 8);
-        PintarHoja(g, *d, QRectF(0, 0, lado, lado));
+        PintarHoja(g, *d, QRectF(0, 0, lado, lado), kClaros);
     }
     estado.counters["segmentos"] = Lineas(*d).size();
 }

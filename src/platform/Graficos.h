@@ -15,12 +15,14 @@
 #include <functional>
 #include <optional>
 
-// Colours as the runtime writes them: &HBBGGRR.
+// Colours as the runtime writes them: &HBBGGRR, or &H800000nn for the system's
+// colour nn, which follows the user's colour scheme.
 using ColorVB = uint32_t;
 constexpr ColorVB kBlanco = 0xFFFFFF;
 constexpr ColorVB kResaltado = 0xC0C000;
 constexpr ColorVB kRojo = 0x0000FF;
 constexpr ColorVB kNegro = 0x000000;
+constexpr ColorVB kColorTextoVentana = 0x80000008; // the system's window-text colour
 
 enum class EstiloLinea { Continua, Punteada, Discontinua };
 
@@ -28,7 +30,7 @@ struct Segmento {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // twips
     bool Visible = false;
     EstiloLinea Estilo = EstiloLinea::Continua;
-    ColorVB Color = kNegro;
+    ColorVB Color = kColorTextoVentana;
 };
 
 // A pick handle: a filled square the user presses to act on its element.

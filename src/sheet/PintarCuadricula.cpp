@@ -2,7 +2,6 @@
 
 #include "platform/Twips.h"
 #include "sheet/Cuadricula.h"
-#include "sheet/PintarHoja.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -30,6 +29,11 @@ bool PixelesEnteros(const QPainter& g) {
            t.dy() == std::floor(t.dy());
 }
 
+// Pixels after which the lines repeat.
+int Periodo(int32_t paso) {
+    return int(paso / std::gcd(paso, int32_t(kTwipsPorPixel)));
+}
+
 QRectF EnTwips(const QRect& r) {
     return QRectF(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel, r.width() * kTwipsPorPixel,
                   r.height() * kTwipsPorPixel);
@@ -37,8 +41,9 @@ QRectF EnTwips(const QRect& r) {
 
 } // namespace
 
-void PintarLineasCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
-    QPen pluma(ColorDe(kColorCuadricula), 0, Qt::SolidLine);
+void PintarLineasCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF& zona,
+                            const QColor& color) {
+    QPen pluma(color, 0, Qt::SolidLine);
     pluma.setCapStyle(Qt::FlatCap);
     g.setPen(pluma);
     const auto visibles = [&](const LineasCuadricula& l, double desde, double hasta) {
@@ -66,12 +71,13 @@ void PintarLineasCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF&
 
 // The tile holds the grid of an endless sheet from pixel (m·P, m·P) on, m ≥ 1 so
 // that no line begins in it: lines repeat every P pixels in both directions.
-bool CuadriculaPintada::PrepararTesela(int32_t paso) {
-    if (paso == paso_)
+bool CuadriculaPintada::PrepararTesela(int32_t paso, const QColor& color) {
+    if (paso == paso_ && color == color_)
         return !tesela_.isNull();
     paso_ = paso;
+    color_ = color;
     tesela_ = QImage();
-    periodo_ = int(paso / std::gcd(paso, int32_t(kTwipsPorPixel)));
+    periodo_ = Periodo(paso);
     if (periodo_ > kPeriodoMaximo)
         return false;
     const int lado = periodo_ * ((kTeselaMinima + periodo_ - 1) / periodo_);
@@ -85,7 +91,7 @@ bool CuadriculaPintada::PrepararTesela(int32_t paso) {
     const double extremo = double(periodo_ + 2 * lado) * kTwipsPorPixel;
     const QRect area(periodo_, periodo_, lado, lado);
     PintarLineasCuadricula(g, ImagenHoja{true, paso, float(extremo), float(extremo)},
-                           EnTwips(area.adjusted(-1, -1, 1, 1)));
+                           EnTwips(area.adjusted(-1, -1, 1, 1)), color);
     g.end();
     tesela_ = tesela;
     return true;
@@ -102,7 +108,7 @@ std::optional<QRect> CuadriculaPintada::Interior(const QPainter& g, const Imagen
     const QRect interior(QPoint(kBorde, kBorde),
                          QPoint(dentro(imagen.Ancho) - 1, dentro(imagen.Alto) - 1));
     if (h.Cantidad() <= 0 || v.Cantidad() <= 0 || interior.isEmpty() || !PixelesEnteros(g) ||
-        !PrepararTesela(h.Paso))
+        Periodo(h.Paso) > kPeriodoMaximo)
         return std::nullopt;
     return interior;
 }
@@ -120,12 +126,13 @@ void CuadriculaPintada::FijarFondo(const QColor& fondo) {
     paso_ = 0; // the tile is drawn again on its ground
 }
 
-void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona) {
+void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona,
+                               const QColor& color) {
     if (LineasHorizontales(imagen).Cantidad() <= 0 && LineasVerticales(imagen).Cantidad() <= 0)
         return;
     const std::optional<QRect> interior = Interior(g, imagen);
-    if (!interior) {
-        PintarLineasCuadricula(g, imagen, zona);
+    if (!interior || !PrepararTesela(LineasHorizontales(imagen).Paso, color)) {
+        PintarLineasCuadricula(g, imagen, zona, color);
         return;
     }
     const QRect pedida(
@@ -154,7 +161,7 @@ void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRec
             continue;
         g.save();
         g.setClipRect(parte, Qt::IntersectClip);
-        PintarLineasCuadricula(g, imagen, EnTwips(parte.adjusted(-1, -1, 1, 1)));
+        PintarLineasCuadricula(g, imagen, EnTwips(parte.adjusted(-1, -1, 1, 1)), color);
         g.restore();
     }
 }

@@ -16,14 +16,15 @@
 
 class QPainter;
 
-// Draws the grid lines that meet zona (sheet twips) one by one, into a painter
-// whose device has one pixel per 15 twips, the sheet's corner at its origin.
-void PintarLineasCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF& zona);
+// Draws the grid lines that meet zona (sheet twips) one by one in color, into a
+// painter that has one pixel per 15 twips, the sheet's corner at its origin.
+void PintarLineasCuadricula(QPainter& g, const ImagenHoja& imagen, const QRectF& zona,
+                            const QColor& color);
 
 class CuadriculaPintada {
 public:
     // The grid where it meets zona, as PintarLineasCuadricula draws it.
-    void Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona);
+    void Pintar(QPainter& g, const ImagenHoja& imagen, const QRectF& zona, const QColor& color);
 
     // The sheet's ground, opaque: the grid's inside is then laid down with its
     // ground, lines and all, and whoever paints the sheet leaves that part to it.
@@ -33,13 +34,14 @@ public:
     QRect Opaca(const QPainter& g, const ImagenHoja& imagen);
 
 private:
-    bool PrepararTesela(int32_t paso);
-    // The part of the grid the tile covers, tile ready; none where the lines are
-    // drawn one by one.
-    std::optional<QRect> Interior(const QPainter& g, const ImagenHoja& imagen);
+    bool PrepararTesela(int32_t paso, const QColor& color);
+    // The part of the grid the tile covers; none where the lines are drawn one
+    // by one.
+    static std::optional<QRect> Interior(const QPainter& g, const ImagenHoja& imagen);
 
-    int32_t paso_ = 0; // the step the tile was drawn for
-    int periodo_ = 0;  // pixels
+    int32_t paso_ = 0; // the step and colour the tile was drawn for
+    QColor color_;
+    int periodo_ = 0; // pixels
     QImage tesela_;
     QColor fondo_;
 };

@@ -1,9 +1,11 @@
 #include "sheet/PintarHoja.h"
 
 #include "platform/Twips.h"
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/LineaPixeles.h"
 #include "sheet/PintarCuadricula.h"
+#include "sheet/PixelesDispositivo.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -97,28 +99,29 @@ std::vector<Trazos> SegmentosEn(const Dibujo& d, const QRectF& zona) {
     return grupos;
 }
 
-QPen Pluma(ColorVB color, Qt::PenStyle estilo) {
-    QPen p(ColorDe(color), 0, estilo); // cosmetic: one pixel at every zoom
+QPen Pluma(const QColor& color, Qt::PenStyle estilo) {
+    QPen p(color, 0, estilo); // cosmetic: one pixel at every zoom
     p.setCapStyle(Qt::FlatCap);
     return p;
 }
 
-// Solid lines as whole pixels of their own (sheet/LineaPixeles.h), those in the
-// columns and rows of zona, a bounded batch of runs at a time.
-void PintarContinuas(QPainter& g, const Trazos& t, const QRect& zona) {
+// Solid lines as whole device pixels of their own (sheet/LineaPixeles.h), those
+// in the columns and rows of zona (device pixels), a bounded batch of runs at a time.
+void PintarContinuas(QPainter& g, const PixelesDispositivo& px, const Trazos& t,
+                     const QColor& color, const QRect& zona) {
     constexpr size_t kTramosPorLlamada = 4096;
     g.setPen(Qt::NoPen);
-    g.setBrush(ColorDe(t.color));
+    g.setBrush(color);
     std::vector<QRect> tramos;
     tramos.reserve(kTramosPorLlamada);
     for (const QLineF& l : t.lineas) {
-        TramosDeLinea(l.p1(), l.p2(), zona, tramos);
+        TramosDeLinea(px.Punto(l.p1()), px.Punto(l.p2()), zona, tramos);
         if (tramos.size() >= kTramosPorLlamada) {
-            g.drawRects(tramos.data(), int(tramos.size()));
+            px.Llenar(g, tramos);
             tramos.clear();
         }
     }
-    g.drawRects(tramos.data(), int(tramos.size()));
+    px.Llenar(g, tramos);
 }
 
 QRect Pixeles(float left, float top, float width, float height) {
@@ -149,46 +152,44 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
     std::sort(asas.begin(), asas.end(), [](const Pintada& a, const Pintada& b) {
         return a.orden != b.orden ? a.orden < b.orden : a.secuencia < b.secuencia;
     });
-    // A pixel-wide black border round the handle's colour, filled: Qt's outline
-    // of a rectangle that the device's edge cuts loses its far corner.
+    // A black border one device pixel wide round the handle's colour, filled: Qt's
+    // outline of a rectangle that the device's edge cuts loses its far corner.
+    const PixelesDispositivo px(g);
     for (const Pintada& p : asas) {
-        const QRect r = Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height);
-        g.fillRect(r, ColorDe(kNegro));
-        g.fillRect(r.adjusted(1, 1, -1, -1), ColorDe(p.asa->BackColor));
+        const QRect r = px.Caja(Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height));
+        px.Llenar(g, r, ColorDe(kNegro));
+        px.Llenar(g, r.adjusted(1, 1, -1, -1), ColorDe(p.asa->BackColor));
     }
 }
 
 } // namespace
 
-QColor ColorDe(ColorVB color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPintada* cuadricula) {
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const ColoresHoja& colores,
+                CuadriculaPintada* cuadricula) {
     g.save();
     g.setRenderHint(QPainter::Antialiasing, false);
     // One pixel of slack: a line on the zone's edge still paints its pixel.
     const QRectF zona =
         Zona.adjusted(-kTwipsPorPixel, -kTwipsPorPixel, kTwipsPorPixel, kTwipsPorPixel);
 
+    const QColor rejilla = ColorCuadricula(colores);
     if (cuadricula)
-        cuadricula->Pintar(g, d.Picture1.Leer().Imagen, zona);
+        cuadricula->Pintar(g, d.Picture1.Leer().Imagen, zona, rejilla);
     else
-        PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona);
+        PintarLineasCuadricula(g, d.Picture1.Leer().Imagen, zona, rejilla);
 
-    const auto px = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
-    const QRect columnas(
-        QPoint(px(std::floor(zona.left() * kPx)), px(std::floor(zona.top() * kPx))),
-        QPoint(px(std::ceil(zona.right() * kPx)), px(std::ceil(zona.bottom() * kPx))));
+    const PixelesDispositivo px(g);
+    const QRect columnas = px.Zona(QRectF(zona.topLeft() * kPx, zona.bottomRight() * kPx));
     for (const Trazos& t : SegmentosEn(d, zona)) {
+        const QColor color = ColorDe(t.color, colores);
         if (t.estilo == EstiloLinea::Continua) {
-            PintarContinuas(g, t, columnas);
+            PintarContinuas(g, px, t, color, columnas);
             continue;
         }
         // Dots start afresh at the device's edge: a scroll repaints all of a sheet
         // whose dotted lines the edge cuts. One call each, so that none takes an
         // end's pixel from the line before it, which a part repainted may not hold.
-        g.setPen(Pluma(t.color, Estilo(t.estilo)));
+        g.setPen(Pluma(color, Estilo(t.estilo)));
         for (const QLineF& l : t.lineas)
             g.drawLine(l);
     }
@@ -197,13 +198,13 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, CuadriculaPint
 
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible) {
-        g.setPen(Pluma(kNegro, Qt::DotLine));
+        g.setPen(Pluma(colores.texto, Qt::DotLine));
         g.setBrush(Qt::NoBrush);
         g.drawRect(Pixeles(sel.Left, sel.Top, sel.Width, sel.Height).adjusted(0, 0, -1, -1));
     }
     const Banda& v = d.Vector.Leer();
     if (v.Visible) {
-        g.setPen(Pluma(kNegro, Qt::DotLine));
+        g.setPen(Pluma(colores.texto, Qt::DotLine));
         g.drawLine(QLineF(v.X1 * kPx, v.Y1 * kPx, v.X2 * kPx, v.Y2 * kPx));
     }
     g.restore();

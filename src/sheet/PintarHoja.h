@@ -5,8 +5,8 @@
 
 #include "drawing/Dibujo.h"
 #include "drawing/IndiceAsas.h"
+#include "sheet/ColorHoja.h"
 
-#include <QColor>
 #include <QRectF>
 
 #include <cstdint>
@@ -15,10 +15,11 @@
 class CuadriculaPintada;
 class QPainter;
 
-// Paints what meets Zona (sheet twips) into a painter whose device has one
-// pixel per 15 twips, the sheet's top-left corner at the device's origin; the
-// grid from cuadricula's tile when one is given, else line by line.
-void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona,
+// Paints what meets Zona (sheet twips) into a painter that has one pixel per 15
+// twips, whatever device pixels it lays it on, the sheet's top-left corner at its
+// origin, in the colours of the sheet's scheme; the grid from cuadricula's tile
+// when one is given, else line by line.
+void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const ColoresHoja& colores,
                 CuadriculaPintada* cuadricula = nullptr);
 
 // The handle under (X, Y) in sheet twips that stands in front of the others, if any.
@@ -26,8 +27,6 @@ std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);
 
 // The handle, or nothing when it is not loaded.
 const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa);
-
-QColor ColorDe(ColorVB color);
 
 // Whether every dotted or dashed line shown lies wholly inside Zona (sheet twips).
 // Qt starts the dots afresh where the edge of the painter's device cuts such a

@@ -122,6 +122,7 @@ void Hoja::paintEvent(QPaintEvent* e) {
             e->region().rectCount() > kZonasSueltas ? QRegion(e->rect()) : e->region();
         const QRect opaca = cuadricula_.Opaca(g, d_.Picture1.Leer().Imagen);
         const QBrush fondo = palette().brush(QPalette::Base);
+        const ColoresHoja colores{fondo.color(), palette().color(QPalette::Text)};
         for (const QRect& r : region) {
             for (const QRect& suelo : QRegion(r) - (r & opaca))
                 g.fillRect(suelo, fondo);
@@ -129,7 +130,7 @@ void Hoja::paintEvent(QPaintEvent* e) {
             g.setClipRect(r);
             PintarHoja(g, d_,
                        QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height())),
-                       &cuadricula_);
+                       colores, &cuadricula_);
             g.restore();
         }
         // Above them all, each element once however many spots it meets.

@@ -1,9 +1,9 @@
 // The grid painted from its tile looks exactly as when it was drawn line by line,
 // at every step, sheet size and part of the sheet painted.
 #include "platform/Twips.h"
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/PintarCuadricula.h"
-#include "sheet/PintarHoja.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,18 +34,27 @@ template <class Pintar> QImage Pintada(const Caso& c, Pintar pintar) {
     return img;
 }
 
+QColor Azul() {
+    return ColorDe(kColorCuadricula);
+}
+
+void PorLineas(QPainter& g, const ImagenHoja& i, const QRectF& z) {
+    PintarLineasCuadricula(g, i, z, Azul());
+}
+
 class CuadriculaIgual : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
     const Caso c = GetParam();
     CuadriculaPintada cuadricula;
-    const QImage nueva = Pintada(
-        c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) { cuadricula.Pintar(g, i, z); });
-    const QImage antigua = Pintada(c, PintarLineasCuadricula);
+    const QImage nueva = Pintada(c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
+        cuadricula.Pintar(g, i, z, Azul());
+    });
+    const QImage antigua = Pintada(c, PorLineas);
     ASSERT_EQ(nueva, antigua);
     // The tile kept from the first paint serves the second the same.
     EXPECT_EQ(Pintada(c, [&](QPainter& g, const ImagenHoja& i,
-                             const QRectF& z) { cuadricula.Pintar(g, i, z); }),
+                             const QRectF& z) { cuadricula.Pintar(g, i, z, Azul()); }),
               antigua);
     // On its ground, as the sheet paints it: the ground filled only outside the
     // part the grid claims, that part left to the tile. A pixel claimed but not
@@ -56,7 +65,7 @@ TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
         g.fillRect(c.pintada, Qt::magenta);
         for (const QRect& suelo : QRegion(c.pintada) - (c.pintada & conFondo.Opaca(g, i)))
             g.fillRect(suelo, Qt::white);
-        conFondo.Pintar(g, i, z);
+        conFondo.Pintar(g, i, z, Azul());
     });
     EXPECT_EQ(sobreSuelo, antigua);
 }
@@ -94,9 +103,9 @@ TEST(CuadriculaPintada, ConEscalaDibujaLasLineas) {
     };
     CuadriculaPintada cuadricula;
     EXPECT_EQ(escalada([&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
-                  cuadricula.Pintar(g, i, z);
+                  cuadricula.Pintar(g, i, z, Azul());
               }),
-              escalada(PintarLineasCuadricula));
+              escalada(PorLineas));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
 #include "sheet/PintarHoja.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
 
 Asa& PonerAsa(ArregloGrafico<Asa, 1>& asas, int slot, float left, float top, int64_t orden,
               ColorVB color = kBlanco) {
@@ -28,7 +32,7 @@ QImage Pintar(const Dibujo& d, int w, int h, QRectF zona = {}) {
     QImage im(w, h, QImage::Format_RGB32);
     im.fill(Qt::white);
     QPainter g(&im);
-    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona);
+    PintarHoja(g, d, zona.isNull() ? QRectF(0, 0, w * 15.0, h * 15.0) : zona, kClaros);
     return im;
 }
 

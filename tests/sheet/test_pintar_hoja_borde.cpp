@@ -17,6 +17,9 @@
 
 namespace {
 
+// The light scheme: black text on white.
+const ColoresHoja kClaros{Qt::white, Qt::black};
+
 constexpr int kLado = 260;   // the sheet's side, pixels
 constexpr int kVentana = 90; // the device's side, pixels
 
@@ -81,93 +84,123 @@ void ConPunteadas(Dibujo& d) {
     }
 }
 
-// The whole sheet painted at once into a device that holds it all.
-QImage Entera(const Dibujo& d) {
-    QImage im(kLado, kLado, QImage::Format_RGB32);
+// A device of lado sheet pixels at the ratio of device pixels to a sheet pixel.
+QImage Dispositivo(int lado, double escala) {
+    const int pixeles = int(std::lround(lado * escala));
+    QImage im(pixeles, pixeles, QImage::Format_RGB32);
+    im.setDevicePixelRatio(escala);
     im.fill(Qt::white);
+    return im;
+}
+
+// The whole sheet painted at once into a device that holds it all.
+QImage Entera(const Dibujo& d, double escala) {
+    QImage im = Dispositivo(kLado, escala);
     QPainter g(&im);
-    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)));
+    PintarHoja(g, d, QRectF(0, 0, Twips(kLado), Twips(kLado)), kClaros);
     return im;
 }
 
 // The sheet's square of kVentana pixels at origen, painted into a device of its
 // size: what the sheet widget moved to -origen paints there.
-QImage Cortada(const Dibujo& d, QPoint origen) {
-    QImage im(kVentana, kVentana, QImage::Format_RGB32);
-    im.fill(Qt::white);
+QImage Cortada(const Dibujo& d, QPoint origen, double escala) {
+    QImage im = Dispositivo(kVentana, escala);
     QPainter g(&im);
     g.translate(-origen);
-    PintarHoja(g, d,
-               QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)));
+    PintarHoja(g, d, QRectF(Twips(origen.x()), Twips(origen.y()), Twips(kVentana), Twips(kVentana)),
+               kClaros);
     return im;
 }
 
-// The origins whose square differs from the whole sheet's, the first few told.
-int Distintas(const Dibujo& d) {
-    const QImage entera = Entera(d);
-    // Every origin along a row and a column of the sheet: each item meets each of
-    // the device's four edges at every offset.
-    int malas = 0;
-    for (int paso = 0; paso <= kLado - kVentana; ++paso)
-        for (const QPoint origen : {QPoint(paso, 3), QPoint(paso, 101), QPoint(7, paso),
-                                    QPoint(133, paso), QPoint(paso, paso)}) {
-            const QImage parte = Cortada(d, origen);
-            if (parte == entera.copy(QRect(origen, parte.size())))
-                continue;
-            if (++malas > 5)
-                continue;
-            for (int y = 0; y < kVentana; ++y)
-                for (int x = 0; x < kVentana; ++x)
-                    if (parte.pixel(x, y) != entera.pixel(origen.x() + x, origen.y() + y)) {
-                        ADD_FAILURE() << "device at (" << origen.x() << ", " << origen.y()
-                                      << "): sheet pixel (" << origen.x() + x << ", "
-                                      << origen.y() + y << ") differs";
-                        y = kVentana;
-                        break;
-                    }
-        }
-    return malas;
+// Whether the sheet's pixel v lies on a whole device pixel: Qt copies what a
+// scroll keeps only by whole device pixels, and paints the rest again.
+bool Entero(int v, double escala) {
+    return v * escala == std::floor(v * escala);
 }
 
-TEST(PintarHojaAlBorde, LasAsasCortadasSePintanComoEnteras) {
+class PintarHojaAlBorde : public testing::TestWithParam<double> {
+protected:
+    // The origins whose square differs from the whole sheet's, the first few told.
+    int Distintas(const Dibujo& d) {
+        const double escala = GetParam();
+        const QImage entera = Entera(d, escala);
+        // Every origin along rows and columns of the sheet: each item meets each
+        // of the device's four edges at every offset, on whole device pixels at
+        // every ratio.
+        int malas = 0;
+        for (int paso = 0; paso <= kLado - kVentana; ++paso)
+            for (const QPoint origen : {QPoint(paso, 3), QPoint(paso, 4), QPoint(paso, 101),
+                                        QPoint(paso, 102), QPoint(7, paso), QPoint(8, paso),
+                                        QPoint(133, paso), QPoint(134, paso), QPoint(paso, paso)}) {
+                if (!Entero(origen.x(), escala) || !Entero(origen.y(), escala))
+                    continue;
+                const QImage parte = Cortada(d, origen, escala);
+                const QPoint enEntera = origen * escala;
+                if (parte == entera.copy(QRect(enEntera, parte.size())))
+                    continue;
+                if (++malas > 5)
+                    continue;
+                for (int y = 0; y < parte.height(); ++y)
+                    for (int x = 0; x < parte.width(); ++x)
+                        if (parte.pixel(x, y) != entera.pixel(enEntera.x() + x, enEntera.y() + y)) {
+                            ADD_FAILURE() << "device at (" << origen.x() << ", " << origen.y()
+                                          << "): device pixel (" << enEntera.x() + x << ", "
+                                          << enEntera.y() + y << ") differs";
+                            y = parte.height();
+                            break;
+                        }
+            }
+        return malas;
+    }
+};
+
+TEST_P(PintarHojaAlBorde, LasAsasCortadasSePintanComoEnteras) {
     Dibujo d;
     ConCuadricula(d);
     ConAsas(d);
     EXPECT_EQ(Distintas(d), 0);
 }
 
-TEST(PintarHojaAlBorde, LasLineasCortadasSePintanComoEnteras) {
+TEST_P(PintarHojaAlBorde, LasLineasCortadasSePintanComoEnteras) {
     Dibujo d;
     ConCuadricula(d);
     ConLineas(d);
     EXPECT_EQ(Distintas(d), 0);
 }
 
-// A strip painted again over the whole, as the paint of a strip is: its ground
-// laid, the paint clipped to it and only the items that meet it taken in. Each
-// line is given its pixels on its own, whatever other lines the strip takes in.
-TEST(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
+// A strip of device pixels painted again over the whole, as the paint of a strip
+// is: its ground laid, the paint clipped to it and only the items that meet it
+// taken in. Each line is given its pixels on its own, whatever other lines the
+// strip takes in.
+TEST_P(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
+    const double escala = GetParam();
     Dibujo d;
     ConCuadricula(d);
     ConAsas(d);
     ConLineas(d);
     ConPunteadas(d);
-    const QImage entera = Entera(d);
+    const QImage entera = Entera(d, escala);
+    const int lado = entera.width();
     int malas = 0;
-    for (int paso = 0; paso < kLado; paso += 2)
-        for (const QRect franja : {QRect(paso, 0, 3, kLado), QRect(0, paso, kLado, 16)}) {
+    for (int paso = 0; paso < lado; paso += 2)
+        for (const QRect franja : {QRect(paso, 0, 3, lado), QRect(0, paso, lado, 16)}) {
+            const QRectF enHoja(QPointF(franja.topLeft()) / escala, QSizeF(franja.size()) / escala);
             QImage im = entera;
             QPainter g(&im);
-            g.fillRect(franja, Qt::white);
-            g.setClipRect(franja);
+            g.fillRect(enHoja, Qt::white);
+            g.setClipRect(enHoja);
             PintarHoja(g, d,
-                       QRectF(Twips(franja.x()), Twips(franja.y()), Twips(franja.width()),
-                              Twips(franja.height())));
+                       QRectF(Twips(enHoja.x()), Twips(enHoja.y()), Twips(enHoja.width()),
+                              Twips(enHoja.height())),
+                       kClaros);
             g.end();
             if (im != entera && ++malas <= 5)
-                ADD_FAILURE() << "strip at (" << franja.x() << ", " << franja.y() << ") differs";
+                ADD_FAILURE() << "strip at device (" << franja.x() << ", " << franja.y()
+                              << ") differs";
         }
     EXPECT_EQ(malas, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Escalas, PintarHojaAlBorde, testing::Values(1.0, 1.5, 2.0));
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/BotonImagen.h"
 
+#include "platform/ui/TextoLegible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,7 +48,9 @@ void BotonImagen::paintEvent(QPaintEvent*) {
     const int lado = qMax(0, qMin(width() - 8, height() - 24));
     if (!imagen_.isNull())
         imagen_.paint(&g, QRect((width() - lado) / 2, 4, lado, lado));
-    g.setPen(palette().color(QPalette::ButtonText));
+    // The face keeps the colour it was made with; the caption stands out on it
+    // whatever the colour scheme says.
+    g.setPen(TextoLegible(fondo_, palette().color(QPalette::ButtonText)));
     g.drawText(QRect(0, height() - 18, width(), 16), Qt::AlignCenter, caption_);
 }
 

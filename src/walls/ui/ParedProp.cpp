@@ -5,6 +5,7 @@
 #include "platform/Servicios.h"
 #include "platform/ui/DisenoDialogo.h"
 #include "platform/ui/FiltrosTecla.h"
+#include "platform/ui/TextoLegible.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -261,6 +262,10 @@ void ParedProp::HabilitarCaja(QLineEdit* caja, bool habilitada) {
     paleta.setColor(QPalette::Active, QPalette::Base, fondo);
     paleta.setColor(QPalette::Inactive, QPalette::Base, fondo);
     paleta.setColor(QPalette::Disabled, QPalette::Base, fondo);
+    // The open box is white whatever the colour scheme: its text stands out on it.
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+        paleta.setColor(grupo, QPalette::Text,
+                        TextoLegible(fondo, palette().color(grupo, QPalette::Text)));
     caja->setPalette(paleta);
 }
 

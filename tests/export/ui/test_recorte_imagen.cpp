@@ -13,6 +13,7 @@
 #include "ServiciosPrueba.h"
 #include "platform/ui/BotonImagen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +116,34 @@ TEST_F(Exportar, LosElementosSeDibujanEnLaImagen) {
         EXPECT_EQ(Negros(c.Imagen()), Negros(c.Imagen().copy(0, 20, 1000, 1)));
         EXPECT_GE(Negros(c.Imagen()), 50);
         EXPECT_EQ(qGray(c.Imagen().pixel(30, 20)), 0);
+    });
+}
+
+// The picture is black on white whatever the colour scheme: a dark one gives
+// the sheet light lines on a dark ground, never the export.
+TEST_F(Exportar, ConUnEsquemaOscuroLaImagenSigueNegraSobreBlanco) {
+    const struct Restaurar {
+        QPalette antes = QApplication::palette();
+        ~Restaurar() { QApplication::setPalette(antes); }
+    } restaurar;
+    QPalette oscura = restaurar.antes;
+    for (const auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
+        oscura.setColor(rol, QColor(0x10, 0x1c, 0x48));
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        oscura.setColor(rol, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(oscura);
+    Texto(d, 1, "Salón", 1500, 900, 10);
+    Mostrar([](ImageCrop& c) {
+        const QImage& im = c.Imagen();
+        int negros = 0, otros = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QRgb p = im.pixel(x, y) & RGB_MASK;
+                negros += p == 0;
+                otros += p != 0 && p != RGB_MASK;
+            }
+        EXPECT_EQ(otros, 0);
+        EXPECT_GT(negros, Negros(im.copy(0, 20, 1000, 1))); // the wall and the text
     });
 }
 

@@ -5,13 +5,16 @@
 #include "walls/ui/Paralelas.h"
 #include "walls/ui/ParedProp.h"
 
+#include "Contraste.h"
 #include "EntornoPrueba.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -85,6 +88,40 @@ TEST_F(AspectoDialogosPared, LasLeyendasDelAbanicoSeLeenSeparadas) {
         });
         MostrarParedProp(d, &e.principal, n);
     }
+}
+
+// The width box that is open is white, as the dialog was designed: on a dark
+// colour scheme its text stands out on it all the same, for each type.
+TEST_F(AspectoDialogosPared, LaCajaBlancaSeLeeEnUnEsquemaOscuro) {
+    const struct Restaurar {
+        QPalette antes = QApplication::palette();
+        ~Restaurar() { QApplication::setPalette(antes); }
+    } restaurar;
+    QPalette oscura = restaurar.antes;
+    for (const auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
+        oscura.setColor(rol, QColor(0x10, 0x1c, 0x48));
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        oscura.setColor(rol, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(oscura);
+    const int16_t n = Pared("Tabique", 0);
+    int blancas = 0;
+    s.dialogos.push_back([&](QDialog& dlg) {
+        for (const char* tipo : {"Tipo(0)", "Tipo(1)"}) {
+            QTest::mouseClick(dlg.findChild<QWidget*>(QString::fromLatin1(tipo)), Qt::LeftButton);
+            for (auto* caja : dlg.findChildren<QLineEdit*>()) {
+                if (!caja->isEnabled() || caja->palette().color(QPalette::Base) != Qt::white)
+                    continue;
+                ++blancas;
+                caja->setText(QStringLiteral("0,25"));
+                const QImage im = caja->grab().toImage();
+                EXPECT_GE(MayorContraste(im, im.rect().adjusted(3, 3, -3, -3), Qt::white), 4.5)
+                    << tipo << ": " << caja->objectName().toStdString();
+            }
+        }
+        dlg.reject();
+    });
+    MostrarParedProp(d, &e.principal, n);
+    EXPECT_EQ(blancas, 2);
 }
 
 // Pixels of the direction line, the runtime's red, as the widget's points.

@@ -1,0 +1,160 @@
+// The main window on a dark colour scheme: the sheet's lines take the scheme's
+// text colour and stand out on its ground, and every button's caption can be
+// read on its face.
+#include "Contraste.h"
+#include "HuecosPrueba.h"
+#include "VentanaPrueba.h"
+#include "openings/KernelVentana.h"
+#include "platform/ui/BotonImagen.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+
+#include <functional>
+
+namespace {
+
+const QColor kAzulOscuro(0x10, 0x1c, 0x48), kTextoClaro(0xf0, 0xf0, 0xf0);
+
+// A dark scheme: dark blue windows with light text. Its buttons keep the
+// faces they had.
+QPalette Oscura() {
+    QPalette p = QApplication::palette();
+    for (const auto rol : {QPalette::Window, QPalette::Base})
+        p.setColor(rol, kAzulOscuro);
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rol, kTextoClaro);
+    return p;
+}
+
+struct Esquema {
+    const char* nombre;
+    std::function<void(Planzor&)> poner, quitar;
+};
+
+void PrintTo(const Esquema& e, std::ostream* os) {
+    *os << e.nombre;
+}
+
+const Esquema kEsquemas[] = {
+    {"de_la_aplicacion", [](Planzor&) { QApplication::setPalette(Oscura()); }, [](Planzor&) {}},
+    {"de_la_hoja", [](Planzor& w) { w.Picture1()->setPalette(Oscura()); },
+     [](Planzor& w) { w.Picture1()->setPalette(QPalette()); }},
+};
+
+class EsquemaOscuro : public Ventana, public testing::WithParamInterface<Esquema> {
+protected:
+    void SetUp() override {
+        Ventana::SetUp();
+        paleta_ = QApplication::palette();
+        GetParam().poner(w);
+        ASSERT_TRUE(
+            Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == kTextoClaro; }));
+    }
+    void TearDown() override {
+        GetParam().quitar(w);
+        QApplication::setPalette(paleta_);
+        Ventana::TearDown();
+    }
+    QPalette paleta_;
+};
+
+// Whether a pixel of the colour lies within a pixel of the point (sheet pixels).
+bool ColorCerca(const QImage& im, QPointF p, const QColor& color) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q(int(p.x()) + dx, int(p.y()) + dy);
+            if (im.rect().contains(q) && im.pixelColor(q) == color)
+                return true;
+        }
+    return false;
+}
+
+// A wall, a partition and a window in the wall, and the selection frame: every
+// solid line a third of the way along, and the frame's dots, are in the
+// scheme's text colour, which stands out on its ground.
+TEST_P(EsquemaOscuro, LasLineasDeLaHojaTomanElColorDelTextoDelEsquema) {
+    const int16_t muro = NuevaPared(1500, 1500, 0, "Muro");
+    const int16_t tabique = NuevaPared(1500, 4500, 0, "Tabique");
+    ElementoVentana& v = CargarVentana(d, 1, muro);
+    v.Longitud = 1000;
+    v.Distancia = 500;
+    PintarVentana(d, 1);
+    // The handles hidden, which would cover the ends and middles of lines.
+    for (const int16_t n : {muro, tabique}) {
+        d.ParedPick(n).Visible = false;
+        d.ParedPickBIS(n).Visible = false;
+        d.ParedPickCentro(n).Visible = false;
+    }
+    d.VentanaPick(1).Visible = false;
+    d.RectSel() = Marco{6000, 6000, 900, 600, true};
+    w.AplicarVista();
+    Quieto();
+    const QImage im = w.Picture1()->grab().toImage();
+    const QPalette& p = w.Picture1()->palette();
+    ASSERT_EQ(im.pixelColor(im.width() - 3, im.height() - 3), p.color(QPalette::Base));
+    EXPECT_GE(ContrasteEntre(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5);
+    int lineas = 0;
+    const auto mirar = [&](int n, int pos, const Segmento& s) {
+        if (!s.Visible || s.Estilo != EstiloLinea::Continua || (s.X1 == s.X2 && s.Y1 == s.Y2))
+            return;
+        ++lineas;
+        const QPointF tercio = (QPointF(s.X1, s.Y1) * 2 + QPointF(s.X2, s.Y2)) / 3 / 15;
+        EXPECT_TRUE(ColorCerca(im, tercio, kTextoClaro)) << "element " << n << ", line " << pos;
+    };
+    d.LineaPared.ParaCada(mirar);
+    d.LineaVentana.ParaCada(mirar);
+    EXPECT_GE(lineas, 8);
+    int puntos = 0;
+    for (int x = 400; x < 460; ++x)
+        puntos += im.pixelColor(x, 400) == kTextoClaro;
+    EXPECT_GT(puntos, 10) << "the selection frame's top edge";
+}
+
+// The grid stays the faint line it is on the light scheme, and the lines in the
+// scheme's text colour stand out on it: a grid as bright as the walls would
+// hide them.
+TEST_P(EsquemaOscuro, LaCuadriculaQuedaTenueYLasParedesResaltanSobreElla) {
+    d.Cuadricula = 100; // every 50 twips at zoom 0.5: the sheet's default
+    w.DibujarCuadricula();
+    Quieto();
+    const QImage im = w.Picture1()->grab().toImage();
+    const QPalette& p = w.Picture1()->palette();
+    const QColor suelo = p.color(QPalette::Base);
+    const QColor rejilla = im.pixelColor(im.width() - 3, 0);
+    ASSERT_NE(rejilla, suelo);
+    ASSERT_EQ(im.pixelColor(im.width() - 3, 1), suelo);
+    const double enBlanco = ContrasteEntre(QColor(0xF0, 0xF0, 0xFF), Qt::white);
+    EXPECT_LE(ContrasteEntre(rejilla, suelo), enBlanco * 1.5) << rejilla.name().toStdString();
+    EXPECT_GE(ContrasteEntre(p.color(QPalette::Text), rejilla), 4.5)
+        << rejilla.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, EsquemaOscuro, testing::ValuesIn(kEsquemas),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// The scheme's light text on the buttons' light faces: every caption shown, in
+// the toolbar and the palettes, stands out on its face.
+TEST_F(Ventana, LasLeyendasDeLosBotonesSeLeenEnUnEsquemaOscuro) {
+    const struct Restaurar {
+        QPalette antes = QApplication::palette();
+        ~Restaurar() { QApplication::setPalette(antes); }
+    } restaurar;
+    QApplication::setPalette(Oscura());
+    ASSERT_TRUE(Llega(
+        [&] { return w.BttPrincipal(0)->palette().color(QPalette::ButtonText) == kTextoClaro; }));
+    int botones = 0;
+    for (BotonImagen* b : w.findChildren<BotonImagen*>()) {
+        if (!b->isVisible())
+            continue;
+        ++botones;
+        const QImage im = b->grab().toImage();
+        EXPECT_GE(MayorContraste(im, QRect(0, b->height() - 18, b->width(), 16), b->BackColor()),
+                  4.5)
+            << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
+    }
+    EXPECT_GE(botones, 20);
+}
+
+} // namespace
