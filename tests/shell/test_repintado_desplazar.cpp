@@ -124,10 +124,14 @@ protected:
         return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, parte, b).center();
     }
 
-    // The viewport as the window shows it: under a real server, its own pixels.
+    // The viewport as the window shows it: under a real server, its own pixels,
+    // all of them at any pixel ratio.
     QImage Pantalla() {
-        const QRect visor(w.ContImagen()->mapTo(&w, QPoint(0, 0)), w.ContImagen()->size());
-        return w.screen()->grabWindow(w.winId()).toImage().copy(visor);
+        const QImage ventana = w.screen()->grabWindow(w.winId()).toImage();
+        const qreal escala = ventana.devicePixelRatio();
+        const QRectF visor(w.ContImagen()->mapTo(&w, QPoint(0, 0)), w.ContImagen()->size());
+        const QRect pixeles(QRectF(visor.topLeft() * escala, visor.size() * escala).toRect());
+        return ventana.copy(pixeles);
     }
     QImage TodoRepintado() {
         for (QWidget* c : w.findChildren<QWidget*>())
