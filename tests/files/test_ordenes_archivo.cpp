@@ -23,16 +23,6 @@ namespace {
 
 class OrdenesArchivo : public DibujoArchivos {
 protected:
-    SalvarFicheros dialogo;
-
-    std::optional<QString> Guardar(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return GuardarDibujo(d, dialogo);
-    }
-    std::optional<QString> AbrirArchivo(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return AbrirDibujo(d, e, dialogo, RutaConfiguracion());
-    }
     // The one message shown: an "Aviso" that names the file.
     void EsperarAviso(const QString& ruta) {
         ASSERT_EQ(servicios.mensajes.size(), 1u);
