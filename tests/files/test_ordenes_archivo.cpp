@@ -31,6 +31,12 @@ protected:
             << servicios.mensajes[0].texto.toStdString();
         servicios.mensajes.clear();
     }
+    // "Guardar" onto a path that cannot be written: an "Aviso" that names it.
+    void GuardarSeRechaza(const QString& ruta) {
+        servicios.respuestas.push_back(vbOK);
+        EXPECT_EQ(Guardar(ruta), std::nullopt);
+        EsperarAviso(ruta);
+    }
     // "Abrir" of a file that cannot be opened: an "Aviso" that names it, and the
     // sketch kept. The message's text, for the cases that check it.
     QString AbrirSeRechaza(const QString& ruta) {
@@ -155,9 +161,7 @@ TEST_F(OrdenesArchivo, UnGuardadoFallidoLoDiceYNoDejaNada) {
     const QString rutas[] = {Ruta(QStringLiteral("no/existe.plv")), carpeta};
     for (const QString& ruta : rutas) {
         SCOPED_TRACE(ruta.toStdString());
-        servicios.respuestas.push_back(vbOK);
-        EXPECT_EQ(Guardar(ruta), std::nullopt);
-        EsperarAviso(ruta);
+        GuardarSeRechaza(ruta);
     }
     EXPECT_TRUE(QFileInfo(carpeta).isDir());
 }
@@ -167,9 +171,7 @@ TEST_F(OrdenesArchivo, UnArchivoDeSoloLecturaQueda) {
     const QString ruta = Ruta(QStringLiteral("solo-lectura.plv"));
     EscribirArchivo(ruta, viejo);
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser);
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
 }
 
@@ -183,9 +185,7 @@ TEST_P(GuardarSobreNodo, SeRechazaYElNodoQueda) {
     if (!nodo.Hecho())
         GTEST_SKIP() << nodo.Motivo();
     Piso();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_TRUE(nodo.Sigue());
 }
 
@@ -201,9 +201,7 @@ TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     const QString ruta = carpeta + QStringLiteral("/viejo.plv");
     EscribirArchivo(ruta, viejo);
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList({"viejo.plv"}));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -216,11 +214,8 @@ TEST_F(OrdenesArchivo, EnUnDiscoLlenoElDibujoAnteriorQueda) {
     const QByteArray viejo = BytesDibujo(d);
     Piso();
     ASSERT_GT(BytesDibujo(d).size(), 4096); // more than the room left
-    EnDiscoLleno(QStringLiteral("casa.plv"), viejo, [&](const QString& ruta) {
-        servicios.respuestas.push_back(vbOK);
-        EXPECT_EQ(Guardar(ruta), std::nullopt);
-        EsperarAviso(ruta);
-    });
+    EnDiscoLleno(QStringLiteral("casa.plv"), viejo,
+                 [&](const QString& ruta) { GuardarSeRechaza(ruta); });
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
@@ -232,9 +227,7 @@ TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
     EscribirArchivo(ruta, viejo);
     disco.SoloLectura();
     Piso();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(disco.Archivos(), QStringList({"viejo.plv"}));
 }
