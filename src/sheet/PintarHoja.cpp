@@ -128,7 +128,7 @@ QRect Pixeles(float left, float top, float width, float height) {
     return PixelesDe(left, top, width, height);
 }
 
-void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
+void PintarAsas(QPainter& g, const PixelesDispositivo& px, const Dibujo& d, const QRectF& zona) {
     struct Pintada {
         int64_t orden;
         int secuencia;
@@ -154,7 +154,6 @@ void PintarAsas(QPainter& g, const Dibujo& d, const QRectF& zona) {
     });
     // A black border one device pixel wide round the handle's colour, filled: Qt's
     // outline of a rectangle that the device's edge cuts loses its far corner.
-    const PixelesDispositivo px(g);
     for (const Pintada& p : asas) {
         const QRect r = px.Caja(Pixeles(p.asa->Left, p.asa->Top, p.asa->Width, p.asa->Height));
         px.Llenar(g, r, ColorDe(kNegro));
@@ -194,7 +193,7 @@ void PintarHoja(QPainter& g, const Dibujo& d, const QRectF& Zona, const ColoresH
             g.drawLine(l);
     }
 
-    PintarAsas(g, d, zona);
+    PintarAsas(g, px, d, zona);
 
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible) {

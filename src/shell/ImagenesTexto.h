@@ -23,6 +23,8 @@ public:
     ImagenesTexto(const QFont& letra, QWidget* hoja);
     ~ImagenesTexto();
 
+    // The picture of t's box, made whole again from its kept runs at each call:
+    // about as costly as laying it down, so a caller that paints it twice keeps it.
     QImage De(const ElementoTextoLibre& t);
     // What the kept pictures take.
     qint64 Bytes() const { return imagenes_.Bytes(); }

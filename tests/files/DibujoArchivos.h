@@ -1,6 +1,6 @@
 // Drawings for the drawing-file tests: a sketch reset from a settings file that
-// does not exist, helpers that save it and open files into it, and a small flat
-// holding every kind of element.
+// does not exist, helpers that save it and open files into it, through the
+// commands or not, and a small flat holding every kind of element.
 #pragma once
 
 #include "ArchivosPrueba.h"
@@ -8,17 +8,31 @@
 #include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
+#include "files/OrdenesArchivo.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "platform/Ansi.h"
 #include "sheet/LimitesHoja.h"
 
 #include <memory>
+#include <optional>
 
 class DibujoArchivos : public DibujoOrdenes {
 protected:
+    SalvarFicheros dialogo;
+
     QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
     QString RutaConfiguracion() const { return dir.filePath(QStringLiteral("Plv.ini")); }
+
+    // "Guardar" and "Abrir", the file dialog answered with ruta.
+    std::optional<QString> Guardar(const QString& ruta) {
+        servicios.archivos.push_back(ruta);
+        return GuardarDibujo(d, dialogo);
+    }
+    std::optional<QString> AbrirArchivo(const QString& ruta) {
+        servicios.archivos.push_back(ruta);
+        return AbrirDibujo(d, e, dialogo, RutaConfiguracion());
+    }
 
     static QByteArray Fixture(const char* nombre) {
         return LeerArchivo(QStringLiteral(PLANZOR_FIXTURES "/files/") + QLatin1String(nombre));

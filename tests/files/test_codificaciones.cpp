@@ -12,16 +12,6 @@ const QByteArray kMarca = "\xEF\xBB\xBF";
 
 class Codificaciones : public DibujoArchivos {
 protected:
-    SalvarFicheros dialogo;
-
-    std::optional<QString> Guardar(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return GuardarDibujo(d, dialogo);
-    }
-    std::optional<QString> AbrirArchivo(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return AbrirDibujo(d, e, dialogo, RutaConfiguracion());
-    }
     // A bathtub, found only by a section and a counter with an "ñ", and a label.
     static QString TextoDibujo(const QString& rotulo) {
         return QString::fromUtf8("[Cabecera]\r\nNumBañera=2\r\nNumTexto=2\r\n"

@@ -16,8 +16,6 @@ namespace {
 
 class Malformados : public DibujoArchivos {
 protected:
-    SalvarFicheros dialogo;
-
     // A sketch to keep: a wall and a text.
     void Boceto() {
         Pared(1000, 1000, 0, 3000);
@@ -28,9 +26,8 @@ protected:
         const QByteArray antes = BytesDibujo(d);
         const QString ruta = Ruta(QStringLiteral("malformado.plv"));
         EscribirArchivo(ruta, bytes);
-        servicios.archivos.push_back(ruta);
         servicios.respuestas.push_back(vbOK);
-        const bool abierto = AbrirDibujo(d, e, dialogo, RutaConfiguracion()).has_value();
+        const bool abierto = AbrirArchivo(ruta).has_value();
         if (abierto) {
             EXPECT_TRUE(servicios.mensajes.empty());
             servicios.respuestas.clear();

@@ -23,16 +23,6 @@ namespace {
 
 class OrdenesArchivo : public DibujoArchivos {
 protected:
-    SalvarFicheros dialogo;
-
-    std::optional<QString> Guardar(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return GuardarDibujo(d, dialogo);
-    }
-    std::optional<QString> AbrirArchivo(const QString& ruta) {
-        servicios.archivos.push_back(ruta);
-        return AbrirDibujo(d, e, dialogo, RutaConfiguracion());
-    }
     // The one message shown: an "Aviso" that names the file.
     void EsperarAviso(const QString& ruta) {
         ASSERT_EQ(servicios.mensajes.size(), 1u);
@@ -40,6 +30,12 @@ protected:
         EXPECT_TRUE(servicios.mensajes[0].texto.contains(QDir::toNativeSeparators(ruta)))
             << servicios.mensajes[0].texto.toStdString();
         servicios.mensajes.clear();
+    }
+    // "Guardar" onto a path that cannot be written: an "Aviso" that names it.
+    void GuardarSeRechaza(const QString& ruta) {
+        servicios.respuestas.push_back(vbOK);
+        EXPECT_EQ(Guardar(ruta), std::nullopt);
+        EsperarAviso(ruta);
     }
     // "Abrir" of a file that cannot be opened: an "Aviso" that names it, and the
     // sketch kept. The message's text, for the cases that check it.
@@ -165,9 +161,7 @@ TEST_F(OrdenesArchivo, UnGuardadoFallidoLoDiceYNoDejaNada) {
     const QString rutas[] = {Ruta(QStringLiteral("no/existe.plv")), carpeta};
     for (const QString& ruta : rutas) {
         SCOPED_TRACE(ruta.toStdString());
-        servicios.respuestas.push_back(vbOK);
-        EXPECT_EQ(Guardar(ruta), std::nullopt);
-        EsperarAviso(ruta);
+        GuardarSeRechaza(ruta);
     }
     EXPECT_TRUE(QFileInfo(carpeta).isDir());
 }
@@ -177,9 +171,7 @@ TEST_F(OrdenesArchivo, UnArchivoDeSoloLecturaQueda) {
     const QString ruta = Ruta(QStringLiteral("solo-lectura.plv"));
     EscribirArchivo(ruta, viejo);
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser);
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
 }
 
@@ -193,9 +185,7 @@ TEST_P(GuardarSobreNodo, SeRechazaYElNodoQueda) {
     if (!nodo.Hecho())
         GTEST_SKIP() << nodo.Motivo();
     Piso();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_TRUE(nodo.Sigue());
 }
 
@@ -211,9 +201,7 @@ TEST_F(OrdenesArchivo, EnUnaCarpetaDeSoloLecturaElArchivoAnteriorQueda) {
     const QString ruta = carpeta + QStringLiteral("/viejo.plv");
     EscribirArchivo(ruta, viejo);
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList({"viejo.plv"}));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -226,11 +214,8 @@ TEST_F(OrdenesArchivo, EnUnDiscoLlenoElDibujoAnteriorQueda) {
     const QByteArray viejo = BytesDibujo(d);
     Piso();
     ASSERT_GT(BytesDibujo(d).size(), 4096); // more than the room left
-    EnDiscoLleno(QStringLiteral("casa.plv"), viejo, [&](const QString& ruta) {
-        servicios.respuestas.push_back(vbOK);
-        EXPECT_EQ(Guardar(ruta), std::nullopt);
-        EsperarAviso(ruta);
-    });
+    EnDiscoLleno(QStringLiteral("casa.plv"), viejo,
+                 [&](const QString& ruta) { GuardarSeRechaza(ruta); });
 }
 
 TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
@@ -242,9 +227,7 @@ TEST_F(OrdenesArchivo, EnUnDiscoDeSoloLecturaElDibujoAnteriorQueda) {
     EscribirArchivo(ruta, viejo);
     disco.SoloLectura();
     Piso();
-    servicios.respuestas.push_back(vbOK);
-    EXPECT_EQ(Guardar(ruta), std::nullopt);
-    EsperarAviso(ruta);
+    GuardarSeRechaza(ruta);
     EXPECT_EQ(LeerArchivo(ruta), viejo);
     EXPECT_EQ(disco.Archivos(), QStringList({"viejo.plv"}));
 }

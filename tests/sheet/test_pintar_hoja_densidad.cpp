@@ -32,6 +32,17 @@ const Linea kLineas[] = {
     {"punteada", QLineF(157, 307, 1493, 307), EstiloLinea::Punteada},
 };
 
+// The line as a wall's first face, in black.
+void PonerLinea(Dibujo& d, const QLineF& twips, EstiloLinea estilo) {
+    d.LineaPared.Cargar(1, 1) = Segmento{float(twips.x1()),
+                                         float(twips.y1()),
+                                         float(twips.x2()),
+                                         float(twips.y2()),
+                                         true,
+                                         estilo,
+                                         kNegro};
+}
+
 QImage Pintar(const Dibujo& d, double escala) {
     const int lado = int(std::ceil(kLado * escala));
     QImage im(lado, lado, QImage::Format_RGB32);
@@ -65,13 +76,7 @@ TEST_P(HojaDensa, CadaLineaTieneUnPixelDeAnchoEnTodoSuLargo) {
     const double escala = GetParam();
     for (const Linea& linea : kLineas) {
         Dibujo d;
-        d.LineaPared.Cargar(1, 1) = Segmento{float(linea.twips.x1()),
-                                             float(linea.twips.y1()),
-                                             float(linea.twips.x2()),
-                                             float(linea.twips.y2()),
-                                             true,
-                                             linea.estilo,
-                                             kNegro};
+        PonerLinea(d, linea.twips, linea.estilo);
         const std::vector<int> anchos = Anchos(Pintar(d, escala), linea.twips, escala);
         ASSERT_FALSE(anchos.empty());
         const int mayor = *std::max_element(anchos.begin(), anchos.end());
@@ -89,13 +94,7 @@ TEST_P(HojaDensa, UnaLineaContinuaCaeDondeLaPlumaDeUnPixel) {
     const double escala = GetParam();
     for (const Linea& linea : kLineas) {
         Dibujo d;
-        d.LineaPared.Cargar(1, 1) = Segmento{float(linea.twips.x1()),
-                                             float(linea.twips.y1()),
-                                             float(linea.twips.x2()),
-                                             float(linea.twips.y2()),
-                                             true,
-                                             EstiloLinea::Continua,
-                                             kNegro};
+        PonerLinea(d, linea.twips, EstiloLinea::Continua);
         QImage qt = Pintar(Dibujo(), escala);
         {
             QPainter g(&qt);

@@ -3,6 +3,7 @@
 // read on its face.
 #include "Contraste.h"
 #include "HuecosPrueba.h"
+#include "PaletaOscura.h"
 #include "VentanaPrueba.h"
 #include "openings/KernelVentana.h"
 #include "platform/ui/BotonImagen.h"
@@ -15,19 +16,6 @@
 
 namespace {
 
-const QColor kAzulOscuro(0x10, 0x1c, 0x48), kTextoClaro(0xf0, 0xf0, 0xf0);
-
-// A dark scheme: dark blue windows with light text. Its buttons keep the
-// faces they had.
-QPalette Oscura() {
-    QPalette p = QApplication::palette();
-    for (const auto rol : {QPalette::Window, QPalette::Base})
-        p.setColor(rol, kAzulOscuro);
-    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(rol, kTextoClaro);
-    return p;
-}
-
 struct Esquema {
     const char* nombre;
     std::function<void(Planzor&)> poner, quitar;
@@ -38,8 +26,9 @@ void PrintTo(const Esquema& e, std::ostream* os) {
 }
 
 const Esquema kEsquemas[] = {
-    {"de_la_aplicacion", [](Planzor&) { QApplication::setPalette(Oscura()); }, [](Planzor&) {}},
-    {"de_la_hoja", [](Planzor& w) { w.Picture1()->setPalette(Oscura()); },
+    {"de_la_aplicacion", [](Planzor&) { QApplication::setPalette(PaletaOscura()); },
+     [](Planzor&) {}},
+    {"de_la_hoja", [](Planzor& w) { w.Picture1()->setPalette(PaletaOscura()); },
      [](Planzor& w) { w.Picture1()->setPalette(QPalette()); }},
 };
 
@@ -47,17 +36,15 @@ class EsquemaOscuro : public Ventana, public testing::WithParamInterface<Esquema
 protected:
     void SetUp() override {
         Ventana::SetUp();
-        paleta_ = QApplication::palette();
         GetParam().poner(w);
         ASSERT_TRUE(
             Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == kTextoClaro; }));
     }
     void TearDown() override {
         GetParam().quitar(w);
-        QApplication::setPalette(paleta_);
         Ventana::TearDown();
     }
-    QPalette paleta_;
+    const PaletaGuardada paleta_;
 };
 
 // Whether a pixel of the colour lies within a pixel of the point (sheet pixels).
@@ -137,11 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Esquemas, EsquemaOscuro, testing::ValuesIn(kEsquemas),
 // The scheme's light text on the buttons' light faces: every caption shown, in
 // the toolbar and the palettes, stands out on its face.
 TEST_F(Ventana, LasLeyendasDeLosBotonesSeLeenEnUnEsquemaOscuro) {
-    const struct Restaurar {
-        QPalette antes = QApplication::palette();
-        ~Restaurar() { QApplication::setPalette(antes); }
-    } restaurar;
-    QApplication::setPalette(Oscura());
+    const PaletaGuardada guardada;
+    QApplication::setPalette(PaletaOscura());
     ASSERT_TRUE(Llega(
         [&] { return w.BttPrincipal(0)->palette().color(QPalette::ButtonText) == kTextoClaro; }));
     int botones = 0;

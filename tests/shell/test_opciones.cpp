@@ -51,6 +51,23 @@ protected:
         EXPECT_TRUE(mostrado);
     }
 
+    // "Predeterminar" where Plv.ini cannot be written: the dialog stays open, and
+    // one "Aviso" names the file.
+    void PredeterminarAvisa() {
+        servicios.respuestas.push_back(vbOK);
+        Mostrar([&](Opciones& o) {
+            Pulsar(o, "BttPredeterminar");
+            EXPECT_TRUE(o.isVisible());
+            Pulsar(o, "BttCancelar");
+        });
+        ASSERT_EQ(servicios.mensajes.size(), 1u);
+        EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(servicios.mensajes[0].texto,
+                  QStringLiteral("No se ha podido guardar la configuración en ") +
+                      QDir::toNativeSeparators(ruta));
+        servicios.mensajes.clear();
+    }
+
     static QLineEdit* Caja(QDialog& o, const char* nombre) { return Control<QLineEdit>(o, nombre); }
     static void Pulsar(QDialog& o, const char* nombre) {
         QTest::mouseClick(Control<QPushButton>(o, nombre), Qt::LeftButton);
@@ -248,16 +265,7 @@ TEST_F(DialogoOpciones, PredeterminarEscribeLasSeisClavesYSigueAbierto) {
 
 TEST_F(DialogoOpciones, PredeterminarAvisaSiNoPuedeEscribir) {
     ruta = dir.filePath(QStringLiteral("no/existe/Plv.ini"));
-    servicios.respuestas.push_back(vbOK);
-    Mostrar([&](Opciones& o) {
-        Pulsar(o, "BttPredeterminar");
-        EXPECT_TRUE(o.isVisible());
-        Pulsar(o, "BttCancelar");
-    });
-    ASSERT_EQ(servicios.mensajes.size(), 1u);
-    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-    EXPECT_TRUE(servicios.mensajes[0].texto.startsWith(
-        QStringLiteral("No se ha podido guardar la configuración")));
+    PredeterminarAvisa();
 }
 
 // Plv.ini a pipe, a socket or a device, or a link to one (a common way to throw
@@ -269,17 +277,7 @@ TEST_P(PredeterminarSobreNodo, AvisaYDejaElNodo) {
     const NodoEspecial nodo(ruta, GetParam());
     if (!nodo.Hecho())
         GTEST_SKIP() << nodo.Motivo();
-    servicios.respuestas.push_back(vbOK);
-    Mostrar([&](Opciones& o) {
-        Pulsar(o, "BttPredeterminar");
-        EXPECT_TRUE(o.isVisible());
-        Pulsar(o, "BttCancelar");
-    });
-    ASSERT_EQ(servicios.mensajes.size(), 1u);
-    EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-    EXPECT_EQ(servicios.mensajes[0].texto,
-              QStringLiteral("No se ha podido guardar la configuración en ") +
-                  QDir::toNativeSeparators(ruta));
+    PredeterminarAvisa();
     EXPECT_TRUE(nodo.Sigue());
 }
 
@@ -293,18 +291,7 @@ TEST_F(DialogoOpciones, PredeterminarEnUnDiscoLlenoAvisaYDejaElArchivo) {
         "[Smart]\r\nGrid=100\r\n[Notas]\r\n; " + QByteArray(6000, 'n') + "\r\n";
     EnDiscoLleno(QStringLiteral("Plv.ini"), viejo, [&](const QString& archivo) {
         ruta = archivo;
-        servicios.respuestas.push_back(vbOK);
-        Mostrar([&](Opciones& o) {
-            Pulsar(o, "BttPredeterminar");
-            EXPECT_TRUE(o.isVisible());
-            Pulsar(o, "BttCancelar");
-        });
-        ASSERT_EQ(servicios.mensajes.size(), 1u);
-        EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
-        EXPECT_EQ(servicios.mensajes[0].texto,
-                  QStringLiteral("No se ha podido guardar la configuración en ") +
-                      QDir::toNativeSeparators(ruta));
-        servicios.mensajes.clear();
+        PredeterminarAvisa();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "DibujoExportacion.h"
 #include "DiscoPequeno.h"
 #include "NodoEspecial.h"
+#include "PaletaOscura.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/BotonImagen.h"
 
@@ -122,16 +123,8 @@ TEST_F(Exportar, LosElementosSeDibujanEnLaImagen) {
 // The picture is black on white whatever the colour scheme: a dark one gives
 // the sheet light lines on a dark ground, never the export.
 TEST_F(Exportar, ConUnEsquemaOscuroLaImagenSigueNegraSobreBlanco) {
-    const struct Restaurar {
-        QPalette antes = QApplication::palette();
-        ~Restaurar() { QApplication::setPalette(antes); }
-    } restaurar;
-    QPalette oscura = restaurar.antes;
-    for (const auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
-        oscura.setColor(rol, QColor(0x10, 0x1c, 0x48));
-    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        oscura.setColor(rol, QColor(0xf0, 0xf0, 0xf0));
-    QApplication::setPalette(oscura);
+    const PaletaGuardada guardada;
+    QApplication::setPalette(PaletaOscura(kAzulOscuro));
     Texto(d, 1, "Salón", 1500, 900, 10);
     Mostrar([](ImageCrop& c) {
         const QImage& im = c.Imagen();

@@ -3,6 +3,7 @@
 // keeps the scheme's own colour.
 #include "Contraste.h"
 #include "Esperas.h"
+#include "PaletaOscura.h"
 #include "platform/ui/BotonImagen.h"
 
 #include <QApplication>
@@ -15,19 +16,9 @@
 
 namespace {
 
-const QColor kAzulOscuro(0x10, 0x1c, 0x48), kTextoClaro(0xf0, 0xf0, 0xf0);
-
-// A dark scheme's colours of windows and their text; the faces of buttons too
-// when caras.
-QPalette Oscura(bool caras) {
-    QPalette p = QApplication::palette();
-    for (const auto rol : {QPalette::Window, QPalette::Base})
-        p.setColor(rol, kAzulOscuro);
-    if (caras)
-        p.setColor(QPalette::Button, kAzulOscuro.lighter(140));
-    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(rol, kTextoClaro);
-    return p;
+// A dark scheme whose buttons' faces are dark too.
+QPalette OscuraConCaras() {
+    return PaletaOscura(kAzulOscuro.lighter(140));
 }
 
 struct Esquema {
@@ -42,8 +33,7 @@ void PrintTo(const Esquema& e, std::ostream* os) {
 
 class LeyendaBoton : public testing::TestWithParam<Esquema> {
 protected:
-    void TearDown() override { QApplication::setPalette(paleta_); }
-    const QPalette paleta_ = QApplication::palette();
+    const PaletaGuardada paleta_;
 };
 
 TEST_P(LeyendaBoton, SeLeeSobreSuCara) {
@@ -61,15 +51,15 @@ TEST_P(LeyendaBoton, SeLeeSobreSuCara) {
 const Esquema kEsquemas[] = {
     {"claro", [] {}, [](BotonImagen&) {}},
     // The scheme's text is light, its buttons' faces are not.
-    {"oscuro_de_caras_claras", [] { QApplication::setPalette(Oscura(false)); },
+    {"oscuro_de_caras_claras", [] { QApplication::setPalette(PaletaOscura()); },
      [](BotonImagen&) {}},
     // Changed while the program runs: the face stays as it was made.
     {"oscuro_despues", [] {},
      [](BotonImagen& b) {
-         QApplication::setPalette(Oscura(true));
+         QApplication::setPalette(OscuraConCaras());
          EXPECT_TRUE(Llega([&] { return b.palette().color(QPalette::ButtonText) == kTextoClaro; }));
      }},
-    {"oscuro_en_el_boton", [] {}, [](BotonImagen& b) { b.setPalette(Oscura(true)); }},
+    {"oscuro_en_el_boton", [] {}, [](BotonImagen& b) { b.setPalette(OscuraConCaras()); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Esquemas, LeyendaBoton, testing::ValuesIn(kEsquemas),

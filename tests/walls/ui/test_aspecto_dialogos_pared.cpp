@@ -7,6 +7,7 @@
 
 #include "Contraste.h"
 #include "EntornoPrueba.h"
+#include "PaletaOscura.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
@@ -93,16 +94,8 @@ TEST_F(AspectoDialogosPared, LasLeyendasDelAbanicoSeLeenSeparadas) {
 // The width box that is open is white, as the dialog was designed: on a dark
 // colour scheme its text stands out on it all the same, for each type.
 TEST_F(AspectoDialogosPared, LaCajaBlancaSeLeeEnUnEsquemaOscuro) {
-    const struct Restaurar {
-        QPalette antes = QApplication::palette();
-        ~Restaurar() { QApplication::setPalette(antes); }
-    } restaurar;
-    QPalette oscura = restaurar.antes;
-    for (const auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
-        oscura.setColor(rol, QColor(0x10, 0x1c, 0x48));
-    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        oscura.setColor(rol, QColor(0xf0, 0xf0, 0xf0));
-    QApplication::setPalette(oscura);
+    const PaletaGuardada guardada;
+    QApplication::setPalette(PaletaOscura(kAzulOscuro));
     const int16_t n = Pared("Tabique", 0);
     int blancas = 0;
     s.dialogos.push_back([&](QDialog& dlg) {
