@@ -1,5 +1,7 @@
 #include "platform/ArchivoIni.h"
 
+#include "platform/NombresIni.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -12,49 +14,14 @@ namespace {
 // Sections up to this many entries are looked into entry by entry.
 constexpr int kLineasSinTabla = 32;
 
-// The lower case of a Latin-1 character, as QString::toLower gives it.
-constexpr char16_t MinusculaLatin1(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 0x20)
-                                                                             : c;
-}
-
-constexpr quint32 kSemilla = 2166136261u;
-
-constexpr quint32 Mezclar(quint32 hash, char16_t c) {
-    return (hash ^ c) * 16777619u;
-}
-
-// Names compare as their QString::toLower forms. Latin-1 characters lower one by
-// one; a name with any other character (a few lower to other lengths) is lowered
-// whole, which no name the program writes needs.
+// The tables take the low half of a hash drawn with a key of the process: no
+// file can choose names that share it.
 quint32 HashNombre(QStringView nombre) {
-    quint32 hash = kSemilla;
-    for (const QChar c : nombre) {
-        if (c.unicode() > 0xFF) {
-            hash = kSemilla;
-            for (const QChar m : nombre.toString().toLower())
-                hash = Mezclar(hash, m.unicode());
-            return hash;
-        }
-        hash = Mezclar(hash, MinusculaLatin1(c.unicode()));
-    }
-    return hash;
+    return quint32(HashNombreIni(nombre));
 }
 
 bool MismoNombre(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x > 0xFF || y > 0xFF)
-            return a.toString().toLower() == b.toString().toLower();
-        if (MinusculaLatin1(x) != MinusculaLatin1(y))
-            return false;
-    }
-    for (const QChar c : (a.size() > n ? a : b).mid(n))
-        if (c.unicode() > 0xFF)
-            return a.toString().toLower() == b.toString().toLower();
-    return a.size() == b.size();
+    return MismoNombreIni(a, b);
 }
 
 // Every bit of the result depends on every bit of h: the tables index by the low bits.

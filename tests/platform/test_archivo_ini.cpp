@@ -4,14 +4,17 @@
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
 #include "LecturaQueFalla.h"
+#include "NombresQueChocan.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
+#include "platform/NombresIni.h"
 #include "platform/Numeros.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -367,5 +370,39 @@ TEST(DocumentoIni, LasLineasQueNadieBuscaQuedanComoEstan) {
             EXPECT_EQ(doc.Valor(seccion, clave), valor) << clave;
             EXPECT_EQ(releido.Valor(seccion, clave), valor) << clave;
         }
+    }
+}
+
+// Names made to share one FNV-1a hash spread over a table's slots like any
+// others would, and letter case still makes no difference to them.
+TEST(NombresIni, NombresHechosParaChocarSeReparten) {
+    const std::vector<QString> nombres = NombresQueChocan(10);
+    ASSERT_EQ(nombres.size(), 1024u);
+    std::set<quint64> hashes;
+    std::set<quint64> ranuras;
+    for (const QString& n : nombres) {
+        ASSERT_EQ(Fnv1a(n), Fnv1a(nombres[0])) << n.toStdString();
+        const quint64 hash = HashNombreIni(n);
+        EXPECT_EQ(HashNombreIni(n.toUpper()), hash);
+        hashes.insert(hash);
+        ranuras.insert(hash % 2048);
+    }
+    EXPECT_EQ(hashes.size(), nombres.size());
+    EXPECT_GT(ranuras.size(), 700u); // about 806 of 2048 for names that hash at random
+}
+
+// A file of such names, as sections and as keys of one section: each is found,
+// the first of each name where a name stands twice.
+TEST(DocumentoIni, NombresHechosParaChocarSeEncuentran) {
+    const std::vector<QString> nombres = NombresQueChocan(9);
+    QString texto = QStringLiteral("[Claves]\n");
+    for (size_t i = 0; i < nombres.size(); ++i)
+        texto += nombres[i] + QStringLiteral("=%1\n").arg(i);
+    for (size_t i = 0; i < nombres.size(); ++i)
+        texto += QStringLiteral("[%1]\nv=%2\n[Claves]\n%1=no\n").arg(nombres[i]).arg(i);
+    const DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+    for (size_t i = nombres.size(); i-- > 0;) {
+        EXPECT_EQ(doc.Valor(nombres[i].toUpper(), "V"), QString::number(i)) << i;
+        EXPECT_EQ(doc.Valor("claves", nombres[i]), QString::number(i)) << i;
     }
 }
