@@ -77,6 +77,26 @@ template <class Letra> quint64 HashLetras(const char16_t* c, qsizetype n, Letra 
     return sip.Final(ultima);
 }
 
+// A plain hash of the characters four at a time, each with its 0x20 bit set: a
+// Latin-1 letter and its lower case share it. `todas` gathers their bits.
+quint32 HuellaLetras(const char16_t* c, qsizetype n, quint64& todas) {
+    constexpr quint64 kMinuscula = 0x0020002000200020u;
+    constexpr quint64 kMezcla = 0x9E3779B97F4A7C15u;
+    quint64 huella = quint64(n);
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 palabra;
+        std::memcpy(&palabra, c + i, sizeof palabra);
+        todas |= palabra;
+        huella = (huella ^ (palabra | kMinuscula)) * kMezcla;
+    }
+    quint64 resto = 0;
+    for (int desplazar = 0; i < n; ++i, desplazar += 16)
+        resto |= quint64(c[i]) << desplazar;
+    todas |= resto;
+    return quint32(((huella ^ (resto | kMinuscula)) * kMezcla) >> 32);
+}
+
 // How many of the first `n` characters two names share as written. Names are
 // short: word by word beats the library's comparison.
 qsizetype Comunes(const char16_t* a, const char16_t* b, qsizetype n) {
@@ -114,6 +134,12 @@ Q_NEVER_INLINE bool MismoNombreEnMinusculas(QStringView a, QStringView b) {
     return a.size() == b.size();
 }
 
+Q_NEVER_INLINE quint32 HuellaEnMinusculas(QStringView nombre) {
+    const QString minusculas = nombre.toString().toLower();
+    quint64 todas = 0;
+    return HuellaLetras(QStringView(minusculas).utf16(), minusculas.size(), todas);
+}
+
 } // namespace
 
 // Mostly a name is asked for as the file writes it, or differs from the one
@@ -135,4 +161,12 @@ quint64 HashNombreIni(QStringView nombre) {
                           [](char16_t c) { return c; });
     }
     return HashLetras(nombre.utf16(), nombre.size(), MinusculaLatin1);
+}
+
+// A Latin-1 name's letters and their lower case differ at most in the 0x20 bit;
+// any other name is lowered whole.
+quint32 HuellaNombreIni(QStringView nombre) {
+    quint64 todas = 0;
+    const quint32 huella = HuellaLetras(nombre.utf16(), nombre.size(), todas);
+    return (todas & 0xFF00FF00FF00FF00u) == 0 ? huella : HuellaEnMinusculas(nombre);
 }

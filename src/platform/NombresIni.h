@@ -9,3 +9,6 @@
 bool MismoNombreIni(QStringView a, QStringView b);
 // Names that compare alike hash alike.
 quint64 HashNombreIni(QStringView nombre);
+// A cheaper hash that names made for it may share: only for a bounded number of
+// names, to pass most others by without comparing them.
+quint32 HuellaNombreIni(QStringView nombre);
