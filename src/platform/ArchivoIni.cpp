@@ -18,12 +18,19 @@ constexpr bool FinDeLinea(char16_t c) {
     return c == u'\r' || c == u'\n';
 }
 
-// The first line end from `i` on, before `hasta`, or '=' where `igual` asks for
-// it; `hasta` where there is none.
-qsizetype Buscar(const char16_t* t, qsizetype i, qsizetype hasta, bool igual) {
-    while (i < hasta && !FinDeLinea(t[i]) && !(igual && t[i] == u'='))
-        ++i;
-    return i;
+// The end of the line that `i` stands in. The text's null end stops the search
+// too; most characters pass with one comparison.
+qsizetype FinDeLineaDesde(const char16_t* t, qsizetype i, qsizetype n) {
+    for (;; ++i)
+        if (t[i] <= u'\r' && (FinDeLinea(t[i]) || i >= n))
+            return i;
+}
+
+// The first '=' of the line from `i` on, or the line's end.
+qsizetype IgualDesde(const char16_t* t, qsizetype i, qsizetype n) {
+    for (;; ++i)
+        if (t[i] <= u'=' && (t[i] == u'=' || FinDeLinea(t[i]) || (t[i] == 0 && i >= n)))
+            return i;
 }
 
 // Where the line after the one that ends at `fin` starts: CR, LF and CR LF end a
@@ -74,7 +81,7 @@ struct Copia {
 };
 
 // The first key of its name in a section: the name, blanks trimmed, where its
-// line ends, and the name's HuellaNombreIni.
+// line ends, and in a section of few keys the name's HuellaNombreIni.
 struct Clave {
     qsizetype nombre = 0;
     qsizetype largoNombre = 0;
@@ -120,6 +127,7 @@ struct DocumentoIni::Datos {
 
     void Leer();
     int Cabecera(QStringView nombre, quint64 hash, qsizetype lineas);
+    void OtraCopia(int seccion, qsizetype lineas);
     int BuscarSeccion(QStringView seccion);
     struct Reunion;
     void Reunir(int seccion);
@@ -143,15 +151,21 @@ int DocumentoIni::Datos::Cabecera(QStringView nombre, quint64 hash, qsizetype li
         secciones.push_back(Seccion{nombre.utf16() - t, nombre.size(), lineas, n});
         return nueva;
     }
-    Seccion& primera = secciones[size_t(s)];
-    copias.push_back(Copia{lineas, n, std::exchange(primera.ultimaCopia, int(copias.size()))});
+    OtraCopia(s, lineas);
     return s;
+}
+
+void DocumentoIni::Datos::OtraCopia(int seccion, qsizetype lineas) {
+    Seccion& primera = secciones[size_t(seccion)];
+    copias.push_back(
+        Copia{lineas, texto.size(), std::exchange(primera.ultimaCopia, int(copias.size()))});
 }
 
 // Headers are the lines whose first character but blanks is '['; the lines
 // after one, up to the next, are its section's.
 void DocumentoIni::Datos::Leer() {
-    t = reinterpret_cast<const char16_t*>(texto.constData());
+    // utf16() ends the characters with a null.
+    t = reinterpret_cast<const char16_t*>(texto.utf16());
     const qsizetype n = texto.size();
     int seccion = -1;   // the section whose lines run on
     bool copia = false; // in a later copy of it
@@ -174,14 +188,27 @@ void DocumentoIni::Datos::Leer() {
         quint64 hash;
         qsizetype inicio; // of its line
         qsizetype lineas;
+        bool otraCopia; // of the section before, whose name it writes the same
     };
     FilaNombres<Pendiente> fila;
     const auto registrar = [&](const Pendiente& p) {
         cerrar(p.inicio);
+        if (p.otraCopia) {
+            OtraCopia(seccion, p.lineas);
+            copia = true;
+            return;
+        }
         const int nuevas = int(secciones.size());
         seccion = Cabecera(p.nombre, p.hash, p.lineas);
         copia = seccion < nuevas;
     };
+    // Sections are at most the lines that start with '[': room asked for once
+    // spares a file of millions of them copying them as they come.
+    qsizetype corchetes = 0;
+    for (qsizetype i = 0; (i = QStringView(texto).indexOf(u'[', i)) >= 0; ++i)
+        corchetes += i == 0 || FinDeLinea(t[i - 1]);
+    secciones.reserve(size_t(corchetes));
+    std::optional<QStringView> anterior;
     for (qsizetype desde = 0;;) {
         const qsizetype corchete = QStringView(texto).indexOf(u'[', desde);
         if (corchete < 0)
@@ -193,14 +220,24 @@ void DocumentoIni::Datos::Leer() {
             desde = corchete + 1;
             continue;
         }
-        const qsizetype fin = Buscar(t, corchete, n, false);
-        const qsizetype cierre = QStringView(t + corchete, fin - corchete).indexOf(u']');
-        const QStringView nombre =
-            QStringView(t + corchete + 1, (cierre < 0 ? fin - corchete : cierre) - 1).trimmed();
+        const qsizetype fin = FinDeLineaDesde(t, corchete, n);
+        // Header lines are short: a plain loop beats the library's search.
+        qsizetype cierre = corchete + 1;
+        while (cierre < fin && t[cierre] != u']')
+            ++cierre;
+        const QStringView nombre = Recortado(QStringView(t + corchete + 1, cierre - corchete - 1));
         desde = SiguienteLinea(t, fin, n);
-        const quint64 hash = HashNombreIni(nombre);
-        tablaSecciones.Anticipar(hash);
-        fila.Poner(Pendiente{nombre, hash, inicio, desde}, registrar);
+        const bool otraCopia = anterior && anterior->size() == nombre.size() &&
+                               std::equal(nombre.begin(), nombre.end(), anterior->begin());
+        anterior = nombre;
+        Pendiente& p = fila.Nuevo(registrar);
+        p.nombre = nombre;
+        p.inicio = inicio;
+        p.lineas = desde;
+        p.otraCopia = otraCopia;
+        p.hash = otraCopia ? 0 : HashNombreIni(nombre);
+        if (!otraCopia)
+            tablaSecciones.Anticipar(p.hash);
     }
     fila.Vaciar(registrar);
     cerrar(n);
@@ -246,7 +283,8 @@ struct DocumentoIni::Datos::Reunion {
         quint64 hash;
     };
     FilaNombres<Pendiente> fila;
-    // The name of the key line before: the same again is no new key.
+    // The name of the key line before: in a long section, the same again is no
+    // new key, without hashing it.
     QStringView anterior;
 
     Reunion(Datos& datos, int s, bool corta)
@@ -259,35 +297,48 @@ struct DocumentoIni::Datos::Reunion {
         const char16_t* const t = d.t;
         const qsizetype n = d.texto.size();
         for (qsizetype i = desde; i < hasta;) {
-            const qsizetype igual = Buscar(t, i, hasta, true);
-            const qsizetype fin = Buscar(t, igual, hasta, false);
+            const qsizetype igual = IgualDesde(t, i, n);
+            const qsizetype fin = FinDeLineaDesde(t, igual, n);
             const QStringView nombre = Recortado(QStringView(t + i, igual - i));
             i = SiguienteLinea(t, fin, n);
-            if (igual == fin || nombre.isEmpty() ||
-                (nombre.size() == anterior.size() &&
-                 std::equal(nombre.begin(), nombre.end(), anterior.begin())))
+            if (igual == fin || nombre.isEmpty())
+                continue;
+            if (!larga) {
+                // Written in place: a copy through the stack stalls.
+                Clave& clave = destino->emplace_back();
+                clave.nombre = nombre.utf16() - t;
+                clave.largoNombre = nombre.size();
+                clave.fin = fin;
+                if (Pocas(nombre))
+                    continue;
+                destino->pop_back();
+            }
+            if (nombre.size() == anterior.size() &&
+                std::equal(nombre.begin(), nombre.end(), anterior.begin()))
                 continue;
             anterior = nombre;
-            const Clave clave{nombre.utf16() - t, nombre.size(), fin, HuellaNombreIni(nombre)};
-            if (larga || !Pocas(clave))
-                Larga(clave);
+            Larga(Clave{nombre.utf16() - t, nombre.size(), fin, 0});
         }
     }
 
-    // A key among the section's first ones; false when there are too many.
-    bool Pocas(const Clave& clave) {
-        const qsizetype numero = Numero();
+    // The key just put last, `nombre`, among the section's first ones: dropped
+    // when one of them has its name; false when there are too many.
+    bool Pocas(QStringView nombre) {
+        const qsizetype numero = Numero() - 1;
         if (numero == kPocasClaves)
             return false;
+        Clave& clave = destino->back();
+        clave.huella = HuellaNombreIni(nombre);
         constexpr unsigned kMascara = 2 * kPocasClaves - 1;
         unsigned i = clave.huella & kMascara;
         for (; pocas[i] != 0; i = (i + 1) & kMascara) {
             const Clave& otra = (*destino)[size_t(primera + pocas[i] - 1)];
-            if (otra.huella == clave.huella && MismoNombreIni(d.Nombre(otra), d.Nombre(clave)))
+            if (otra.huella == clave.huella && MismoNombreIni(d.Nombre(otra), nombre)) {
+                destino->pop_back();
                 return true;
+            }
         }
         pocas[i] = int(numero) + 1;
-        destino->push_back(clave);
         return true;
     }
 
@@ -305,9 +356,10 @@ struct DocumentoIni::Datos::Reunion {
                                       [](int) { return false; });
             larga = true;
         }
-        const quint64 hash = HashClave(seccion, d.Nombre(clave));
-        d.tablaClaves.Anticipar(hash);
-        fila.Poner(Pendiente{clave, hash}, [this](const Pendiente& p) { Agregar(p); });
+        Pendiente& p = fila.Nuevo([this](const Pendiente& otra) { Agregar(otra); });
+        p.clave = clave;
+        p.hash = HashClave(seccion, d.Nombre(clave));
+        d.tablaClaves.Anticipar(p.hash);
     }
 
     // A key in file order, unless the section holds its name.
@@ -334,6 +386,16 @@ void DocumentoIni::Datos::Reunir(int seccion) {
     if (corta) {
         cortas.clear();
         this->corta = seccion;
+    } else {
+        // Its keys are at most its '=', and a key's line takes three characters:
+        // room asked for once, and at least twice the room before, so that many
+        // long sections copy few keys.
+        qsizetype iguales = std::count(t + s.lineas, t + s.fin, u'=');
+        for (const int c : otras)
+            iguales += std::count(t + copias[size_t(c)].lineas, t + copias[size_t(c)].fin, u'=');
+        const size_t cabe = claves.size() + size_t(std::min(iguales, letras / 3 + 1));
+        if (cabe > claves.capacity())
+            claves.reserve(std::max(cabe, 2 * claves.capacity()));
     }
     Reunion r(*this, seccion, corta);
     r.Tramo(s.lineas, s.fin);
@@ -456,7 +518,7 @@ QString DocumentoIni::Texto() const {
     const qsizetype n = d_->texto.size();
     texto.reserve(n + n / 16 + 2);
     for (qsizetype i = 0; i < n;) {
-        const qsizetype fin = Buscar(t, i, n, false);
+        const qsizetype fin = FinDeLineaDesde(t, i, n);
         texto.append(QStringView(t + i, fin - i)).append(QLatin1String("\r\n"));
         i = SiguienteLinea(t, fin, n);
     }

@@ -78,15 +78,15 @@ private:
 template <class T> class FilaNombres {
 public:
     static constexpr int kLargo = 16;
-    // Takes `nuevo` in; the one it pushes out, first in first out, goes to `salida`.
-    template <class Salida> void Poner(const T& nuevo, Salida salida) {
-        if (cuantos_ == kLargo) {
-            salida(elementos_[primero_]);
-            elementos_[primero_] = nuevo;
-            primero_ = (primero_ + 1) % kLargo;
-            return;
-        }
-        elementos_[(primero_ + cuantos_++) % kLargo] = nuevo;
+    // The place of a new one, filled where it stands (a copy through the stack
+    // stalls); the one it pushes out, first in first out, goes to `salida`.
+    template <class Salida> T& Nuevo(Salida salida) {
+        if (cuantos_ < kLargo)
+            return elementos_[(primero_ + cuantos_++) % kLargo];
+        salida(elementos_[primero_]);
+        T& nuevo = elementos_[primero_];
+        primero_ = (primero_ + 1) % kLargo;
+        return nuevo;
     }
     template <class Salida> void Vaciar(Salida salida) {
         for (; cuantos_ > 0; --cuantos_, primero_ = (primero_ + 1) % kLargo)

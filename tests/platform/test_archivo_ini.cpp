@@ -394,11 +394,11 @@ TEST(DocumentoIni, UnaSeccionRepetidaAnadeLasClavesQueLeFaltan) {
         SCOPED_TRACE(relleno.size());
         const QString texto =
             QStringLiteral("[A]\nX=1\n") + relleno +
-            QStringLiteral("[B]\nX=2\n[ a ]\nX=3\nY=4\n\n[C]\n[A]\ny=5\nZ=6\n[b]\nW=7");
+            QStringLiteral("[B]\nX=2\n[ a ]\nX=3\nY=4\n\n[C]\n[A]\ny=5\nZ=6\n[b]\nW=7\n[b]\nV=8");
         const DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
         const std::tuple<const char*, const char*, const char*> casos[] = {
-            {"A", "X", "1"}, {"A", "Y", "4"}, {"A", "Z", "6"}, {"a", "z", "6"},
-            {"B", "X", "2"}, {"B", "W", "7"}, {"B", "Y", "-"}, {"C", "X", "-"},
+            {"A", "X", "1"}, {"A", "Y", "4"}, {"A", "Z", "6"}, {"a", "z", "6"}, {"B", "X", "2"},
+            {"B", "W", "7"}, {"B", "V", "8"}, {"B", "Y", "-"}, {"C", "X", "-"},
         };
         const auto vista = [&](const char* seccion, const char* clave) {
             const auto v = doc.Vista(doc.BuscarSeccion(QString(seccion)), QString(clave));
