@@ -2,11 +2,13 @@
 // windows, 327 doors, 50 symbols of each furniture kind, 200 texts) and at
 // smaller drawings of the same mix, so that the growth shows. Beside them, in
 // the same run, the yardsticks: writing and reading the file's bytes, and
-// QSettings parsing the same file. Damaged files of 64 MiB of tiny lines are
-// opened too: per byte they must cost about what the largest drawing does. A log
-// of 256 MiB, no drawing, must be refused at a small part of that cost.
+// QSettings parsing the same file. Damaged files of 64 MiB of tiny lines, and a
+// file of names made to share one hash, are opened too: per byte they must cost
+// about what the largest drawing does. A log of 256 MiB, no drawing, must be
+// refused at a small part of that cost.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
+#include "NombresQueChocan.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
 #include "files/ArchivoDibujoEnDisco.h"
@@ -106,15 +108,28 @@ void BM_Guardar(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
-// Damaged files of 64 MiB of tiny lines, each opened whole: per byte they must
-// cost about what the largest drawing does. Beside them a log, which is refused.
+// Damaged files of 64 MiB of tiny lines, each opened whole, and a file of names
+// that share one FNV-1a hash: per byte they must cost about what the largest
+// drawing does. Beside them a log, which is refused.
 enum class Inundacion {
-    Repetidas = 0,  // the largest drawing's header, then "x=1" lines
-    Claves = -1,    // a header, then "k1=", "k2=" ... lines
-    Secciones = -2, // a header, then "[s1]", "[s2]" ... lines
-    SeccionA = -3,  // a header, then "[a]" lines
-    Registro = -4,  // no drawing: a program's log of 256 MiB, refused
+    Repetidas = 0,   // the largest drawing's header, then "x=1" lines
+    Claves = -1,     // a header, then "k1=", "k2=" ... lines
+    Secciones = -2,  // a header, then "[s1]", "[s2]" ... lines
+    SeccionA = -3,   // a header, then "[a]" lines
+    Registro = -4,   // no drawing: a program's log of 256 MiB, refused
+    Colisiones = -5, // a header, its keys and as many sections, all of names of one hash
 };
+
+// 2^15 names of 60 characters: keys of the header, then a section of each name.
+QByteArray NombresDeUnHash() {
+    const std::vector<QString> nombres = NombresQueChocan(15);
+    QString texto = QStringLiteral("[Cabecera]\r\n");
+    for (const QString& n : nombres)
+        texto += n + QStringLiteral("=1\r\n");
+    for (const QString& n : nombres)
+        texto += QLatin1Char('[') + n + QStringLiteral("]\r\n");
+    return texto.toLatin1();
+}
 
 QByteArray LineaDe(Inundacion tipo, qint64 n) {
     switch (tipo) {
@@ -125,6 +140,7 @@ QByteArray LineaDe(Inundacion tipo, qint64 n) {
     case Inundacion::Secciones:
         return "[s" + QByteArray::number(n) + "]\r\n";
     case Inundacion::SeccionA:
+    case Inundacion::Colisiones: // made of no one line
         break;
     case Inundacion::Registro:
         return "[INFO] 2024-05-17 10:42:" + QByteArray::number(10 + n % 50) +
@@ -134,13 +150,7 @@ QByteArray LineaDe(Inundacion tipo, qint64 n) {
     return "[a]\r\n";
 }
 
-const Archivo& LineasDiminutas(Inundacion tipo) {
-    static std::map<Inundacion, std::unique_ptr<Archivo>> archivos;
-    auto& a = archivos[tipo];
-    if (a)
-        return *a;
-    a = std::make_unique<Archivo>();
-    a->ruta = a->dir.filePath(QStringLiteral("diminutas.plv"));
+QByteArray Inundada(Inundacion tipo) {
     QByteArray bytes;
     if (tipo == Inundacion::Repetidas) {
         QFile grande(ArchivoDe(kParedesLimite).ruta);
@@ -159,6 +169,17 @@ const Archivo& LineasDiminutas(Inundacion tipo) {
             break;
         bytes += linea;
     }
+    return bytes;
+}
+
+const Archivo& LineasDiminutas(Inundacion tipo) {
+    static std::map<Inundacion, std::unique_ptr<Archivo>> archivos;
+    auto& a = archivos[tipo];
+    if (a)
+        return *a;
+    a = std::make_unique<Archivo>();
+    a->ruta = a->dir.filePath(QStringLiteral("diminutas.plv"));
+    const QByteArray bytes = tipo == Inundacion::Colisiones ? NombresDeUnHash() : Inundada(tipo);
     QFile f(a->ruta);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
@@ -166,7 +187,7 @@ const Archivo& LineasDiminutas(Inundacion tipo) {
     return *a;
 }
 
-// The drawing of a.range(0) walls, or for 0 and below a file of tiny lines or the log.
+// The drawing of a.range(0) walls, or for 0 and below a damaged file or the log.
 const Archivo& ArchivoDe(const benchmark::State& estado) {
     return estado.range(0) > 0 ? ArchivoDe(int(estado.range(0)))
                                : LineasDiminutas(Inundacion(estado.range(0)));
@@ -241,10 +262,10 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
-BENCHMARK(BM_Abrir)->DenseRange(-4, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Abrir)->DenseRange(-5, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
-BENCHMARK(BM_LeerBytes)->DenseRange(-4, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerBytes)->DenseRange(-5, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSettings)->Apply(Tamanos);
 
 } // namespace

@@ -1,428 +1,458 @@
 #include "platform/ArchivoIni.h"
 
-#include <algorithm>
-#include <cstdint>
+#include "platform/NombresIni.h"
+#include "platform/TablaNombres.h"
 
-#if defined(Q_OS_LINUX)
-#include <sys/mman.h>
-#endif
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// Sections up to this many entries are looked into entry by entry.
-constexpr int kLineasSinTabla = 32;
+// A section of at most this many keys and characters is gathered again whenever
+// it is asked for after another: a drawing keeps no entry per key. Beyond either
+// bound its keys are kept, and beyond the first looked up by their hash.
+constexpr int kPocasClaves = 32;
+constexpr qsizetype kPocasLetras = 4096;
 
-// The lower case of a Latin-1 character, as QString::toLower gives it.
-constexpr char16_t MinusculaLatin1(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 0x20)
-                                                                             : c;
+constexpr bool FinDeLinea(char16_t c) {
+    return c == u'\r' || c == u'\n';
 }
 
-constexpr quint32 kSemilla = 2166136261u;
-
-constexpr quint32 Mezclar(quint32 hash, char16_t c) {
-    return (hash ^ c) * 16777619u;
+// The end of the line that `i` stands in. The text's null end stops the search
+// too; most characters pass with one comparison.
+qsizetype FinDeLineaDesde(const char16_t* t, qsizetype i, qsizetype n) {
+    for (;; ++i)
+        if (t[i] <= u'\r' && (FinDeLinea(t[i]) || i >= n))
+            return i;
 }
 
-// Names compare as their QString::toLower forms. Latin-1 characters lower one by
-// one; a name with any other character (a few lower to other lengths) is lowered
-// whole, which no name the program writes needs.
-quint32 HashNombre(QStringView nombre) {
-    quint32 hash = kSemilla;
-    for (const QChar c : nombre) {
-        if (c.unicode() > 0xFF) {
-            hash = kSemilla;
-            for (const QChar m : nombre.toString().toLower())
-                hash = Mezclar(hash, m.unicode());
-            return hash;
-        }
-        hash = Mezclar(hash, MinusculaLatin1(c.unicode()));
-    }
-    return hash;
+// The first '=' of the line from `i` on, or the line's end.
+qsizetype IgualDesde(const char16_t* t, qsizetype i, qsizetype n) {
+    for (;; ++i)
+        if (t[i] <= u'=' && (t[i] == u'=' || FinDeLinea(t[i]) || (t[i] == 0 && i >= n)))
+            return i;
 }
 
-bool MismoNombre(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x > 0xFF || y > 0xFF)
-            return a.toString().toLower() == b.toString().toLower();
-        if (MinusculaLatin1(x) != MinusculaLatin1(y))
-            return false;
-    }
-    for (const QChar c : (a.size() > n ? a : b).mid(n))
-        if (c.unicode() > 0xFF)
-            return a.toString().toLower() == b.toString().toLower();
-    return a.size() == b.size();
-}
-
-// Every bit of the result depends on every bit of h: the tables index by the low bits.
-constexpr quint32 Revolver(quint32 h) {
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35u;
-    return h ^ (h >> 16);
-}
-
-quint32 HashSeccion(QStringView nombre) {
-    return Revolver(HashNombre(nombre));
-}
-
-quint32 HashClave(int seccion, quint32 hashNombre) {
-    return Revolver(hashNombre ^ Revolver(quint32(seccion)));
+// Where the line after the one that ends at `fin` starts: CR, LF and CR LF end a
+// line alike.
+qsizetype SiguienteLinea(const char16_t* t, qsizetype fin, qsizetype n) {
+    if (fin >= n)
+        return n;
+    return fin + (t[fin] == u'\r' && fin + 1 < n && t[fin + 1] == u'\n' ? 2 : 1);
 }
 
 // A printable ASCII character: no blank, whatever QChar::isSpace counts as one.
-constexpr bool Visible(QChar c) {
-    return c.unicode() > u' ' && c.unicode() < 0x7F;
+constexpr bool Visible(char16_t c) {
+    return c > u' ' && c < 0x7F;
 }
 
 // QStringView::trimmed, without the call where both ends are plainly no blanks.
 QStringView Recortado(QStringView t) {
-    return !t.isEmpty() && Visible(t.front()) && Visible(t.back()) ? t : t.trimmed();
+    return !t.isEmpty() && Visible(t.front().unicode()) && Visible(t.back().unicode())
+               ? t
+               : t.trimmed();
 }
 
-// Name of a section header line, or nothing.
-std::optional<QStringView> nombreSeccion(QStringView linea) {
-    const QStringView t = linea.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype fin = t.indexOf(QLatin1Char(']'));
-    return (fin < 0 ? t.mid(1) : t.mid(1, fin - 1)).trimmed();
+// The same name in another section is another key.
+quint64 HashClave(int seccion, QStringView nombre) {
+    return HashNombreIni(nombre) ^ (quint64(seccion) + 1) * 0x9E3779B97F4A7C15u;
 }
+
+constexpr int kSinReunir = -1;
+constexpr int kCorta = -2;
+
+// A section's first copy: its header's name, and its lines up to the next header.
+struct Seccion {
+    qsizetype nombre = 0;
+    qsizetype largoNombre = 0;
+    qsizetype lineas = 0;
+    qsizetype fin = 0;
+    int ultimaCopia = -1; // its last later copy, which names the one before
+    // Where its keys start among the ones kept, or kCorta: known once gathered.
+    int claves = kSinReunir;
+    int numClaves = 0;
+};
+
+// A later copy of a section: the lines after its header.
+struct Copia {
+    qsizetype lineas = 0;
+    qsizetype fin = 0;
+    int anterior = -1;
+};
+
+// The first key of its name in a section: the name, blanks trimmed, where its
+// line ends, and in a section of few keys the name's HuellaNombreIni.
+struct Clave {
+    qsizetype nombre = 0;
+    qsizetype largoNombre = 0;
+    qsizetype fin = 0;
+    quint32 huella = 0;
+};
 
 } // namespace
 
-void DocumentoIni::PaginasGrandes(void* p, size_t bytes) {
-#if defined(Q_OS_LINUX)
-    constexpr uintptr_t kGrande = uintptr_t(2) << 20;
-    const uintptr_t desde = (reinterpret_cast<uintptr_t>(p) + kGrande - 1) & ~(kGrande - 1);
-    const uintptr_t hasta = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kGrande - 1);
-    if (hasta > desde)
-        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(p);
-    Q_UNUSED(bytes);
-#endif
-}
+// Only the section headers are found as the text is read; a section's keys are
+// gathered when it is looked into, so that lines that no one asks for cost
+// little more than their reading.
+struct DocumentoIni::Datos {
+    QString texto;
+    const char16_t* t = nullptr;    // texto's characters
+    std::vector<Seccion> secciones; // in file order
+    std::vector<Copia> copias;
+    TablaNombres tablaSecciones;
+    // The keys of sections too long to gather again, a section's together in
+    // file order, its first copy's first; those of sections of many keys in the
+    // table too.
+    std::vector<Clave> claves;
+    TablaNombres tablaClaves;
+    // The keys of the short section gathered last.
+    std::vector<Clave> cortas;
+    int corta = -1;
+    // A reader asks for sections, and for a section's keys, mostly in the order
+    // they stand: the section found last, and the key after the one found last.
+    int ultimaSeccion = -1;
+    int seccionPista = -1;
+    int pista = 0;
 
-void DocumentoIni::Indexar(Tabla& tabla, quint32 hash, int indice) {
-    Crecer(tabla);
-    const size_t mascara = tabla.ranuras.size() - 1;
-    size_t i = hash & mascara;
-    while (!tabla.ranuras[i].Libre())
-        i = (i + 1) & mascara;
-    tabla.ranuras[i] = Ranura{hash, indice + 1};
-    ++tabla.usadas;
-}
+    QStringView Nombre(const Seccion& s) const { return QStringView(t + s.nombre, s.largoNombre); }
+    QStringView Nombre(const Clave& c) const { return QStringView(t + c.nombre, c.largoNombre); }
 
-// Room for `nombres` more names, the table kept at most half full.
-void DocumentoIni::Crecer(Tabla& tabla, qsizetype nombres) {
-    if ((tabla.usadas + nombres) * 2 <= qsizetype(tabla.ranuras.size()))
-        return;
-    size_t tamano = std::max<size_t>(16, tabla.ranuras.size() * 2);
-    while (qsizetype(tamano) < (tabla.usadas + nombres) * 2)
-        tamano *= 2;
-    decltype(tabla.ranuras) viejas(tamano);
-    viejas.swap(tabla.ranuras);
-    const size_t mascara = tabla.ranuras.size() - 1;
-    for (const Ranura& r : viejas) {
-        if (r.Libre())
-            continue;
-        size_t i = r.hash & mascara;
-        while (!tabla.ranuras[i].Libre())
-            i = (i + 1) & mascara;
-        tabla.ranuras[i] = r;
+    // The value follows the first '=', which only blanks part from the key's name.
+    QStringView Valor(const Clave& c) const {
+        qsizetype igual = c.nombre + c.largoNombre;
+        while (t[igual] != u'=')
+            ++igual;
+        return Recortado(QStringView(t + igual + 1, c.fin - igual - 1));
     }
-}
 
-int DocumentoIni::buscar(QStringView seccion) const {
-    if (tablaSecciones_.ranuras.empty())
-        return -1;
-    const QStringView nombre = Recortado(seccion);
-    // A reader asks for one section's keys in a row, and for sections in the
-    // order they stand.
-    if (ultimaSeccion_ > 0 && MismoNombre(Ver(secciones_[ultimaSeccion_].nombre), nombre))
-        return ultimaSeccion_;
-    if (const int siguiente = ultimaSeccion_ + 1;
-        ultimaSeccion_ > 0 && siguiente < int(secciones_.size()) &&
-        MismoNombre(Ver(secciones_[siguiente].nombre), nombre)) {
-        ultimaSeccion_ = siguiente;
-        return siguiente;
+    void Leer();
+    int Cabecera(QStringView nombre, quint64 hash, qsizetype lineas);
+    void OtraCopia(int seccion, qsizetype lineas);
+    int BuscarSeccion(QStringView seccion);
+    struct Reunion;
+    void Reunir(int seccion);
+    const Clave* BuscarClave(int seccion, QStringView nombre);
+    qsizetype TrasElContenido(const Seccion& s) const;
+};
+
+DocumentoIni::DocumentoIni() = default;
+DocumentoIni::DocumentoIni(DocumentoIni&&) noexcept = default;
+DocumentoIni& DocumentoIni::operator=(DocumentoIni&&) noexcept = default;
+DocumentoIni::~DocumentoIni() = default;
+
+// A section header opens a section, or a later copy of the one that has its
+// name, with the lines from `lineas` on: the section's number.
+int DocumentoIni::Datos::Cabecera(QStringView nombre, quint64 hash, qsizetype lineas) {
+    const qsizetype n = texto.size();
+    const int nueva = int(secciones.size());
+    const int s = tablaSecciones.Agregar(
+        hash, nueva, [&](int k) { return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre); });
+    if (s < 0) {
+        secciones.push_back(Seccion{nombre.utf16() - t, nombre.size(), lineas, n});
+        return nueva;
     }
-    const int s = buscarEnTabla(nombre);
-    if (s >= 0)
-        ultimaSeccion_ = s;
+    OtraCopia(s, lineas);
     return s;
 }
 
-int DocumentoIni::buscarEnTabla(QStringView nombre) const {
-    const auto& ranuras = tablaSecciones_.ranuras;
-    if (ranuras.empty())
-        return -1;
-    const quint32 hash = HashSeccion(nombre);
-    const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
-        const Ranura& r = ranuras[i];
-        if (r.hash == hash && MismoNombre(Ver(secciones_[r.Indice()].nombre), nombre))
-            return r.Indice();
-    }
-    return -1;
+void DocumentoIni::Datos::OtraCopia(int seccion, qsizetype lineas) {
+    Seccion& primera = secciones[size_t(seccion)];
+    copias.push_back(
+        Copia{lineas, texto.size(), std::exchange(primera.ultimaCopia, int(copias.size()))});
 }
 
-int DocumentoIni::buscarClave(int seccion, QStringView clave) const {
-    const QStringView nombre = Recortado(clave);
-    return buscarClave(seccion, nombre, HashNombre(nombre));
-}
-
-int DocumentoIni::buscarClave(int seccion, QStringView nombre, quint32 hashNombre) const {
-    const Seccion& s = secciones_[seccion];
-    // A few lines read in a row beat a table spread over the memory.
-    if (s.fin - s.primera <= kLineasSinTabla) {
-        for (int i = s.primera; i < s.fin; ++i) {
-            const Linea& l = lineas_[i];
-            if (l.clave && l.hash == hashNombre && MismoNombre(Ver(l.nombre), nombre))
-                return i;
+// Headers are the lines whose first character but blanks is '['; the lines
+// after one, up to the next, are its section's.
+void DocumentoIni::Datos::Leer() {
+    // utf16() ends the characters with a null.
+    t = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype n = texto.size();
+    int seccion = -1;   // the section whose lines run on
+    bool copia = false; // in a later copy of it
+    const auto cerrar = [&](qsizetype fin) {
+        if (seccion < 0)
+            return;
+        if (!copia) {
+            secciones[size_t(seccion)].fin = fin;
+            return;
         }
-        return -1;
-    }
-    const auto& ranuras = tablaClaves_.ranuras;
-    if (ranuras.empty())
-        return -1;
-    const quint32 hash = HashClave(seccion, hashNombre);
-    const size_t mascara = ranuras.size() - 1;
-    for (size_t i = hash & mascara; !ranuras[i].Libre(); i = (i + 1) & mascara) {
-        const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
-            MismoNombre(Ver(lineas_[r.Indice()].nombre), nombre))
-            return r.Indice();
-    }
-    return -1;
-}
-
-void DocumentoIni::IndexarClaves() {
-    tablaClaves_ = Tabla{};
-    for (int s = 0; s < int(secciones_.size()); ++s) {
-        const Seccion& sec = secciones_[s];
-        if (sec.fin - sec.primera <= kLineasSinTabla)
+        copias.back().fin = fin;
+        // A copy with no lines is not kept: a file of one header repeated keeps none.
+        if (copias.back().lineas == fin) {
+            secciones[size_t(seccion)].ultimaCopia = copias.back().anterior;
+            copias.pop_back();
+        }
+    };
+    struct Pendiente {
+        QStringView nombre;
+        quint64 hash;
+        qsizetype inicio; // of its line
+        qsizetype lineas;
+        bool otraCopia; // of the section before, whose name it writes the same
+    };
+    FilaNombres<Pendiente> fila;
+    const auto registrar = [&](const Pendiente& p) {
+        cerrar(p.inicio);
+        if (p.otraCopia) {
+            OtraCopia(seccion, p.lineas);
+            copia = true;
+            return;
+        }
+        const int nuevas = int(secciones.size());
+        seccion = Cabecera(p.nombre, p.hash, p.lineas);
+        copia = seccion < nuevas;
+    };
+    // Sections are at most the lines that start with '[': room asked for once
+    // spares a file of millions of them copying them as they come.
+    qsizetype corchetes = 0;
+    for (qsizetype i = 0; (i = QStringView(texto).indexOf(u'[', i)) >= 0; ++i)
+        corchetes += i == 0 || FinDeLinea(t[i - 1]);
+    secciones.reserve(size_t(corchetes));
+    std::optional<QStringView> anterior;
+    for (qsizetype desde = 0;;) {
+        const qsizetype corchete = QStringView(texto).indexOf(u'[', desde);
+        if (corchete < 0)
+            break;
+        qsizetype inicio = corchete;
+        while (inicio > 0 && !FinDeLinea(t[inicio - 1]) && QChar::isSpace(t[inicio - 1]))
+            --inicio;
+        if (inicio > 0 && !FinDeLinea(t[inicio - 1])) {
+            desde = corchete + 1;
             continue;
-        for (int i = sec.primera; i < sec.fin; ++i)
-            if (lineas_[i].clave)
-                Indexar(tablaClaves_, HashClave(s, lineas_[i].hash), i);
-    }
-}
-
-DocumentoIni::Tramo DocumentoIni::Agregar(QStringView texto) {
-    const Tramo t{texto_.size(), texto.size()};
-    texto_.append(texto);
-    return t;
-}
-
-// Indexes a key of a long section at `indice`, unless the section holds a key
-// of its name: whether it did.
-bool DocumentoIni::IndexarNueva(int seccion, const Linea& clave, int indice) {
-    Crecer(tablaClaves_);
-    const Seccion& s = secciones_[size_t(seccion)];
-    const quint32 hash = HashClave(seccion, clave.hash);
-    auto& ranuras = tablaClaves_.ranuras;
-    const size_t mascara = ranuras.size() - 1;
-    size_t i = hash & mascara;
-    for (; !ranuras[i].Libre(); i = (i + 1) & mascara) {
-        const Ranura& r = ranuras[i];
-        if (r.hash == hash && r.Indice() >= s.primera && r.Indice() < s.fin &&
-            MismoNombre(Ver(lineas_[r.Indice()].nombre), Ver(clave.nombre)))
-            return false;
-    }
-    ranuras[i] = Ranura{hash, indice + 1};
-    ++tablaClaves_.usadas;
-    return true;
-}
-
-// An entry at the end of the last section. A long section's keys are kept in
-// the table from the entry that makes it long.
-void DocumentoIni::Anotar(const Linea& l) {
-    const int n = int(secciones_.size()) - 1;
-    Seccion& sec = secciones_[n];
-    lineas_.push_back(l);
-    ++sec.fin;
-    if (sec.fin - sec.primera == kLineasSinTabla + 1) {
-        for (int i = sec.primera; i < sec.fin; ++i)
-            if (lineas_[i].clave)
-                Indexar(tablaClaves_, HashClave(n, lineas_[i].hash), i);
-    } else if (l.clave && sec.fin - sec.primera > kLineasSinTabla + 1) {
-        Indexar(tablaClaves_, HashClave(n, l.hash), sec.fin - 1);
-    }
-}
-
-// The last entry, a run, takes in the line `texto`.
-void DocumentoIni::Alargar(Tramo texto) {
-    // Parsed lines lie one after the other in the text, their line ends between.
-    Linea& run = lineas_.back();
-    run.texto.largo = texto.inicio + texto.largo - run.texto.inicio;
-    run.varias = true;
-}
-
-// One line of the text, the lines before it parsed: a section header opens a
-// section, unless an earlier section has its name; a line that no lookup can
-// find joins the run before it.
-void DocumentoIni::NuevaLinea(Tramo texto, QStringView linea) {
-    // Most lines start with a letter: no header, and no blanks to trim before the name.
-    const bool llana = !linea.isEmpty() && Visible(linea.front()) && linea.front() != u'[';
-    // Only a new section ends a repeated one's run.
-    const bool enRepetida = !lineas_.empty() && lineas_.back().repetida;
-    if (!llana) {
-        if (const auto nombre = nombreSeccion(linea)) {
-            if (buscarEnTabla(*nombre) >= 0) {
-                if (enRepetida) {
-                    Alargar(texto);
-                } else {
-                    Anotar(Linea{texto, {}, false, false, true});
-                }
-                return;
-            }
-            const int n = int(secciones_.size());
-            secciones_.push_back(
-                Seccion{Tramo{texto.inicio + (nombre->data() - linea.data()), nombre->size()},
-                        int(lineas_.size()), int(lineas_.size()) + 1});
-            lineas_.push_back(Linea{texto, {}, false});
-            Indexar(tablaSecciones_, HashSeccion(*nombre), n);
-            return;
         }
+        const qsizetype fin = FinDeLineaDesde(t, corchete, n);
+        // Header lines are short: a plain loop beats the library's search.
+        qsizetype cierre = corchete + 1;
+        while (cierre < fin && t[cierre] != u']')
+            ++cierre;
+        const QStringView nombre = Recortado(QStringView(t + corchete + 1, cierre - corchete - 1));
+        desde = SiguienteLinea(t, fin, n);
+        const bool otraCopia = anterior && anterior->size() == nombre.size() &&
+                               std::equal(nombre.begin(), nombre.end(), anterior->begin());
+        anterior = nombre;
+        Pendiente& p = fila.Nuevo(registrar);
+        p.nombre = nombre;
+        p.inicio = inicio;
+        p.lineas = desde;
+        p.otraCopia = otraCopia;
+        p.hash = otraCopia ? 0 : HashNombreIni(nombre);
+        if (!otraCopia)
+            tablaSecciones.Anticipar(p.hash);
     }
-    if (enRepetida) {
-        Alargar(texto);
-        return;
-    }
-    const int n = int(secciones_.size()) - 1;
-    const Seccion& sec = secciones_[n];
-    // Lines are short: a plain loop beats the library's search.
-    qsizetype igual = 0;
-    while (igual < linea.size() && linea[igual] != u'=')
-        ++igual;
-    if (igual < linea.size() && sec.nombre.largo > 0) {
-        QStringView nombre = linea.left(igual);
-        if (!llana || igual == 0 || !Visible(nombre.back()))
-            nombre = nombre.trimmed();
-        const quint32 hash = HashNombre(nombre);
-        const Linea clave{
-            texto, Tramo{texto.inicio + (nombre.data() - linea.data()), nombre.size()},
-            true,  false,
-            false, hash};
-        // The first key of a name is the one found; a long section's table is
-        // asked and filled in one go.
-        const bool larga = sec.fin - sec.primera > kLineasSinTabla;
-        if (!nombre.isEmpty() && larga && IndexarNueva(n, clave, int(lineas_.size()))) {
-            lineas_.push_back(clave);
-            ++secciones_[n].fin;
-            return;
-        }
-        if (!nombre.isEmpty() && !larga && buscarClave(n, nombre, hash) < 0) {
-            Anotar(clave);
-            return;
-        }
-    }
-    // The section's last entry, unless it is its header or a key, is a run.
-    if (sec.fin - sec.primera > (n > 0 ? 1 : 0) && !lineas_.back().clave) {
-        Alargar(texto);
-        return;
-    }
-    Anotar(Linea{texto, {}, false});
+    fila.Vaciar(registrar);
+    cerrar(n);
 }
 
 DocumentoIni DocumentoIni::DesdeTexto(const QString& texto) {
     DocumentoIni doc;
-    doc.texto_ = texto;
-    // At most an entry a line, a section a '[' and a key an '=': nothing grows
-    // or is indexed again, whatever the lines hold.
-    qsizetype lineas = 1;
-    qsizetype corchetes = 0;
-    qsizetype iguales = 0;
-    for (const QChar c : texto) {
-        lineas += c == u'\n';
-        corchetes += c == u'[';
-        iguales += c == u'=';
-    }
-    doc.lineas_.reserve(size_t(lineas));
-    doc.secciones_.reserve(size_t(std::min(corchetes, lineas) + 1));
-    Crecer(doc.tablaSecciones_, std::min(corchetes, lineas));
-    Crecer(doc.tablaClaves_, std::min(iguales, lineas));
-    doc.secciones_.push_back(Seccion{});
-    // CR, LF and CR LF end a line alike; the line end of the last line opens no
-    // new line.
-    const QStringView t(doc.texto_);
-    const char16_t* const datos = reinterpret_cast<const char16_t*>(t.data());
-    const qsizetype n = t.size();
-    qsizetype inicio = 0;
-    // The line before, when it joined a run: the same line again joins it too.
-    QStringView enRun;
-    bool unida = false;
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && datos[i] != u'\r' && datos[i] != u'\n')
-            continue;
-        if (i == n && inicio == n)
-            break;
-        const QStringView linea = t.mid(inicio, i - inicio);
-        if (unida && enRun.size() == linea.size() &&
-            std::equal(linea.begin(), linea.end(), enRun.begin())) {
-            doc.Alargar(Tramo{inicio, i - inicio});
-        } else {
-            const size_t antes = doc.lineas_.size();
-            doc.NuevaLinea(Tramo{inicio, i - inicio}, linea);
-            unida = doc.lineas_.size() == antes;
-            enRun = linea;
-        }
-        if (i < n && datos[i] == u'\r' && i + 1 < n && datos[i + 1] == u'\n')
-            ++i;
-        inicio = i + 1;
-    }
+    doc.d_ = std::make_unique<Datos>();
+    doc.d_->texto = texto;
+    doc.d_->Leer();
     return doc;
 }
 
-// A reader asks for a section's keys mostly in the order the writer wrote them:
-// the line after the key found last is tried first.
-int DocumentoIni::buscarClaveSeguida(int seccion, QStringView clave) const {
-    const Seccion& s = secciones_[seccion];
-    const int siguiente = siguienteLinea_;
-    int l = -1;
-    if (siguiente >= s.primera && siguiente < s.fin && lineas_[siguiente].clave &&
-        MismoNombre(Ver(lineas_[siguiente].nombre), Recortado(clave)))
-        l = siguiente;
-    else
-        l = buscarClave(seccion, clave);
-    if (l >= 0)
-        siguienteLinea_ = l + 1;
-    return l;
+int DocumentoIni::Datos::BuscarSeccion(QStringView seccion) {
+    const QStringView nombre = Recortado(seccion);
+    if (ultimaSeccion >= 0 && MismoNombreIni(Nombre(secciones[size_t(ultimaSeccion)]), nombre))
+        return ultimaSeccion;
+    if (const size_t siguiente = size_t(ultimaSeccion + 1);
+        siguiente < secciones.size() && MismoNombreIni(Nombre(secciones[siguiente]), nombre)) {
+        ultimaSeccion = int(siguiente);
+        return ultimaSeccion;
+    }
+    const int s = tablaSecciones.Buscar(HashNombreIni(nombre), [&](int k) {
+        return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre);
+    });
+    if (s >= 0)
+        ultimaSeccion = s;
+    return s;
+}
+
+// Gathers a section's keys, the first of each name in file order: into `cortas`,
+// or for good into `claves` once the section is too long to gather again.
+struct DocumentoIni::Datos::Reunion {
+    Datos& d;
+    const int seccion;
+    std::vector<Clave>* destino;
+    qsizetype primera;  // the section's first entry in `destino`
+    bool larga = false; // its keys looked up by their hash
+    // The first keys by their Huella: slots of the entry's place plus one, 0 free.
+    int pocas[2 * kPocasClaves] = {};
+    struct Pendiente {
+        Clave clave;
+        quint64 hash;
+    };
+    FilaNombres<Pendiente> fila;
+    // The name of the key line before: in a long section, the same again is no
+    // new key, without hashing it.
+    QStringView anterior;
+
+    Reunion(Datos& datos, int s, bool corta)
+        : d(datos), seccion(s), destino(corta ? &d.cortas : &d.claves),
+          primera(qsizetype(destino->size())) {}
+
+    qsizetype Numero() const { return qsizetype(destino->size()) - primera; }
+
+    void Tramo(qsizetype desde, qsizetype hasta) {
+        const char16_t* const t = d.t;
+        const qsizetype n = d.texto.size();
+        for (qsizetype i = desde; i < hasta;) {
+            const qsizetype igual = IgualDesde(t, i, n);
+            const qsizetype fin = FinDeLineaDesde(t, igual, n);
+            const QStringView nombre = Recortado(QStringView(t + i, igual - i));
+            i = SiguienteLinea(t, fin, n);
+            if (igual == fin || nombre.isEmpty())
+                continue;
+            if (!larga) {
+                // Written in place: a copy through the stack stalls.
+                Clave& clave = destino->emplace_back();
+                clave.nombre = nombre.utf16() - t;
+                clave.largoNombre = nombre.size();
+                clave.fin = fin;
+                if (Pocas(nombre))
+                    continue;
+                destino->pop_back();
+            }
+            if (nombre.size() == anterior.size() &&
+                std::equal(nombre.begin(), nombre.end(), anterior.begin()))
+                continue;
+            anterior = nombre;
+            Larga(Clave{nombre.utf16() - t, nombre.size(), fin, 0});
+        }
+    }
+
+    // The key just put last, `nombre`, among the section's first ones: dropped
+    // when one of them has its name; false when there are too many.
+    bool Pocas(QStringView nombre) {
+        const qsizetype numero = Numero() - 1;
+        if (numero == kPocasClaves)
+            return false;
+        Clave& clave = destino->back();
+        clave.huella = HuellaNombreIni(nombre);
+        constexpr unsigned kMascara = 2 * kPocasClaves - 1;
+        unsigned i = clave.huella & kMascara;
+        for (; pocas[i] != 0; i = (i + 1) & kMascara) {
+            const Clave& otra = (*destino)[size_t(primera + pocas[i] - 1)];
+            if (otra.huella == clave.huella && MismoNombreIni(d.Nombre(otra), nombre)) {
+                destino->pop_back();
+                return true;
+            }
+        }
+        pocas[i] = int(numero) + 1;
+        return true;
+    }
+
+    void Larga(const Clave& clave) {
+        if (!larga) {
+            if (destino == &d.cortas) {
+                primera = qsizetype(d.claves.size());
+                d.claves.insert(d.claves.end(), d.cortas.begin(), d.cortas.end());
+                destino = &d.claves;
+                d.corta = -1;
+            }
+            // The first ones have names of their own.
+            for (qsizetype k = primera; k < primera + Numero(); ++k)
+                d.tablaClaves.Agregar(HashClave(seccion, d.Nombre(d.claves[size_t(k)])), int(k),
+                                      [](int) { return false; });
+            larga = true;
+        }
+        Pendiente& p = fila.Nuevo([this](const Pendiente& otra) { Agregar(otra); });
+        p.clave = clave;
+        p.hash = HashClave(seccion, d.Nombre(clave));
+        d.tablaClaves.Anticipar(p.hash);
+    }
+
+    // A key in file order, unless the section holds its name.
+    void Agregar(const Pendiente& p) {
+        const QStringView nombre = d.Nombre(p.clave);
+        const int repetida = d.tablaClaves.Agregar(p.hash, int(d.claves.size()), [&](int otra) {
+            return otra >= primera && MismoNombreIni(d.Nombre(d.claves[size_t(otra)]), nombre);
+        });
+        if (repetida < 0)
+            d.claves.push_back(p.clave);
+    }
+};
+
+// The keys of a section, its first copy's and then each later copy's.
+void DocumentoIni::Datos::Reunir(int seccion) {
+    Seccion& s = secciones[size_t(seccion)];
+    std::vector<int> otras;
+    qsizetype letras = s.fin - s.lineas;
+    for (int c = s.ultimaCopia; c >= 0; c = copias[size_t(c)].anterior) {
+        otras.push_back(c);
+        letras += copias[size_t(c)].fin - copias[size_t(c)].lineas;
+    }
+    const bool corta = letras <= kPocasLetras;
+    if (corta) {
+        cortas.clear();
+        this->corta = seccion;
+    } else {
+        // Its keys are at most its '=', and a key's line takes three characters:
+        // room asked for once, and at least twice the room before, so that many
+        // long sections copy few keys.
+        qsizetype iguales = std::count(t + s.lineas, t + s.fin, u'=');
+        for (const int c : otras)
+            iguales += std::count(t + copias[size_t(c)].lineas, t + copias[size_t(c)].fin, u'=');
+        const size_t cabe = claves.size() + size_t(std::min(iguales, letras / 3 + 1));
+        if (cabe > claves.capacity())
+            claves.reserve(std::max(cabe, 2 * claves.capacity()));
+    }
+    Reunion r(*this, seccion, corta);
+    r.Tramo(s.lineas, s.fin);
+    for (auto c = otras.rbegin(); c != otras.rend(); ++c)
+        r.Tramo(copias[size_t(*c)].lineas, copias[size_t(*c)].fin);
+    r.fila.Vaciar([&](const Reunion::Pendiente& p) { r.Agregar(p); });
+    s.claves = r.destino == &cortas ? kCorta : int(r.primera);
+    s.numClaves = int(r.Numero());
+}
+
+const Clave* DocumentoIni::Datos::BuscarClave(int seccion, QStringView nombre) {
+    const Seccion& s = secciones[size_t(seccion)];
+    if (s.claves == kSinReunir || (s.claves == kCorta && corta != seccion))
+        Reunir(seccion);
+    if (s.numClaves == 0)
+        return nullptr;
+    const Clave* const primera = s.claves == kCorta ? cortas.data() : claves.data() + s.claves;
+    int k = seccionPista == seccion && pista < s.numClaves ? pista : 0;
+    if (!MismoNombreIni(Nombre(primera[k]), nombre)) {
+        if (s.numClaves <= kPocasClaves) {
+            const quint32 huella = HuellaNombreIni(nombre);
+            k = 0;
+            while (k < s.numClaves &&
+                   !(primera[k].huella == huella && MismoNombreIni(Nombre(primera[k]), nombre)))
+                ++k;
+            if (k == s.numClaves)
+                return nullptr;
+        } else {
+            k = tablaClaves.Buscar(HashClave(seccion, nombre), [&](int e) {
+                return e >= s.claves && e < s.claves + s.numClaves &&
+                       MismoNombreIni(Nombre(claves[size_t(e)]), nombre);
+            });
+            if (k < 0)
+                return nullptr;
+            k -= s.claves;
+        }
+    }
+    seccionPista = seccion;
+    pista = k + 1;
+    return primera + k;
+}
+
+int DocumentoIni::BuscarSeccion(QStringView seccion) const {
+    return d_ ? d_->BuscarSeccion(seccion) : -1;
 }
 
 std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView clave) const {
-    return Vista(buscar(seccion), clave);
+    return Vista(BuscarSeccion(seccion), clave);
 }
 
 std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) const {
-    if (seccion < 0 || seccion >= int(secciones_.size()))
+    if (!d_ || seccion < 0 || seccion >= int(d_->secciones.size()))
         return std::nullopt;
-    const int l = buscarClaveSeguida(seccion, clave);
-    if (l < 0)
+    const Clave* const c = d_->BuscarClave(seccion, Recortado(clave));
+    if (!c)
         return std::nullopt;
-    // The value follows the first '=', which only blanks part from the key's name.
-    const Linea& linea = lineas_[l];
-    const char16_t* const datos = reinterpret_cast<const char16_t*>(texto_.constData());
-    qsizetype igual = linea.nombre.inicio + linea.nombre.largo;
-    while (datos[igual] != u'=')
-        ++igual;
-    const qsizetype fin = linea.texto.inicio + linea.texto.largo;
-    return Recortado(Ver(Tramo{igual + 1, fin - igual - 1}));
-}
-
-std::vector<QStringView> DocumentoIni::VistasSecciones() const {
-    std::vector<QStringView> nombres;
-    nombres.reserve(secciones_.size());
-    for (size_t s = 1; s < secciones_.size(); ++s)
-        if (const QStringView nombre = Ver(secciones_[s].nombre); !nombre.isEmpty())
-            nombres.push_back(nombre);
-    return nombres;
+    return d_->Valor(*c);
 }
 
 std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString& clave) const {
@@ -430,109 +460,68 @@ std::optional<QString> DocumentoIni::Valor(const QString& seccion, const QString
     return v ? std::optional<QString>(v->toString()) : std::nullopt;
 }
 
+std::vector<QStringView> DocumentoIni::VistasSecciones() const {
+    std::vector<QStringView> nombres;
+    if (!d_)
+        return nombres;
+    nombres.reserve(d_->secciones.size());
+    for (const Seccion& s : d_->secciones)
+        if (s.largoNombre > 0)
+            nombres.push_back(d_->Nombre(s));
+    return nombres;
+}
+
+// Where a new key of the section goes: after its first copy's last line with
+// anything but blanks, before trailing blank lines.
+qsizetype DocumentoIni::Datos::TrasElContenido(const Seccion& s) const {
+    const qsizetype n = texto.size();
+    qsizetype tras = s.lineas;
+    for (qsizetype i = s.lineas; i < s.fin;) {
+        qsizetype fin = i;
+        bool contenido = false;
+        for (; fin < s.fin && !FinDeLinea(t[fin]); ++fin)
+            contenido = contenido || !QChar::isSpace(t[fin]);
+        i = SiguienteLinea(t, fin, n);
+        if (contenido)
+            tras = i;
+    }
+    return tras;
+}
+
+// The text changes as the file would, and is read again.
 void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QString& valor) {
     const QString nombre = clave.trimmed();
-    const Tramo texto = Agregar(nombre + QLatin1Char('=') + valor);
-    const Tramo tramoNombre{texto.inicio, nombre.size()};
-    const quint32 hash = HashNombre(nombre);
-    int s = buscar(seccion);
-    ultimaSeccion_ = 0;
-    if (s < 0) {
-        const QString cabecera = seccion.trimmed();
-        const Tramo linea = Agregar(QLatin1Char('[') + cabecera + QLatin1Char(']'));
-        s = int(secciones_.size());
-        const int primera = int(lineas_.size());
-        secciones_.push_back(
-            Seccion{Tramo{linea.inicio + 1, cabecera.size()}, primera, primera + 1});
-        lineas_.push_back(Linea{linea, {}, false});
-        Indexar(tablaSecciones_, HashSeccion(cabecera), s);
+    const QString linea = nombre + QLatin1Char('=') + valor;
+    QString texto = d_ ? d_->texto : QString();
+    const bool terminado = texto.isEmpty() || FinDeLinea(texto.back().unicode());
+    const QString crlf = QStringLiteral("\r\n");
+    if (const int s = BuscarSeccion(seccion); s < 0) {
+        texto += (terminado ? QString() : crlf) + QLatin1Char('[') + seccion.trimmed() +
+                 QLatin1Char(']') + crlf + linea + crlf;
+    } else if (const Clave* const c = d_->BuscarClave(s, nombre)) {
+        qsizetype inicio = c->nombre;
+        while (inicio > 0 && !FinDeLinea(texto[inicio - 1].unicode()))
+            --inicio;
+        texto.replace(inicio, c->fin - inicio, linea);
+    } else {
+        const qsizetype tras = d_->TrasElContenido(d_->secciones[size_t(s)]);
+        texto.insert(tras, tras == texto.size() && !terminado ? crlf + linea : linea + crlf);
     }
-    if (const int l = buscarClave(s, nombre); l >= 0) {
-        lineas_[l].texto = texto;
-        lineas_[l].nombre = tramoNombre;
-        lineas_[l].hash = hash;
-        return;
-    }
-    // A new key goes after the section's last non-blank line, before trailing
-    // blanks and before a repeated section.
-    const Seccion& sec = secciones_[s];
-    int pos = sec.fin;
-    if (pos > sec.primera + 1 && lineas_[pos - 1].repetida)
-        --pos;
-    while (pos > sec.primera + 1 && Ver(lineas_[pos - 1].texto).trimmed().isEmpty())
-        --pos;
-    if (pos > sec.primera + 1 && lineas_[pos - 1].varias)
-        SepararBlancosFinales(s, pos - 1);
-    Insertar(s, pos, Linea{texto, tramoNombre, true, false, false, hash});
-    IndexarClaves();
-}
-
-void DocumentoIni::Insertar(int seccion, int pos, const Linea& l) {
-    lineas_.insert(lineas_.begin() + pos, l);
-    ++secciones_[size_t(seccion)].fin;
-    for (size_t k = size_t(seccion) + 1; k < secciones_.size(); ++k) {
-        ++secciones_[k].primera;
-        ++secciones_[k].fin;
-    }
-}
-
-namespace {
-
-bool FinDeLinea(QChar c) {
-    return c == u'\r' || c == u'\n';
-}
-
-bool TieneFinDeLinea(QStringView texto) {
-    return std::any_of(texto.begin(), texto.end(), FinDeLinea);
-}
-
-} // namespace
-
-// A run whose last lines are blank parts in two, so that a new key can go
-// between its other lines and the blank ones.
-void DocumentoIni::SepararBlancosFinales(int seccion, int pos) {
-    const Tramo t = lineas_[pos].texto;
-    const QStringView v = Ver(t);
-    qsizetype fin = v.size();
-    while (fin > 0 && v[fin - 1].isSpace())
-        --fin;
-    while (fin < v.size() && !FinDeLinea(v[fin]))
-        ++fin;
-    if (fin == v.size())
-        return; // its last line is not blank
-    const qsizetype resto =
-        fin + (v[fin] == u'\r' && fin + 1 < v.size() && v[fin + 1] == u'\n' ? 2 : 1);
-    const Tramo blancas{t.inicio + resto, t.largo - resto};
-    lineas_[pos].texto.largo = fin;
-    lineas_[pos].varias = TieneFinDeLinea(v.left(fin));
-    Insertar(seccion, pos + 1, Linea{blancas, {}, false, TieneFinDeLinea(Ver(blancas))});
+    // Only the text is read again: the file's encoding stays.
+    d_ = std::move(DesdeTexto(texto).d_);
 }
 
 QString DocumentoIni::Texto() const {
-    qsizetype largo = 0;
-    for (const Linea& l : lineas_)
-        largo += l.texto.largo + 2;
     QString texto;
-    texto.reserve(largo);
-    for (const Linea& l : lineas_) {
-        const QStringView v = Ver(l.texto);
-        if (l.varias) {
-            // A run's line ends are written CR LF, whatever they were.
-            qsizetype inicio = 0;
-            for (qsizetype i = 0; i < v.size(); ++i) {
-                if (!FinDeLinea(v[i]))
-                    continue;
-                texto += v.mid(inicio, i - inicio);
-                texto += QLatin1String("\r\n");
-                if (v[i] == u'\r' && i + 1 < v.size() && v[i + 1] == u'\n')
-                    ++i;
-                inicio = i + 1;
-            }
-            texto += v.mid(inicio);
-        } else {
-            texto += v;
-        }
-        texto += QLatin1String("\r\n");
+    if (!d_)
+        return texto;
+    const char16_t* const t = d_->t;
+    const qsizetype n = d_->texto.size();
+    texto.reserve(n + n / 16 + 2);
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype fin = FinDeLineaDesde(t, i, n);
+        texto.append(QStringView(t + i, fin - i)).append(QLatin1String("\r\n"));
+        i = SiguienteLinea(t, fin, n);
     }
     return texto;
 }

@@ -88,6 +88,19 @@ TEST_F(Lectura, CualquierFinDeLineaDaElMismoDibujo) {
     }
 }
 
+// A hand-edited drawing whose header stands in two copies, the zoom in the first
+// and the counters in a later one, opens whole; where both copies hold a key,
+// the first one's value is read.
+TEST_F(Lectura, UnaCabeceraEnDosCopiasSeLeeEntera) {
+    Dibujo dib;
+    ElementosPrueba elementos;
+    dib.ContImagen() = Visor{7500, 6000};
+    AbrirEn(dib, elementos, Fixture("cabecera_partida.plv"));
+    EXPECT_EQ(dib.NumPared, 5);
+    EXPECT_EQ(dib.FactorZoomActual, 0.5);
+    EXPECT_EQ(BytesDibujo(dib), Fixture("piso.plv"));
+}
+
 TEST_F(Lectura, ElDibujoQuedaComoElArchivoDice) {
     Piso();
     d.VerCuadricula = false;

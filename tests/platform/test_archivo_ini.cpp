@@ -3,14 +3,17 @@
 #include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
+#include "NombresQueChocan.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
+#include "platform/NombresIni.h"
 #include "platform/Numeros.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -43,6 +46,18 @@ QByteArray LargoConDosValores() {
     while (bytes.size() < (256 << 10))
         bytes += "; una nota que ocupa sitio\r\n";
     return bytes + "[PaperSize]\r\nAreaHight=300\r\n";
+}
+
+// Lines within a section, none or ones that make it long: many keys, or a few
+// thousand characters of notes.
+std::vector<QString> Rellenos() {
+    QString claves;
+    for (int i = 0; i < 40; ++i)
+        claves += QStringLiteral("R%1=%1\n").arg(i);
+    QString notas;
+    for (int i = 0; i < 300; ++i)
+        notas += QStringLiteral("; una nota que ocupa sitio %1\n").arg(i);
+    return {QString(), claves, notas};
 }
 
 } // namespace
@@ -159,7 +174,7 @@ TEST_F(ArchivoIni, EnUnDiscoLlenoElArchivoAnteriorQueda) {
 TEST(DocumentoIni, LineaFinalSinSaltoYSeccionesRepetidas) {
     DocumentoIni doc = DocumentoIni::DesdeTexto("[A]\nX=1\n[a]\nX=2\nY=3");
     EXPECT_EQ(doc.Valor("A", "X"), "1");
-    EXPECT_FALSE(doc.Valor("A", "Y").has_value()); // a repeated section is not looked into
+    EXPECT_EQ(doc.Valor("A", "Y"), "3");
     doc.Fijar("A", "Z", "9");
     EXPECT_EQ(doc.Texto(), "[A]\r\nX=1\r\nZ=9\r\n[a]\r\nX=2\r\nY=3\r\n");
 }
@@ -206,12 +221,10 @@ TEST(DocumentoIni, LasLetrasDeCualquierCajaComoToLower) {
 // A reader that asks for a section's keys in a row, in any order, gets the first
 // of duplicate keys, in short sections and in long ones, before and after a change.
 TEST(DocumentoIni, ClavesSeguidasDeUnaSeccionElPrimeroDeLosRepetidos) {
-    for (const int relleno : {0, 40}) {
-        SCOPED_TRACE(relleno);
-        QString texto = QStringLiteral("[A]\nX=1\nY=2\nx=3\nZ=4\n");
-        for (int i = 0; i < relleno; ++i)
-            texto += QStringLiteral("R%1=%1\n").arg(i);
-        texto += QStringLiteral("y=5\n[B]\nX=6\n");
+    for (const QString& relleno : Rellenos()) {
+        SCOPED_TRACE(relleno.size());
+        const QString texto = QStringLiteral("[A]\nX=1\nY=2\nx=3\nZ=4\n") + relleno +
+                              QStringLiteral("y=5\n[B]\nX=6\n");
         DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
         const int a = doc.BuscarSeccion(u"a");
         ASSERT_GE(a, 0);
@@ -244,7 +257,8 @@ TEST(DocumentoIni, ClavesSeguidasDeUnaSeccionElPrimeroDeLosRepetidos) {
     }
 }
 
-// Sections asked for in the order they stand: a repeated one is never looked into.
+// Sections asked for in the order they stand: a repeated name is its first
+// section, which takes from the repeat only the keys it lacks.
 TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
     const DocumentoIni doc =
         DocumentoIni::DesdeTexto("[A]\nX=1\n[B]\nX=2\n[a]\nX=3\nY=5\n[C]\nX=4\n[b]\nX=6\n");
@@ -256,13 +270,16 @@ TEST(DocumentoIni, SeccionesSeguidasLaPrimeraDeLasRepetidas) {
         const auto v = doc.Vista(doc.BuscarSeccion(QString(nombre)), u"X");
         ASSERT_TRUE(v.has_value());
         EXPECT_EQ(*v, esperado);
-        EXPECT_FALSE(doc.Vista(QString(nombre), u"Y").has_value());
+        const auto y = doc.Vista(QString(nombre), u"Y");
+        EXPECT_EQ(y ? std::optional<QString>(y->toString()) : std::nullopt,
+                  QString(nombre).toUpper() == "A" ? std::optional<QString>("5") : std::nullopt);
     }
 }
 
 // A repeated section is one with its first: its name is listed once, as the
-// first writes it, and a new key of the section goes into the first, before the
-// repeated one's lines, however many repeats follow.
+// first writes it, its keys are found where the first lacks them, and a new key
+// of the section goes into the first, before the repeated one's lines, however
+// many repeats follow.
 TEST(DocumentoIni, UnaSeccionRepetidaEsLaPrimera) {
     for (const int repeticiones : {1, 40}) {
         SCOPED_TRACE(repeticiones);
@@ -276,9 +293,8 @@ TEST(DocumentoIni, UnaSeccionRepetidaEsLaPrimera) {
             nombres.push_back(n.toString());
         EXPECT_EQ(nombres, (std::vector<QString>{"A", "B"}));
         EXPECT_EQ(doc.Valor("a", "X"), "1");
-        EXPECT_FALSE(doc.Valor("A", "Y").has_value());
-        EXPECT_EQ(doc.Valor("b", "Z"),
-                  repeticiones == 1 ? std::optional<QString>("0") : std::nullopt);
+        EXPECT_EQ(doc.Valor("A", "Y"), "2");
+        EXPECT_EQ(doc.Valor("b", "Z"), "0");
         doc.Fijar("A", "W", "7");
         doc.Fijar("B", "V", "8");
         QString esperado = texto;
@@ -334,7 +350,7 @@ TEST_F(ArchivoIni, UnArchivoRetenidoSeLeeCuandoSeSuelta) {
 }
 
 // Lines no lookup finds (blank lines, comments, a key an earlier key of its
-// section names, a repeated section's lines) are kept as they stand, each line
+// section names) are kept as they stand, each line
 // end written CR LF, in short sections and in long ones; a new key goes before a
 // section's trailing blank lines, and the first of repeated keys is the one found
 // and replaced.
@@ -355,7 +371,7 @@ TEST(DocumentoIni, LasLineasQueNadieBuscaQuedanComoEstan) {
         EXPECT_EQ(doc.Texto(), crlf);
         EXPECT_EQ(doc.Valor("A", "x"), "1");
         EXPECT_EQ(doc.Valor("B", "Y"), "1");
-        EXPECT_FALSE(doc.Valor("A", "Z").has_value());
+        EXPECT_EQ(doc.Valor("A", "Z"), "4");
         for (int i = 1; i < relleno; i += 3)
             EXPECT_EQ(doc.Valor("A", QStringLiteral("r%1").arg(i)), QString::number(i)) << i;
 
@@ -374,5 +390,104 @@ TEST(DocumentoIni, LasLineasQueNadieBuscaQuedanComoEstan) {
             EXPECT_EQ(doc.Valor(seccion, clave), valor) << clave;
             EXPECT_EQ(releido.Valor(seccion, clave), valor) << clave;
         }
+    }
+}
+
+// A section named again adds the keys its first copy lacks: where copies share a
+// key, the first copy in the file wins. Keys asked in file order or against it,
+// in short sections and in long ones, for drawings and Plv.ini alike.
+TEST(DocumentoIni, UnaSeccionRepetidaAnadeLasClavesQueLeFaltan) {
+    for (const QString& relleno : Rellenos()) {
+        SCOPED_TRACE(relleno.size());
+        const QString texto =
+            QStringLiteral("[A]\nX=1\n") + relleno +
+            QStringLiteral("[B]\nX=2\n[ a ]\nX=3\nY=4\n\n[C]\n[A]\ny=5\nZ=6\n[b]\nW=7\n[b]\nV=8");
+        const DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+        const std::tuple<const char*, const char*, const char*> casos[] = {
+            {"A", "X", "1"}, {"A", "Y", "4"}, {"A", "Z", "6"}, {"a", "z", "6"}, {"B", "X", "2"},
+            {"B", "W", "7"}, {"B", "V", "8"}, {"B", "Y", "-"}, {"C", "X", "-"},
+        };
+        const auto vista = [&](const char* seccion, const char* clave) {
+            const auto v = doc.Vista(doc.BuscarSeccion(QString(seccion)), QString(clave));
+            return v ? v->toString() : QStringLiteral("-");
+        };
+        for (const auto& [seccion, clave, valor] : casos)
+            EXPECT_EQ(vista(seccion, clave), valor) << seccion << clave;
+        for (auto c = std::rbegin(casos); c != std::rend(casos); ++c)
+            EXPECT_EQ(vista(std::get<0>(*c), std::get<1>(*c)), std::get<2>(*c))
+                << std::get<0>(*c) << std::get<1>(*c);
+        std::vector<QString> nombres;
+        for (const QStringView n : doc.VistasSecciones())
+            nombres.push_back(n.toString());
+        EXPECT_EQ(nombres, (std::vector<QString>{"A", "B", "C"}));
+        EXPECT_EQ(doc.Texto(), QString(texto).replace("\n", "\r\n") + "\r\n");
+    }
+}
+
+// A key that only a later copy of its section holds is set there; one that the
+// first copy holds is set in the first; a new one goes into the first copy. Every
+// other line stays as it stands.
+TEST(DocumentoIni, FijarEnUnaSeccionRepetida) {
+    DocumentoIni doc =
+        DocumentoIni::DesdeTexto("[A]\nX=1\n\n[B]\nY=2\n[a]\nX=3\n Z =4\n  \n[b]\nV=5");
+    doc.Fijar("A", "Z", "8");
+    doc.Fijar("a", "X", "9");
+    doc.Fijar("A", "W", "7");
+    doc.Fijar("B", "V", "6");
+    const QString esperado = "[A]\r\nX=9\r\nW=7\r\n\r\n[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=8\r\n"
+                             "  \r\n[b]\r\nV=6\r\n";
+    EXPECT_EQ(doc.Texto(), esperado);
+    const DocumentoIni releido = DocumentoIni::DesdeTexto(esperado);
+    for (const auto& [seccion, clave, valor] : {std::tuple{"A", "X", "9"},
+                                                {"A", "Z", "8"},
+                                                {"A", "W", "7"},
+                                                {"B", "Y", "2"},
+                                                {"B", "V", "6"}}) {
+        EXPECT_EQ(doc.Valor(seccion, clave), valor) << clave;
+        EXPECT_EQ(releido.Valor(seccion, clave), valor) << clave;
+    }
+}
+
+TEST_F(ArchivoIni, UnaSeccionEnDosCopiasSeLeeEntera) {
+    escribir("[Smart]\r\nGrid=5\r\n[PaperSize]\r\nAreaHight=300\r\n[smart]\r\nSnap=Falso\r\n"
+             "Grid=9\r\n");
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Grid"), "5");
+    EXPECT_EQ(LeerIni(ruta, "Smart", "Snap", "Verdadero"), "Falso");
+    EscribirIni(ruta, "Smart", "Snap", "Verdadero");
+    EXPECT_EQ(leer(), "[Smart]\r\nGrid=5\r\n[PaperSize]\r\nAreaHight=300\r\n[smart]\r\n"
+                      "Snap=Verdadero\r\nGrid=9\r\n");
+}
+
+// Names made to share one FNV-1a hash spread over a table's slots like any
+// others would, and letter case still makes no difference to them.
+TEST(NombresIni, NombresHechosParaChocarSeReparten) {
+    const std::vector<QString> nombres = NombresQueChocan(10);
+    ASSERT_EQ(nombres.size(), 1024u);
+    std::set<quint64> hashes;
+    std::set<quint64> ranuras;
+    for (const QString& n : nombres) {
+        ASSERT_EQ(Fnv1a(n), Fnv1a(nombres[0])) << n.toStdString();
+        const quint64 hash = HashNombreIni(n);
+        EXPECT_EQ(HashNombreIni(n.toUpper()), hash);
+        hashes.insert(hash);
+        ranuras.insert(hash % 2048);
+    }
+    EXPECT_EQ(hashes.size(), nombres.size());
+    EXPECT_GT(ranuras.size(), 700u); // about 806 of 2048 for names that hash at random
+}
+
+// A file of such names, as sections and as keys of one section: each is found,
+// the first of each name where a name stands twice.
+TEST(DocumentoIni, NombresHechosParaChocarSeEncuentran) {
+    const std::vector<QString> nombres = NombresQueChocan(9);
+    QString texto = QStringLiteral("[Claves]\n");
+    for (size_t i = 0; i < nombres.size(); ++i)
+        texto += nombres[i] + QStringLiteral("=%1\n").arg(i);
+    for (size_t i = 0; i < nombres.size(); ++i)
+        texto += QStringLiteral("[%1]\nv=%2\n[Claves]\n%1=no\n").arg(nombres[i]).arg(i);
+    const DocumentoIni doc = DocumentoIni::DesdeTexto(texto);
+    for (size_t i = nombres.size(); i-- > 0;) {
+        EXPECT_EQ(doc.Valor(nombres[i].toUpper(), "V"), QString::number(i)) << i;
+        EXPECT_EQ(doc.Valor("claves", nombres[i]), QString::number(i)) << i;
     }
 }
