@@ -28,11 +28,11 @@ inline QPalette PaletaOscura(std::optional<QColor> caras = std::nullopt) {
 // The application's palette as it was when this was made, put back when it goes.
 class PaletaGuardada {
 public:
-    PaletaGuardada() = default;
+    PaletaGuardada() : antes_(QApplication::palette()) {}
     ~PaletaGuardada() { QApplication::setPalette(antes_); }
     PaletaGuardada(const PaletaGuardada&) = delete;
     PaletaGuardada& operator=(const PaletaGuardada&) = delete;
 
 private:
-    const QPalette antes_ = QApplication::palette();
+    const QPalette antes_;
 };
