@@ -2,7 +2,6 @@
 
 #include "platform/ErrorEjecucion.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,7 +29,7 @@ void FijarServiciosPredeterminados(Servicios* qt) {
 }
 
 QString CarpetaPrograma() {
-    return QCoreApplication::applicationDirPath();
+    return servicios().Carpeta();
 }
 
 QString CarpetaOHogar(const QString& carpeta) {

@@ -1,5 +1,5 @@
 // What the program asks of the desktop around it: message boxes, modal dialogs,
-// file dialogs, the clipboard, the beep and the help viewer.
+// file dialogs, the clipboard, the beep, the help viewer and its own folder.
 // Production uses Qt; tests install a scripted double (tests/support).
 #pragma once
 
@@ -46,6 +46,8 @@ public:
     virtual void Pitido() = 0;
     // Opens the help file.
     virtual void AbrirAyuda(const QString& ruta) = 0;
+    // The folder the program runs from, where its settings and help file lie.
+    virtual QString Carpeta() = 0;
 };
 
 // The services in force: those a test installed, else the application's.
@@ -55,7 +57,7 @@ void InstalarServicios(Servicios* otros);
 // The application's own services, set once at start-up.
 void FijarServiciosPredeterminados(Servicios* qt);
 
-// The program's folder: the executable's folder.
+// The program's folder, as the services in force give it.
 QString CarpetaPrograma();
 
 // The folder itself when it exists, else the user's home folder: Qt's file dialog

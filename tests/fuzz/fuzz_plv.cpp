@@ -20,6 +20,7 @@ namespace {
 class ServiciosFuzz : public Servicios {
 public:
     QString archivo;
+    QString carpeta;
     int avisos = 0;
     int MsgBox(const QString&, int, const QString& titulo) override {
         COMPROBAR(titulo == QStringLiteral("Aviso"), titulo);
@@ -31,12 +32,16 @@ public:
     void CopiarImagen(const QImage&) override {}
     void Pitido() override {}
     void AbrirAyuda(const QString&) override {}
+    QString Carpeta() override { return carpeta; }
 };
 
 struct Entorno {
     QTemporaryDir dir;
     ServiciosFuzz servicios;
-    Entorno() { InstalarServicios(&servicios); }
+    Entorno() {
+        servicios.carpeta = dir.path();
+        InstalarServicios(&servicios);
+    }
     QString Ruta(const char* nombre) const { return dir.filePath(QLatin1String(nombre)); }
 };
 

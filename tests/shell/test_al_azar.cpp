@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,10 +46,6 @@ public:
         const auto botones = dialogo.findChildren<QAbstractButton*>();
         for (int i = 0; i < 3 && dialogo.isVisible() && !botones.isEmpty(); ++i) {
             QAbstractButton* b = botones[int(azar() % botones.size())];
-            // "Predeterminar" would write the Plv.ini that the other tests beside
-            // this program read at every reset.
-            if (b->objectName() == QStringLiteral("BttPredeterminar"))
-                continue;
             if (b->isVisible() && b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton);
         }
@@ -59,8 +56,12 @@ public:
     void CopiarImagen(const QImage&) override {}
     void Pitido() override {}
     void AbrirAyuda(const QString&) override {}
+    // "Predeterminar" writes its Plv.ini here.
+    QString Carpeta() override { return carpeta_.path(); }
 
 private:
+    QTemporaryDir carpeta_;
+
     int Elegir(std::initializer_list<int> opciones) {
         return *(opciones.begin() + azar() % opciones.size());
     }

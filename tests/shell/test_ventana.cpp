@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -212,8 +213,12 @@ TEST(VentanaReal, LaCasillaDeCierreRespondidaSiTerminaElPrograma) {
 }
 
 TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
-    const QString ruta = CarpetaPrograma() + QStringLiteral("/Planzor.chm");
-    ASSERT_FALSE(QFileInfo::exists(ruta));
+    // The program's folder is the services' answer: here the test's own folder.
+    QTemporaryDir carpeta;
+    servicios.carpeta = carpeta.path();
+    const QString ruta = carpeta.filePath(QStringLiteral("Planzor.chm"));
+    ASSERT_EQ(CarpetaPrograma(), carpeta.path());
+
     // Not installed: the user is told which file is missing and where.
     servicios.respuestas.push_back(vbOK);
     QTest::mouseClick(w.BttPrincipal(3), Qt::LeftButton);
@@ -222,7 +227,7 @@ TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
     EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
     EXPECT_EQ(servicios.mensajes[0].estilo, vbExclamation);
     EXPECT_TRUE(servicios.mensajes[0].texto.contains(QStringLiteral("Planzor.chm")));
-    EXPECT_TRUE(servicios.mensajes[0].texto.contains(QDir::toNativeSeparators(CarpetaPrograma())));
+    EXPECT_TRUE(servicios.mensajes[0].texto.contains(QDir::toNativeSeparators(carpeta.path())));
 
     // Installed: the viewer gets it, and nothing is said.
     {
@@ -230,7 +235,6 @@ TEST_F(Ventana, AyudaAbreElArchivoDeLaCarpetaDelPrograma) {
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     }
     QTest::mouseClick(w.BttPrincipal(3), Qt::LeftButton);
-    QFile::remove(ruta);
     EXPECT_EQ(servicios.ayudas, std::vector<QString>{ruta});
     EXPECT_EQ(servicios.mensajes.size(), 1u);
 }

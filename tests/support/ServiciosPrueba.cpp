@@ -60,3 +60,6 @@ void ServiciosPrueba::Pitido() {
 void ServiciosPrueba::AbrirAyuda(const QString& ruta) {
     ayudas.push_back(ruta);
 }
+QString ServiciosPrueba::Carpeta() {
+    return carpeta;
+}

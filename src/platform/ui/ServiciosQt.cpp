@@ -128,6 +128,7 @@ public:
     void AbrirAyuda(const QString& ruta) override {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
     }
+    QString Carpeta() override { return QCoreApplication::applicationDirPath(); }
 };
 
 } // namespace

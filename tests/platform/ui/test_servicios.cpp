@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,12 +244,30 @@ TEST(ServiciosQt, ElDialogoDeGuardarOfreceSoloElNombrePedido) {
     }
 }
 
-// Drawings and bitmaps go to "Planzor" beside the program while it exists.
-TEST(ServiciosQt, LaCarpetaDeLosDibujos) {
+// Drawings and bitmaps go to "Planzor" in the program's folder while it exists;
+// the folder is what the services say, so a test points it at its own.
+TEST(ServiciosPrueba, LaCarpetaDeLosDibujos) {
+    ServiciosPrueba s;
+    QTemporaryDir dir;
+    s.carpeta = dir.path();
     QDir programa(CarpetaPrograma());
-    ASSERT_FALSE(programa.exists("Planzor"));
+    ASSERT_EQ(programa.path(), dir.path());
     EXPECT_EQ(CarpetaDibujos().toStdString(), QDir::homePath().toStdString());
     ASSERT_TRUE(programa.mkdir("Planzor"));
     EXPECT_EQ(CarpetaDibujos().toStdString(), programa.filePath("Planzor").toStdString());
-    programa.rmdir("Planzor");
+}
+
+// A test's services never lend it the test program's own folder.
+TEST(ServiciosPrueba, LaCarpetaDelProgramaEsDeLaPrueba) {
+    const QString delPrograma = QCoreApplication::applicationDirPath();
+    ServiciosPrueba a, b;
+    EXPECT_NE(a.Carpeta(), delPrograma);
+    EXPECT_NE(a.Carpeta(), b.Carpeta());
+    EXPECT_TRUE(QFileInfo(b.Carpeta()).isDir());
+    EXPECT_EQ(CarpetaPrograma(), b.Carpeta()); // the last installed answers
+}
+
+TEST(ServiciosQt, LaCarpetaDelProgramaEsLaDelEjecutable) {
+    InstalarServicios(nullptr);
+    EXPECT_EQ(CarpetaPrograma(), QCoreApplication::applicationDirPath());
 }
