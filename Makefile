@@ -76,7 +76,7 @@ fuzz: sanitize-build
 bench: build
 	# The programs only: Qt's generated sources sit beside them in bench_*_autogen.
 	for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
-	xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb $(BUILD)/bench/bench_repintado
+	QT_QPA_PLATFORM=xcb bash tests/support/con_xvfb.sh 1920x1080x24 $(BUILD)/bench/bench_repintado
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-clang $(SAN_BUILD)
