@@ -1,6 +1,7 @@
 // "Guardar" and "Abrir" with their dialogs: cancelling, the dialog's settings and
 // remembered name, and files that cannot be written or read.
 #include "ArriendoArchivo.h"
+#include "AtributosArchivo.h"
 #include "DibujoArchivos.h"
 #include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
@@ -152,6 +153,37 @@ TEST_F(OrdenesArchivo, GuardarSobreUnDibujoLoReemplazaSinPreguntar) {
     EXPECT_TRUE(Guardar(ruta));
     EXPECT_EQ(LeerArchivo(ruta), BytesDibujo(d));
     EXPECT_TRUE(servicios.mensajes.empty());
+}
+
+// A name that takes all the bytes a file system allows is saved over, again.
+TEST_F(OrdenesArchivo, UnNombreLargoSeGuardaOtraVez) {
+    const QString ruta = Ruta(QString(251, QLatin1Char('c')) + QStringLiteral(".plv"));
+    Boceto();
+    EXPECT_TRUE(Guardar(ruta));
+    Piso();
+    EXPECT_TRUE(Guardar(ruta));
+    EXPECT_EQ(LeerArchivo(ruta), BytesDibujo(d));
+    EXPECT_TRUE(servicios.mensajes.empty());
+}
+
+// Root saving a user's drawing leaves it the user's, with the note the user
+// hung on it.
+TEST_F(OrdenesArchivo, ElDibujoQueGuardaRootSigueSiendoDeSuDueno) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString ruta = Ruta(QStringLiteral("casa.plv"));
+    Boceto();
+    ASSERT_TRUE(Guardar(ruta));
+    ASSERT_EQ(::chown(QFile::encodeName(ruta).constData(), 12345, 12345), 0);
+    const std::string motivo = FijarAtributo(ruta, "user.planzor", "de Ana");
+    const auto dueno = LeerDueno(ruta);
+    Piso();
+    EXPECT_TRUE(Guardar(ruta));
+    EXPECT_EQ(LeerArchivo(ruta), BytesDibujo(d));
+    EXPECT_EQ(LeerDueno(ruta), dueno);
+    if (motivo.empty()) {
+        EXPECT_EQ(LeerAtributo(ruta, "user.planzor"), QByteArray("de Ana"));
+    }
 }
 
 TEST_F(OrdenesArchivo, UnGuardadoFallidoLoDiceYNoDejaNada) {

@@ -1,6 +1,7 @@
 // A node that is no plain file, made at a path in the test's own folder, where
 // a user may point a save: a pipe, a link to a pipe, a unix socket, a folder,
-// or, as root, a character device with the numbers of /dev/null. The test asks
+// two links that lead to each other, or, as root, a character device with the
+// numbers of /dev/null. The test asks
 // afterwards whether the path still holds that very node. Where the node cannot
 // be made the test is skipped with the reason:
 //
@@ -26,11 +27,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-enum class Nodo { Tuberia, EnlaceATuberia, Socket, Dispositivo, Carpeta };
+enum class Nodo { Tuberia, EnlaceATuberia, Socket, Dispositivo, Carpeta, BucleDeEnlaces };
 
 // Every kind, for a parameterised test, and the kind's name in the test's name.
-constexpr Nodo kNodosEspeciales[] = {Nodo::Tuberia, Nodo::EnlaceATuberia, Nodo::Socket,
-                                     Nodo::Dispositivo, Nodo::Carpeta};
+constexpr Nodo kNodosEspeciales[] = {Nodo::Tuberia,     Nodo::EnlaceATuberia, Nodo::Socket,
+                                     Nodo::Dispositivo, Nodo::Carpeta,        Nodo::BucleDeEnlaces};
 inline std::string NombreNodo(Nodo nodo) {
     switch (nodo) {
     case Nodo::Tuberia:
@@ -43,6 +44,8 @@ inline std::string NombreNodo(Nodo nodo) {
         return "Dispositivo";
     case Nodo::Carpeta:
         return "Carpeta";
+    case Nodo::BucleDeEnlaces:
+        return "BucleDeEnlaces";
     }
     return "?";
 }
@@ -89,8 +92,15 @@ public:
         case Nodo::Carpeta:
             Hacer(::mkdir(r, 0755), "mkdir");
             break;
+        case Nodo::BucleDeEnlaces: {
+            const QByteArray otro = ruta_ + ".otro";
+            if (Hacer(::symlink(otro.constData(), r), "symlink"))
+                Hacer(::symlink(r, otro.constData()), "symlink");
+            bucle_ = true;
+            break;
         }
-        hecho_ = motivo_.empty() && ::lstat(r, &enlace_) == 0 && ::stat(r, &destino_) == 0;
+        }
+        hecho_ = motivo_.empty() && ::lstat(r, &enlace_) == 0 && Destino(destino_);
     }
     ~NodoEspecial() {
         if (socket_ >= 0)
@@ -104,10 +114,9 @@ public:
 
     // The path, and what a link there leads to, are the nodes made.
     bool Sigue() const {
-        struct stat enlace, destino;
-        return ::lstat(ruta_.constData(), &enlace) == 0 &&
-               ::stat(ruta_.constData(), &destino) == 0 && Igual(enlace, enlace_) &&
-               Igual(destino, destino_);
+        struct stat enlace, destino{};
+        return ::lstat(ruta_.constData(), &enlace) == 0 && Destino(destino) &&
+               Igual(enlace, enlace_) && Igual(destino, destino_);
     }
 
 private:
@@ -116,6 +125,11 @@ private:
             motivo_ = std::string(llamada) + ": " + std::strerror(errno);
         return resultado == 0;
     }
+    // What the path leads to; for a loop, that it still leads nowhere.
+    bool Destino(struct stat& destino) const {
+        const bool leido = ::stat(ruta_.constData(), &destino) == 0;
+        return bucle_ ? !leido && errno == ELOOP : leido;
+    }
     static bool Igual(const struct stat& a, const struct stat& b) {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode &&
                a.st_rdev == b.st_rdev;
@@ -123,6 +137,7 @@ private:
 
     QByteArray ruta_;
     int socket_ = -1;
+    bool bucle_ = false;
     bool hecho_ = false;
     std::string motivo_;
     struct stat enlace_ {};
