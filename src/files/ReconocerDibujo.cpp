@@ -22,7 +22,6 @@ bool Blanco(unsigned char a, unsigned char b, unsigned char c) {
             ((c >= 0x80 && c <= 0x8A) || c == 0xA8 || c == 0xA9 || c == 0xAF)) ||
            (a == 0xE2 && b == 0x81 && c == 0x9F) || (a == 0xE3 && b == 0x80 && c == 0x80);
 }
-constexpr qsizetype kBlancoMasLargo = 3;
 
 using Byte = const unsigned char*;
 
