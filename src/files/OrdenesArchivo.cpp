@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
+
+// Untouched, it costs the system no memory.
+constexpr qsizetype kReserva = qsizetype(32) << 20;
 
 void Aviso(const QString& texto) {
     servicios().MsgBox(texto, vbOKOnly + vbExclamation, QStringLiteral("Aviso"));
@@ -22,6 +27,11 @@ std::optional<QString> Elegir(bool guardar, SalvarFicheros& dialogo) {
 
 QString Nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
+}
+
+void AvisoSinMemoria(const QString& ruta) {
+    Aviso(
+        QStringLiteral("No hay memoria suficiente para abrir el archivo\r\n%1").arg(Nativa(ruta)));
 }
 
 } // namespace
@@ -58,7 +68,7 @@ std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFichero
     const auto ruta = Elegir(false, dialogo);
     if (!ruta)
         return std::nullopt;
-    const ArchivoDibujo archivo = LeerArchivoDibujo(*ruta);
+    ArchivoDibujo archivo = LeerArchivoDibujo(*ruta);
     switch (archivo.Problema) {
     case ProblemaArchivo::NoSeLee:
         Aviso(QStringLiteral("No se ha podido abrir el archivo\r\n%1").arg(Nativa(*ruta)));
@@ -77,9 +87,27 @@ std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFichero
                              "Planzor Zelvio")
                   .arg(Nativa(*ruta)));
         return std::nullopt;
+    case ProblemaArchivo::SinMemoria:
+        AvisoSinMemoria(*ruta);
+        return std::nullopt;
     case ProblemaArchivo::Ninguno:
         break;
     }
-    CargarDibujo(d, e, archivo.Documento, rutaConfiguracion);
+    // Rebuilding the sketch takes memory as well. Should it run out halfway, the
+    // sketch is rebuilt from what it was, ready beforehand, in room kept for it:
+    // what the new one took stays taken.
+    const DocumentoIni antes = DocumentoIni::DesdeBytes(BytesDibujo(d));
+    const Codificacion codificacion = d.CodificacionArchivo;
+    QByteArray reserva(kReserva, Qt::Uninitialized);
+    try {
+        CargarDibujo(d, e, archivo.Documento, rutaConfiguracion);
+    } catch (const std::bad_alloc&) {
+        reserva.clear();
+        archivo.Documento = DocumentoIni();
+        CargarDibujo(d, e, antes, rutaConfiguracion);
+        d.CodificacionArchivo = codificacion;
+        AvisoSinMemoria(*ruta);
+        return std::nullopt;
+    }
     return TituloDibujo(*ruta);
 }

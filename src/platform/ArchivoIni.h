@@ -26,7 +26,8 @@ public:
 
     // Reads a file whole (platform/LecturaArchivo.h). A missing file, anything
     // but a plain file, and one that cannot be read to its end at once give an
-    // empty document; `leido`, where given, is false only for the last.
+    // empty document, and so does one too large for the memory there is;
+    // `leido`, where given, is false only for one that could not be read.
     static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
     // A file's bytes, in the encoding they are told to be in (platform/Codificacion.h).
     static DocumentoIni DesdeBytes(const QByteArray& bytes);

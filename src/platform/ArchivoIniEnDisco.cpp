@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <new>
 
 #if defined(Q_OS_LINUX)
 #include <sys/stat.h>
@@ -18,10 +19,18 @@
 
 DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
     ProblemaLectura problema = ProblemaLectura::Ninguno;
-    const auto bytes = LeerArchivoEntero(ruta, &problema);
-    if (leido)
-        *leido = problema != ProblemaLectura::NoSeLee && problema != ProblemaLectura::EnUso;
-    return DesdeBytes(bytes ? *bytes : QByteArray());
+    try {
+        const auto bytes = LeerArchivoEntero(ruta, &problema);
+        if (leido)
+            *leido = problema != ProblemaLectura::NoSeLee && problema != ProblemaLectura::EnUso;
+        return DesdeBytes(bytes ? *bytes : QByteArray());
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory there is reads as a missing one, and
+        // is not read again until it changes.
+        if (leido)
+            *leido = true;
+        return DocumentoIni();
+    }
 }
 
 DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +21,26 @@ namespace {
 const EnOtroProceso kProblemaDibujo("ProblemaArchivoDibujo", [](const QString& ruta) {
     return int(LeerArchivoDibujo(ruta).Problema);
 });
+
+// Reads of a few bytes each, so that every line, blank and name is cut between
+// two reads somewhere.
+qint64 LecturasCortas(int fd, char* destino, qint64 cuantos) {
+    static int llamadas = 0;
+    return qint64(::read(fd, destino, size_t(std::min<qint64>(cuantos, 1 + ++llamadas % 5))));
+}
+
+// Whether the file at ruta, holding bytes, is read as a drawing exactly where
+// the parser finds a header in it, its bytes coming whole or a few at a time.
+void ComoElLector(const QString& ruta, const QByteArray& bytes, bool* cabecera = nullptr) {
+    const bool esperada = DocumentoIni::DesdeBytes(bytes).BuscarSeccion(u"Cabecera") >= 0;
+    if (cabecera)
+        *cabecera = esperada;
+    EscribirArchivo(ruta, bytes);
+    const ProblemaArchivo problema =
+        esperada ? ProblemaArchivo::Ninguno : ProblemaArchivo::NoEsDibujo;
+    EXPECT_EQ(LeerArchivoDibujo(ruta).Problema, problema);
+    EXPECT_EQ(LeerArchivoDibujo(ruta, LecturasCortas).Problema, problema);
+}
 
 } // namespace
 
@@ -64,19 +87,54 @@ TEST(ArchivoDibujoEnDisco, LaCabeceraSeReconoceDondeElLectorLaEncuentra) {
                         const QByteArray bytes =
                             marca + "[Otra]\r\nX=1\r\n" + b + "[" + b + nombre + b + final + cola;
                         SCOPED_TRACE(bytes.toHex(' ').toStdString());
-                        const bool cabecera =
-                            DocumentoIni::DesdeBytes(bytes).BuscarSeccion(u"Cabecera") >= 0;
+                        bool cabecera = false;
+                        ComoElLector(ruta, bytes, &cabecera);
                         cabeceras += cabecera;
-                        EscribirArchivo(ruta, bytes);
-                        EXPECT_EQ(LeerArchivoDibujo(ruta).Problema,
-                                  cabecera ? ProblemaArchivo::Ninguno
-                                           : ProblemaArchivo::NoEsDibujo);
                     }
                 }
             }
         }
     }
     EXPECT_GT(cabeceras, 100);
+}
+
+// A file is looked at block by block as it is read: a header line still counts
+// however far it stands, however long its blanks run and wherever a block ends
+// in it, and a long line that only looks like one at its start does not.
+TEST(ArchivoDibujoEnDisco, LaCabeceraSeReconoceEnCualquierSitioDelArchivo) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("caso.plv"));
+    const qsizetype largo = qsizetype(200) << 10;
+    const QByteArray espacios(largo, ' ');
+    const QByteArray anchos = QByteArray("\xE2\x80\x80").repeated(largo / 3);
+    QByteArray notas;
+    while (notas.size() < largo)
+        notas += "; una nota [Cabecera] que ocupa sitio\r\n";
+    const QByteArray casos[] = {
+        "[Otra]\r\n" + notas + "[Cabecera]\r\nNumPared=3\r\n",
+        "[Otra]\r\n" + espacios + "[Cabecera]\r\n",
+        "[Otra]\r\n" + anchos + "[" + anchos + "Cabecera" + espacios + "]\r\n",
+        "[Otra]\r\n[" + espacios + "Cabecera" + anchos,
+        "\r\n" + notas + espacios + "\r\n# otra nota\r\n[Cabecera]\r\n",
+        "\xEF\xBB\xBF" + espacios + "[Cabecera]",
+        // None.
+        "[Otra]\r\n" + espacios + "x[Cabecera]\r\n",
+        "[Otra]\r\n[Cabecera" + espacios + "x]\r\n",
+        "[Otra]\r\n[" + anchos + "Cabe" + anchos + "cera]\r\n",
+        "[Otra]\r\nX=" + QByteArray(notas).replace("\r\n", "  ") + "\r\n",
+    };
+    for (const QByteArray& bytes : casos) {
+        SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
+        ComoElLector(ruta, bytes);
+    }
+    // What does not start with a section is no drawing, however long its start.
+    for (const QByteArray& bytes :
+         {notas + "x\r\n[Cabecera]\r\n", espacios + "=\r\n[Cabecera]\r\n"}) {
+        SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
+        EscribirArchivo(ruta, bytes);
+        EXPECT_EQ(LeerArchivoDibujo(ruta).Problema, ProblemaArchivo::NoEsDibujo);
+        EXPECT_EQ(LeerArchivoDibujo(ruta, LecturasCortas).Problema, ProblemaArchivo::NoEsDibujo);
+    }
 }
 
 // A large file that starts like a settings file but has no header line, a log
@@ -94,4 +152,48 @@ TEST(ArchivoDibujoEnDisco, UnArchivoGrandeSinCabeceraNoSeDescodifica) {
         ASSERT_TRUE(f.resize(qint64(240) << 20)); // the rest a hole, read as zero bytes
     }
     EXPECT_EQ(kProblemaDibujo(ruta), int(ProblemaArchivo::NoEsDibujo));
+}
+
+// A file larger than the memory the process may take, with no header line, is
+// refused from its bytes as they are read, none of them kept.
+TEST(ArchivoDibujoEnDisco, UnArchivoMayorQueLaMemoriaSinCabeceraSeRechazaSinGuardarlo) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("registro.plv"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[INFO] arranque\r\n");
+        ASSERT_TRUE(f.resize(qint64(1) << 30));
+        ASSERT_TRUE(f.seek(f.size()));
+        f.write("\r\n[INFO] [Cabecera] al final\r\n");
+    }
+    EXPECT_EQ(kProblemaDibujo(ruta, 30), int(ProblemaArchivo::NoEsDibujo));
+}
+
+// A drawing whose bytes, text or parsed file would take more memory than the
+// process may have is refused as such, the process going on.
+TEST(ArchivoDibujoEnDisco, UnDibujoQueNoCabeEnLaMemoriaSeRechaza) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("grande.plv"));
+    const std::pair<QByteArray, qint64> casos[] = {
+        {"[Cabecera]\r\nNumPared=1\r\n", qint64(300) << 20}, // the bytes fit, not their text
+        {"[Cabecera]\r\nNumPared=1\r\n", qint64(1) << 30},
+        {"[Otra]\r\n", qint64(1) << 30}, // and the header after all the rest
+    };
+    for (const auto& [principio, tamano] : casos) {
+        SCOPED_TRACE(tamano);
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(principio);
+            ASSERT_TRUE(f.resize(tamano));
+            ASSERT_TRUE(f.seek(f.size()));
+            f.write("\r\n[Cabecera]\r\n");
+        }
+        EXPECT_EQ(kProblemaDibujo(ruta, 30), int(ProblemaArchivo::SinMemoria));
+    }
 }

@@ -9,11 +9,14 @@
 #include "LecturaQueFalla.h"
 #include "NodoEspecial.h"
 
+#include "files/FormatoDibujo.h"
 #include "files/OrdenesArchivo.h"
+#include "platform/Codificacion.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -62,6 +65,57 @@ protected:
         EXPECT_EQ(d.NumPared, 2);
     }
 };
+
+// "Abrir" over the kept sketch, in a fresh process whose memory is bounded: 1
+// when the file was refused with an "Aviso" that says memory ran short and
+// names it, and the sketch stayed as it was.
+class AbrirSinMemoria : public OrdenesArchivo {
+public:
+    void TestBody() override {}
+    int Abrir(const QString& ruta, qint64 holgura = 0) {
+        SetUp();
+        Boceto();
+        if (holgura > 0)
+            Lastre(holgura);
+        servicios.respuestas.push_back(vbOK);
+        const bool rechazado = !AbrirArchivo(ruta);
+        const bool aviso =
+            servicios.mensajes.size() == 1 &&
+            servicios.mensajes[0].titulo == QStringLiteral("Aviso") &&
+            servicios.mensajes[0].texto ==
+                QStringLiteral("No hay memoria suficiente para abrir el archivo\r\n") +
+                    QDir::toNativeSeparators(ruta);
+        const bool boceto = d.Pared.Existe(1) && d.LineaPared.Existe(1, 1) &&
+                            d.TextoLibre.Leer(1).Text == QStringLiteral("Estudio") &&
+                            d.TotalGrupos == 4 && d.NumPared == 2;
+        servicios.mensajes.clear();
+        return rechazado && aviso && boceto ? 1 : 0;
+    }
+
+private:
+    static inline void* volatile lastre_ = nullptr;
+
+    // Takes all the memory the process may have but `holgura` bytes, never
+    // touching it.
+    static void Lastre(qint64 holgura) {
+        std::ifstream estado("/proc/self/status");
+        std::string nombre;
+        qint64 kib = 0;
+        while (estado >> nombre && nombre != "VmData:")
+            ;
+        estado >> kib;
+        lastre_ = std::malloc(size_t((qint64(512) << 20) - (kib << 10) - holgura));
+    }
+};
+const EnOtroProceso kAbrirSinMemoria("AbrirSinMemoria", [](const QString& ruta) {
+    AbrirSinMemoria abrir;
+    return abrir.Abrir(ruta);
+});
+// The same with room for reading and parsing a small file, not for much more.
+const EnOtroProceso kAbrirConPocaMemoria("AbrirConPocaMemoria", [](const QString& ruta) {
+    AbrirSinMemoria abrir;
+    return abrir.Abrir(ruta, qint64(48) << 20);
+});
 
 // The file read checked in a child process, where neither a read that never ends
 // nor one that fills the memory can take the suite down: its problem, or nothing
@@ -333,6 +387,39 @@ TEST_F(OrdenesArchivo, UnArchivoMayorQueCualquierDibujoSeRechazaSinLeerlo) {
     EXPECT_EQ(AbrirSeRechaza(ruta),
               QStringLiteral("El archivo\r\n") + QDir::toNativeSeparators(ruta) +
                   QStringLiteral("\r\nes demasiado grande para ser un dibujo de Planzor Zelvio"));
+}
+
+// A drawing that would take more memory than there is, to read, decode or parse,
+// is refused with an "Aviso" that says so; the program goes on, and the sketch
+// is as it was.
+TEST_F(OrdenesArchivo, UnDibujoQueNoCabeEnLaMemoriaSeRechazaYElBocetoQueda) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    const QString ruta = Ruta(QStringLiteral("grande.plv"));
+    for (const qint64 tamano : {qint64(300) << 20, qint64(1) << 30}) {
+        SCOPED_TRACE(tamano);
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Cabecera]\r\nNumPared=1\r\n");
+            ASSERT_TRUE(f.resize(tamano)); // a drawing followed by much more
+        }
+        EXPECT_EQ(kAbrirSinMemoria(ruta, 30), 1);
+    }
+}
+
+// A small drawing may still ask for much: every furniture slot below its
+// counter is loaded. When memory runs out while the sketch is being rebuilt, the
+// sketch the user had is rebuilt instead.
+TEST_F(OrdenesArchivo, UnBocetoQueNoCabeEnLaMemoriaDejaElQueHabia) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    QByteArray cabecera = "[Cabecera]\r\n";
+    for (int k = 0; k < kTiposMueble; ++k)
+        cabecera += Codificar(ClaveContador(TipoElemento(k)), Codificacion::Ansi) + "=32767\r\n";
+    const QString ruta = Ruta(QStringLiteral("muebles.plv"));
+    EscribirArchivo(ruta, cabecera);
+    EXPECT_EQ(kAbrirConPocaMemoria(ruta, 60), 1);
 }
 
 // A drawing is any file with a header section; its look is told from its start

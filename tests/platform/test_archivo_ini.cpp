@@ -330,6 +330,24 @@ TEST_F(ArchivoIni, LoQueNoEsUnArchivoNormalSeLeeComoSiFaltara) {
     }
 }
 
+// A settings file too large for the memory the process may take reads as a
+// missing one, whether its bytes do not fit or only its parsed text does not:
+// the program starts all the same.
+TEST_F(ArchivoIni, UnArchivoQueNoCabeEnLaMemoriaSeLeeComoSiFaltara) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    for (const qint64 tamano : {qint64(300) << 20, qint64(3) << 30}) {
+        SCOPED_TRACE(tamano);
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Smart]\r\nGrid=5\r\n");
+            ASSERT_TRUE(f.resize(tamano)); // the rest a hole, read as zero bytes
+        }
+        EXPECT_EQ(kComoSiFaltara(ruta), 1);
+    }
+}
+
 // A settings file another program holds under a lease does not hold the start.
 TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {
     escribir("[Smart]\r\nGrid=5\r\n");

@@ -9,6 +9,7 @@
 #include "platform/LecturaArchivo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -170,4 +171,70 @@ TEST_F(LeerArchivo, UnPrincipioSeLeeSinLeerElResto) {
     ASSERT_TRUE(archivo.LeerTodo());
     EXPECT_TRUE(archivo.Terminado());
     EXPECT_EQ(archivo.Bytes(), bytes);
+}
+
+// What was read can be let go, the reading going on from there, and the file read
+// again from its start.
+TEST_F(LeerArchivo, LoLeidoSeOlvidaYElArchivoSeRelee) {
+    const QByteArray bytes = Azar(300000);
+    EscribirArchivo(Ruta("a"), bytes);
+    LecturaArchivo archivo(Ruta("a"));
+    ASSERT_TRUE(archivo.LeerHasta(100000));
+    const qsizetype leidos = archivo.Bytes().size();
+    archivo.Olvidar();
+    EXPECT_TRUE(archivo.Bytes().isEmpty());
+    ASSERT_TRUE(archivo.LeerTodo());
+    EXPECT_EQ(archivo.Bytes(), bytes.mid(leidos));
+    ASSERT_TRUE(archivo.Releer());
+    EXPECT_FALSE(archivo.Terminado());
+    ASSERT_TRUE(archivo.LeerTodo());
+    EXPECT_EQ(archivo.Bytes(), bytes);
+}
+
+// The files the kernel makes up as they are read are refused from their file
+// system, before any read: some would wait for ever for something to tell, or
+// take what they tell from every other reader. Reading the process's own status
+// does neither, which is why it stands in for them here.
+TEST_F(LeerArchivo, LosArchivosDelNucleoNoSeLeen) {
+    EXPECT_EQ(kLeerEntero(QStringLiteral("/proc/self/status")), int(ProblemaLectura::NoEsArchivo));
+    const QString sys = QStringLiteral("/sys/kernel/uevent_seqnum");
+    if (QFileInfo::exists(sys)) {
+        EXPECT_EQ(kLeerEntero(sys), int(ProblemaLectura::NoEsArchivo));
+    }
+}
+
+// The kernel's own file systems by their type; disks, memory, network and user
+// file systems, whose reads may wait but do end, are read.
+TEST(SistemaDelNucleo, PorElTipoDelSistemaDeArchivos) {
+    const std::pair<quint32, bool> casos[] = {
+        {0x9fa0, true},      // proc
+        {0x62656572, true},  // sysfs
+        {0x64626720, true},  // debugfs
+        {0x74726163, true},  // tracefs
+        {0x73636673, true},  // securityfs
+        {0x0027e0eb, true},  // cgroup
+        {0x63677270, true},  // cgroup2
+        {0x62656570, true},  // configfs
+        {0x1cd1, true},      // devpts
+        {0xcafe4a11, true},  // bpf
+        {0x6165676c, true},  // pstore
+        {0xde5e81e4, true},  // efivarfs
+        {0xf97cff8c, true},  // selinuxfs
+        {0xef53, false},     // ext4
+        {0x58465342, false}, // xfs
+        {0x9123683e, false}, // btrfs
+        {0x01021994, false}, // tmpfs
+        {0x794c7630, false}, // overlayfs
+        {0x6969, false},     // nfs
+        {0xff534d42, false}, // cifs
+        {0x65735546, false}, // fuse
+        {0x4d44, false},     // vfat
+        {0, false},
+    };
+    for (const auto& [tipo, delNucleo] : casos) {
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(SistemaDelNucleo(qint64(tipo)), delNucleo);
+        // As a 32-bit system's signed f_type gives it.
+        EXPECT_EQ(SistemaDelNucleo(qint64(qint32(tipo))), delNucleo);
+    }
 }
