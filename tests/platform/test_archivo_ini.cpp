@@ -40,6 +40,14 @@ const EnOtroProceso kRetenidoYSuelto("LeerIniRetenidoYSuelto", [](const QString&
     return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
 });
 
+// In a fresh process, 1 when the name before '=' hashes otherwise than the
+// number after it says.
+const EnOtroProceso kOtroHash("HashNombreIniEnOtroProceso", [](const QString& nombreYHash) {
+    const qsizetype igual = nombreYHash.lastIndexOf(u'=');
+    return int(QString::number(HashNombreIni(nombreYHash.left(igual))) !=
+               nombreYHash.mid(igual + 1));
+});
+
 // A settings file whose first key reads and whose last stands far after it.
 QByteArray LargoConDosValores() {
     QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
@@ -474,6 +482,13 @@ TEST(NombresIni, NombresHechosParaChocarSeReparten) {
     }
     EXPECT_EQ(hashes.size(), nombres.size());
     EXPECT_GT(ranuras.size(), 700u); // about 806 of 2048 for names that hash at random
+}
+
+// The hash is not one a file could be made for from the program's source:
+// another run of the program hashes the same name otherwise.
+TEST(NombresIni, CadaProcesoLosReparteASuManera) {
+    const QString nombre = QStringLiteral("Pared12");
+    EXPECT_EQ(kOtroHash(nombre + u'=' + QString::number(HashNombreIni(nombre))), 1);
 }
 
 // A file of such names, as sections and as keys of one section: each is found,
