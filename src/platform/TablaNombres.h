@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-// Names looked up by their hash in an open-addressing table kept at most half
-// full. A slot holds the hash's low half, which places it and passes most other
+// Names looked up by their hash in an open-addressing table kept at most three
+// quarters full. A slot holds the hash's low half, which places it and passes most other
 // names by without comparing them, and the entry's index plus one (0: free).
 class TablaNombres {
 public:
@@ -24,6 +24,15 @@ public:
 #else
         Q_UNUSED(hash);
 #endif
+    }
+    // Room for `mas` names more, asked for once where their number is known: a
+    // table that grows holds its old slots and its new ones at once.
+    void Reservar(qsizetype mas) {
+        size_t ranuras = std::max<size_t>(16, ranuras_.size());
+        while (Llena(usadas_ + mas, ranuras))
+            ranuras *= 2;
+        if (ranuras > ranuras_.size())
+            Rehacer(ranuras);
     }
     // The entry of that hash which `igual` takes, or -1.
     template <class Igual> int Buscar(quint64 hash, Igual igual) const {
@@ -54,10 +63,15 @@ private:
         quint32 hash = 0;
         qint32 entrada = 0;
     };
+    static bool Llena(qsizetype usadas, size_t ranuras) {
+        return size_t(usadas) * 4 > ranuras * 3;
+    }
     void Crecer() {
-        if ((usadas_ + 1) * 2 <= qsizetype(ranuras_.size()))
-            return;
-        std::vector<Ranura> viejas(std::max<size_t>(16, ranuras_.size() * 2));
+        if (Llena(usadas_ + 1, ranuras_.size()))
+            Rehacer(std::max<size_t>(16, ranuras_.size() * 2));
+    }
+    void Rehacer(size_t ranuras) {
+        std::vector<Ranura> viejas(ranuras);
         viejas.swap(ranuras_);
         const size_t mascara = ranuras_.size() - 1;
         for (const Ranura& r : viejas) {
