@@ -177,7 +177,7 @@ struct DocumentoIni::Datos {
     }
 
     void Leer();
-    int Cabecera(QStringView nombre, quint64 hash, qsizetype lineas);
+    int Cabecera(QStringView nombre, qsizetype lineas);
     void OtraCopia(int seccion, qsizetype lineas);
     int BuscarSeccion(QStringView seccion);
     struct Reunion;
@@ -194,10 +194,11 @@ DocumentoIni::~DocumentoIni() = default;
 
 // A section header opens a section, or a later copy of the one that has its
 // name, with the lines from `lineas` on: the section's number.
-int DocumentoIni::Datos::Cabecera(QStringView nombre, quint64 hash, qsizetype lineas) {
+int DocumentoIni::Datos::Cabecera(QStringView nombre, qsizetype lineas) {
     const int nueva = int(secciones.size());
-    const int s = tablaSecciones.Agregar(
-        hash, nueva, [&](int k) { return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre); });
+    const int s = tablaSecciones.Agregar(HashNombreIni(nombre), nueva, [&](int k) {
+        return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre);
+    });
     if (s < 0) {
         secciones.push_back(Seccion{nombre.utf16() - t});
         return nueva;
@@ -226,25 +227,6 @@ void DocumentoIni::Datos::Leer() {
             copias.pop_back();
         }
     };
-    struct Pendiente {
-        QStringView nombre;
-        quint64 hash;
-        qsizetype inicio; // of its line
-        qsizetype lineas;
-        bool otraCopia; // of the section before, whose name it writes the same
-    };
-    FilaNombres<Pendiente> fila;
-    const auto registrar = [&](const Pendiente& p) {
-        cerrar(p.inicio);
-        if (p.otraCopia) {
-            OtraCopia(seccion, p.lineas);
-            copia = true;
-            return;
-        }
-        const int nuevas = int(secciones.size());
-        seccion = Cabecera(p.nombre, p.hash, p.lineas);
-        copia = seccion < nuevas;
-    };
     // Sections are at most the lines that start with '[': room asked for once
     // spares a file of millions of them copying them as they come.
     qsizetype corchetes = 0;
@@ -260,19 +242,19 @@ void DocumentoIni::Datos::Leer() {
             ++comienzo;
         const QStringView nombre = NombreCabecera(t, comienzo, n);
         desde = SiguienteLinea(t, FinDeLineaDesde(t, nombre.utf16() + nombre.size() - t, n), n);
-        const bool otraCopia = anterior && anterior->size() == nombre.size() &&
-                               std::equal(nombre.begin(), nombre.end(), anterior->begin());
+        cerrar(inicio);
+        // Another copy of the section before, whose name it writes the same.
+        if (anterior && anterior->size() == nombre.size() &&
+            std::equal(nombre.begin(), nombre.end(), anterior->begin())) {
+            OtraCopia(seccion, desde);
+            copia = true;
+            continue;
+        }
         anterior = nombre;
-        Pendiente& p = fila.Nuevo(registrar);
-        p.nombre = nombre;
-        p.inicio = inicio;
-        p.lineas = desde;
-        p.otraCopia = otraCopia;
-        p.hash = otraCopia ? 0 : HashNombreIni(nombre);
-        if (!otraCopia)
-            tablaSecciones.Anticipar(p.hash);
+        const int nuevas = int(secciones.size());
+        seccion = Cabecera(nombre, desde);
+        copia = seccion < nuevas;
     }
-    fila.Vaciar(registrar);
     cerrar(n);
 }
 
@@ -312,11 +294,6 @@ struct DocumentoIni::Datos::Reunion {
     bool larga = false; // its keys looked up by their hash
     // The first keys by their Huella: slots of the entry's place plus one, 0 free.
     int pocas[2 * kPocasClaves] = {};
-    struct Pendiente {
-        Clave clave;
-        quint64 hash;
-    };
-    FilaNombres<Pendiente> fila;
     // The name of the key line before: in a long section, the same again is no
     // new key, without hashing it.
     QStringView anterior;
@@ -348,7 +325,7 @@ struct DocumentoIni::Datos::Reunion {
                 std::equal(nombre.begin(), nombre.end(), anterior.begin()))
                 continue;
             anterior = nombre;
-            Larga(Clave{nombre.utf16() - t, 0});
+            Larga(nombre);
         }
     }
 
@@ -373,7 +350,8 @@ struct DocumentoIni::Datos::Reunion {
         return true;
     }
 
-    void Larga(const Clave& clave) {
+    // A key in file order, unless the section holds its name.
+    void Larga(QStringView nombre) {
         if (!larga) {
             if (destino == &d.cortas) {
                 primera = qsizetype(d.claves.size());
@@ -388,20 +366,12 @@ struct DocumentoIni::Datos::Reunion {
                                       [](int) { return false; });
             larga = true;
         }
-        Pendiente& p = fila.Nuevo([this](const Pendiente& otra) { Agregar(otra); });
-        p.clave = clave;
-        p.hash = HashClave(seccion, d.Nombre(clave));
-        d.tablaClaves.Anticipar(p.hash);
-    }
-
-    // A key in file order, unless the section holds its name.
-    void Agregar(const Pendiente& p) {
-        const QStringView nombre = d.Nombre(p.clave);
-        const int repetida = d.tablaClaves.Agregar(p.hash, int(d.claves.size()), [&](int otra) {
-            return otra >= primera && MismoNombreIni(d.Nombre(d.claves[size_t(otra)]), nombre);
-        });
+        const int repetida =
+            d.tablaClaves.Agregar(HashClave(seccion, nombre), int(d.claves.size()), [&](int otra) {
+                return otra >= primera && d.Nombrada(d.claves[size_t(otra)], nombre);
+            });
         if (repetida < 0)
-            d.claves.push_back(p.clave);
+            d.claves.push_back(Clave{nombre.utf16() - d.t, 0});
     }
 };
 
@@ -439,7 +409,6 @@ void DocumentoIni::Datos::Reunir(int seccion) {
     Reunion r(*this, seccion, corta, cabida);
     for (const auto& [desde, hasta] : tramos)
         r.Tramo(desde, hasta);
-    r.fila.Vaciar([&](const Reunion::Pendiente& p) { r.Agregar(p); });
     if (r.destino != &cortas)
         largas[seccion] = Reunidas{int(r.primera), int(r.Numero())};
 }

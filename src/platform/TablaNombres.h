@@ -1,5 +1,4 @@
-// The settings parser's tables: names found by their hash, the slots of names
-// to be added asked for ahead of their turn.
+// The settings parser's tables: names found by their hash.
 #pragma once
 
 #include <QtGlobal>
@@ -8,23 +7,11 @@
 #include <vector>
 
 // Names looked up by their hash in an open-addressing table kept at most three
-// quarters full. A slot holds the hash's low half, which places it and passes most other
-// names by without comparing them, and the entry's index plus one (0: free).
+// quarters full. A slot holds the hash's low half, which places it and passes
+// most other names by without comparing them, and the entry's index plus one
+// (0: free).
 class TablaNombres {
 public:
-    // Asks the memory for the slot of a name to be added soon: a table of
-    // millions of names misses the cache at each one, and the misses of a few
-    // names asked ahead overlap.
-    void Anticipar(quint64 hash) const {
-#if defined(__GNUC__)
-        // Only a hint, never read: an empty table's address may be anything.
-        const size_t i = hash & (ranuras_.size() - 1);
-        __builtin_prefetch(reinterpret_cast<const void*>(
-            reinterpret_cast<quintptr>(ranuras_.data()) + i * sizeof(Ranura)));
-#else
-        Q_UNUSED(hash);
-#endif
-    }
     // Room for `mas` names more, asked for once where their number is known: a
     // table that grows holds its old slots and its new ones at once.
     void Reservar(qsizetype mas) {
@@ -63,9 +50,7 @@ private:
         quint32 hash = 0;
         qint32 entrada = 0;
     };
-    static bool Llena(qsizetype usadas, size_t ranuras) {
-        return size_t(usadas) * 4 > ranuras * 3;
-    }
+    static bool Llena(qsizetype usadas, size_t ranuras) { return size_t(usadas) * 4 > ranuras * 3; }
     void Crecer() {
         if (Llena(usadas_ + 1, ranuras_.size()))
             Rehacer(std::max<size_t>(16, ranuras_.size() * 2));
@@ -85,30 +70,4 @@ private:
     }
     std::vector<Ranura> ranuras_;
     qsizetype usadas_ = 0;
-};
-
-// Names wait in line to be added to a table, their slots asked for as they come:
-// each slot is asked for this many names ahead.
-template <class T> class FilaNombres {
-public:
-    static constexpr int kLargo = 16;
-    // The place of a new one, filled where it stands (a copy through the stack
-    // stalls); the one it pushes out, first in first out, goes to `salida`.
-    template <class Salida> T& Nuevo(Salida salida) {
-        if (cuantos_ < kLargo)
-            return elementos_[(primero_ + cuantos_++) % kLargo];
-        salida(elementos_[primero_]);
-        T& nuevo = elementos_[primero_];
-        primero_ = (primero_ + 1) % kLargo;
-        return nuevo;
-    }
-    template <class Salida> void Vaciar(Salida salida) {
-        for (; cuantos_ > 0; --cuantos_, primero_ = (primero_ + 1) % kLargo)
-            salida(elementos_[primero_]);
-    }
-
-private:
-    T elementos_[kLargo];
-    int primero_ = 0;
-    int cuantos_ = 0;
 };
