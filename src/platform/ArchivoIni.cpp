@@ -3,6 +3,8 @@
 #include "platform/NombresIni.h"
 #include "platform/TablaNombres.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -91,13 +93,20 @@ quint64 HashClave(int seccion, QStringView nombre) {
 }
 
 // Files of millions of tiny lines keep an entry for most of them: an entry
-// keeps where its name starts, and what follows is found again in the text.
+// keeps where its name starts and how long it is, and what follows is found
+// again in the text. A length that does not fit beside the start (a name of
+// billions of characters) is found again too.
+constexpr quint32 kLargoNoCabe = 0xFFFFFFFFu;
+quint32 Largo(QStringView nombre) {
+    return nombre.size() < qsizetype(kLargoNoCabe) ? quint32(nombre.size()) : kLargoNoCabe;
+}
 
-// A section's first copy: where its header's name starts. Its lines run from
-// the header's next line up to the next header.
+// A section's first copy: its header's name. Its lines run from the header's
+// next line up to the next header.
 struct Seccion {
     qsizetype nombre = 0;
     int ultimaCopia = -1; // its last later copy, which names the one before
+    quint32 largo = 0;
 };
 
 // A later copy of a section: where the lines after its header start.
@@ -106,11 +115,12 @@ struct Copia {
     int anterior = -1;
 };
 
-// The first key of its name in a section: where its name starts (its first
-// character but blanks), and in a section of few keys the name's HuellaNombreIni.
+// The first key of its name in a section: its name, blanks trimmed, and in a
+// section of few keys the name's HuellaNombreIni.
 struct Clave {
     qsizetype nombre = 0;
     quint32 huella = 0;
+    quint32 largo = 0;
 };
 
 // The keys of a section gathered: where they start among the ones kept for
@@ -147,29 +157,28 @@ struct DocumentoIni::Datos {
     int seccionPista = -1;
     int pista = 0;
 
-    QStringView Nombre(const Seccion& s) const { return NombreCabecera(t, s.nombre, texto.size()); }
+    QStringView Nombre(const Seccion& s) const {
+        return s.largo != kLargoNoCabe ? QStringView(t + s.nombre, s.largo)
+                                       : NombreCabecera(t, s.nombre, texto.size());
+    }
     // Where the section's lines start: after its header's line.
     qsizetype Lineas(const Seccion& s) const {
-        return SiguienteLinea(t, FinDeLineaDesde(t, s.nombre, texto.size()), texto.size());
+        const QStringView nombre = Nombre(s);
+        return SiguienteLinea(
+            t, FinDeLineaDesde(t, nombre.utf16() + nombre.size() - t, texto.size()), texto.size());
     }
     // A key's name ends at its line's first '='.
-    qsizetype Igual(const Clave& c) const { return IgualDesde(t, c.nombre, texto.size()); }
     QStringView Nombre(const Clave& c) const {
-        return Recortado(QStringView(t + c.nombre, Igual(c) - c.nombre));
+        return c.largo != kLargoNoCabe
+                   ? QStringView(t + c.nombre, c.largo)
+                   : Recortado(QStringView(t + c.nombre,
+                                           IgualDesde(t, c.nombre, texto.size()) - c.nombre));
     }
-    // Whether the key is named `nombre`: mostly its line writes just that name
-    // before its '=', which spares finding the name first.
-    bool Nombrada(const Clave& c, QStringView nombre) const {
-        const char16_t* letra = t + c.nombre;
-        const char16_t* const fin = t + texto.size();
-        for (const QChar otra : nombre) {
-            if (letra == fin || *letra != otra.unicode() || *letra == u'=')
-                return MismoNombreIni(Nombre(c), nombre);
-            ++letra;
-        }
-        return (letra != fin && *letra == u'=') || MismoNombreIni(Nombre(c), nombre);
+    qsizetype Igual(const Clave& c) const {
+        const QStringView nombre = Nombre(c);
+        return IgualDesde(t, nombre.utf16() + nombre.size() - t, texto.size());
     }
-    qsizetype Fin(const Clave& c) const { return FinDeLineaDesde(t, c.nombre, texto.size()); }
+    qsizetype Fin(const Clave& c) const { return FinDeLineaDesde(t, Igual(c), texto.size()); }
     QStringView Valor(const Clave& c) const {
         const qsizetype igual = Igual(c);
         return Recortado(
@@ -200,7 +209,7 @@ int DocumentoIni::Datos::Cabecera(QStringView nombre, qsizetype lineas) {
         return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre);
     });
     if (s < 0) {
-        secciones.push_back(Seccion{nombre.utf16() - t});
+        secciones.push_back(Seccion{nombre.utf16() - t, -1, Largo(nombre)});
         return nueva;
     }
     OtraCopia(s, lineas);
@@ -233,7 +242,6 @@ void DocumentoIni::Datos::Leer() {
     for (qsizetype i = 0; (i = QStringView(texto).indexOf(u'[', i)) >= 0; ++i)
         corchetes += i == 0 || FinDeLinea(t[i - 1]);
     secciones.reserve(size_t(corchetes));
-    tablaSecciones.Reservar(corchetes);
     std::optional<QStringView> anterior;
     for (qsizetype desde = 0, inicio = 0, corchete;
          (corchete = SiguienteCabecera(texto, desde, inicio)) >= 0;) {
@@ -290,7 +298,6 @@ struct DocumentoIni::Datos::Reunion {
     const int seccion;
     std::vector<Clave>* destino;
     qsizetype primera;  // the section's first entry in `destino`
-    qsizetype cabida;   // at most its number of keys, once known
     bool larga = false; // its keys looked up by their hash
     // The first keys by their Huella: slots of the entry's place plus one, 0 free.
     int pocas[2 * kPocasClaves] = {};
@@ -298,9 +305,9 @@ struct DocumentoIni::Datos::Reunion {
     // new key, without hashing it.
     QStringView anterior;
 
-    Reunion(Datos& datos, int s, bool corta, qsizetype cabida)
+    Reunion(Datos& datos, int s, bool corta)
         : d(datos), seccion(s), destino(corta ? &d.cortas : &d.claves),
-          primera(qsizetype(destino->size())), cabida(cabida) {}
+          primera(qsizetype(destino->size())) {}
 
     qsizetype Numero() const { return qsizetype(destino->size()) - primera; }
 
@@ -316,7 +323,9 @@ struct DocumentoIni::Datos::Reunion {
                 continue;
             if (!larga) {
                 // Written in place: a copy through the stack stalls.
-                destino->emplace_back().nombre = nombre.utf16() - t;
+                Clave& clave = destino->emplace_back();
+                clave.nombre = nombre.utf16() - t;
+                clave.largo = Largo(nombre);
                 if (Pocas(nombre))
                     continue;
                 destino->pop_back();
@@ -359,7 +368,6 @@ struct DocumentoIni::Datos::Reunion {
                 destino = &d.claves;
                 d.corta = -1;
             }
-            d.tablaClaves.Reservar(std::max(cabida - Numero(), qsizetype(0)));
             // The first ones have names of their own.
             for (qsizetype k = primera; k < primera + Numero(); ++k)
                 d.tablaClaves.Agregar(HashClave(seccion, d.Nombre(d.claves[size_t(k)])), int(k),
@@ -368,10 +376,10 @@ struct DocumentoIni::Datos::Reunion {
         }
         const int repetida =
             d.tablaClaves.Agregar(HashClave(seccion, nombre), int(d.claves.size()), [&](int otra) {
-                return otra >= primera && d.Nombrada(d.claves[size_t(otra)], nombre);
+                return otra >= primera && MismoNombreIni(d.Nombre(d.claves[size_t(otra)]), nombre);
             });
         if (repetida < 0)
-            d.claves.push_back(Clave{nombre.utf16() - d.t, 0});
+            d.claves.push_back(Clave{nombre.utf16() - d.t, 0, Largo(nombre)});
     }
 };
 
@@ -379,7 +387,7 @@ struct DocumentoIni::Datos::Reunion {
 void DocumentoIni::Datos::Reunir(int seccion) {
     const Seccion& s = secciones[size_t(seccion)];
     // Its lines and its later copies', in file order.
-    std::vector<std::pair<qsizetype, qsizetype>> tramos;
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 4> tramos;
     qsizetype letras = 0;
     const auto tramo = [&](qsizetype lineas) {
         tramos.emplace_back(lineas, FinDeLineas(texto, lineas));
@@ -390,7 +398,6 @@ void DocumentoIni::Datos::Reunir(int seccion) {
         tramo(copias[size_t(c)].lineas);
     std::reverse(tramos.begin() + 1, tramos.end());
     const bool corta = letras <= kPocasLetras;
-    qsizetype cabida = 0;
     if (corta) {
         cortas.clear();
         this->corta = seccion;
@@ -401,12 +408,11 @@ void DocumentoIni::Datos::Reunir(int seccion) {
         qsizetype iguales = 0;
         for (const auto& [desde, hasta] : tramos)
             iguales += std::count(t + desde, t + hasta, u'=');
-        cabida = std::min(iguales, letras / 3 + 1);
-        const size_t cabe = claves.size() + size_t(cabida);
+        const size_t cabe = claves.size() + size_t(std::min(iguales, letras / 3 + 1));
         if (cabe > claves.capacity())
             claves.reserve(std::max(cabe, 2 * claves.capacity()));
     }
-    Reunion r(*this, seccion, corta, cabida);
+    Reunion r(*this, seccion, corta);
     for (const auto& [desde, hasta] : tramos)
         r.Tramo(desde, hasta);
     if (r.destino != &cortas)
@@ -432,18 +438,19 @@ const Clave* DocumentoIni::Datos::BuscarClave(int seccion, QStringView nombre) {
         return nullptr;
     const Clave* const primera = s.primera == kCorta ? cortas.data() : claves.data() + s.primera;
     int k = seccionPista == seccion && pista < s.numero ? pista : 0;
-    if (!Nombrada(primera[k], nombre)) {
+    if (!MismoNombreIni(Nombre(primera[k]), nombre)) {
         if (s.numero <= kPocasClaves) {
             const quint32 huella = HuellaNombreIni(nombre);
             k = 0;
-            while (k < s.numero && !(primera[k].huella == huella && Nombrada(primera[k], nombre)))
+            while (k < s.numero &&
+                   !(primera[k].huella == huella && MismoNombreIni(Nombre(primera[k]), nombre)))
                 ++k;
             if (k == s.numero)
                 return nullptr;
         } else {
             k = tablaClaves.Buscar(HashClave(seccion, nombre), [&](int e) {
                 return e >= s.primera && e < s.primera + s.numero &&
-                       Nombrada(claves[size_t(e)], nombre);
+                       MismoNombreIni(Nombre(claves[size_t(e)]), nombre);
             });
             if (k < 0)
                 return nullptr;

@@ -12,15 +12,6 @@
 // (0: free).
 class TablaNombres {
 public:
-    // Room for `mas` names more, asked for once where their number is known: a
-    // table that grows holds its old slots and its new ones at once.
-    void Reservar(qsizetype mas) {
-        size_t ranuras = std::max<size_t>(16, ranuras_.size());
-        while (Llena(usadas_ + mas, ranuras))
-            ranuras *= 2;
-        if (ranuras > ranuras_.size())
-            Rehacer(ranuras);
-    }
     // The entry of that hash which `igual` takes, or -1.
     template <class Igual> int Buscar(quint64 hash, Igual igual) const {
         if (ranuras_.empty())
