@@ -5,7 +5,9 @@
 // QSettings parsing the same file. Damaged files of 64 MiB of tiny lines, and a
 // file of names made to share one hash, are opened too: per byte they must cost
 // about what the largest drawing does. A log of 256 MiB, no drawing, must be
-// refused at a small part of that cost.
+// refused at a small part of that cost. "pico_MB" is the most memory an open
+// takes beyond what the program held before it (none where the memory the open
+// before gave back is enough), "pico_por_MiB" that per MiB of the file.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "NombresQueChocan.h"
@@ -25,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -193,29 +196,76 @@ const Archivo& ArchivoDe(const benchmark::State& estado) {
                                : LineasDiminutas(Inundacion(estado.range(0)));
 }
 
+// The kernel's high-water mark of resident memory, set back before each open
+// (Linux); nothing is reported where it cannot be.
+class PicoMemoria {
+public:
+    void Empezar() {
+        QFile marca(QStringLiteral("/proc/self/clear_refs"));
+        if (!marca.open(QIODevice::WriteOnly) || marca.write("5") != 1)
+            valido_ = false;
+        marca.close();
+        antes_ = Kb("VmRSS:");
+    }
+    void Terminar() { pico_ = std::max(pico_, Kb("VmHWM:") - antes_); }
+    void Informar(benchmark::State& estado, qint64 bytes) const {
+        if (!valido_)
+            return;
+        estado.counters["pico_MB"] = double(pico_) / 1024;
+        estado.counters["pico_por_MiB"] = double(pico_) * 1024 / double(bytes);
+    }
+
+private:
+    qint64 Kb(const char* campo) {
+        QFile estado(QStringLiteral("/proc/self/status"));
+        if (!estado.open(QIODevice::ReadOnly))
+            valido_ = false;
+        for (QByteArray linea; !(linea = estado.readLine()).isEmpty();)
+            if (linea.startsWith(campo))
+                return linea.mid(qsizetype(std::strlen(campo)))
+                    .trimmed()
+                    .split(' ')[0]
+                    .toLongLong();
+        valido_ = false;
+        return 0;
+    }
+    bool valido_ = true;
+    qint64 antes_ = 0;
+    qint64 pico_ = 0;
+};
+
 void BM_Abrir(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
     const bool registro = estado.range(0) == int(Inundacion::Registro);
     MedidaSinControles e;
     Dibujo d;
     d.ContImagen() = Visor{7500, 6000};
+    PicoMemoria pico;
     for (auto _ : estado) {
         // The clearing of the drawing opened before belongs to the deletion
         // commands; it is measured there.
         estado.PauseTiming();
         EliminarTodos(d);
+        pico.Empezar();
         estado.ResumeTiming();
-        const ArchivoDibujo archivo = LeerArchivoDibujo(a.ruta);
-        // A file that is no drawing ends at its refusal, as "Abrir" does.
-        if (archivo.Problema !=
-            (registro ? ProblemaArchivo::NoEsDibujo : ProblemaArchivo::Ninguno)) {
-            estado.SkipWithError(registro ? "the log was not refused" : "the drawing did not open");
-            break;
+        {
+            const ArchivoDibujo archivo = LeerArchivoDibujo(a.ruta);
+            // A file that is no drawing ends at its refusal, as "Abrir" does.
+            if (archivo.Problema !=
+                (registro ? ProblemaArchivo::NoEsDibujo : ProblemaArchivo::Ninguno)) {
+                estado.SkipWithError(registro ? "the log was not refused"
+                                              : "the drawing did not open");
+                break;
+            }
+            if (!registro)
+                CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
         }
-        if (!registro)
-            CargarDibujo(d, e, archivo.Documento, a.dir.filePath("Plv.ini"));
+        estado.PauseTiming();
+        pico.Terminar();
+        estado.ResumeTiming();
     }
     Contadores(estado, a);
+    pico.Informar(estado, a.bytes);
 }
 
 // Yardstick: the file's bytes read.

@@ -3,7 +3,10 @@
 #include "platform/NombresIni.h"
 #include "platform/TablaNombres.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -53,40 +56,79 @@ QStringView Recortado(QStringView t) {
                : t.trimmed();
 }
 
+// The next header from the line start `desde` on: a line whose first character
+// but blanks is '['. Its '[', or -1; `inicio` gets its line's start.
+qsizetype SiguienteCabecera(QStringView texto, qsizetype desde, qsizetype& inicio) {
+    const char16_t* const t = reinterpret_cast<const char16_t*>(texto.utf16());
+    for (qsizetype corchete; (corchete = texto.indexOf(u'[', desde)) >= 0; desde = corchete + 1) {
+        inicio = corchete;
+        while (inicio > 0 && !FinDeLinea(t[inicio - 1]) && QChar::isSpace(t[inicio - 1]))
+            --inicio;
+        if (inicio == 0 || FinDeLinea(t[inicio - 1]))
+            return corchete;
+    }
+    return -1;
+}
+
+// Where the lines from the line start `desde` on end: at the next header's line.
+qsizetype FinDeLineas(QStringView texto, qsizetype desde) {
+    qsizetype inicio = texto.size();
+    SiguienteCabecera(texto, desde, inicio);
+    return inicio;
+}
+
+// A header's name: from its first character but blanks, which `t + nombre`
+// points to, up to ']' or the line's end, blanks trimmed. Header lines are
+// short: a plain loop beats the library's search.
+QStringView NombreCabecera(const char16_t* t, qsizetype nombre, qsizetype n) {
+    qsizetype cierre = nombre;
+    while (cierre < n && t[cierre] != u']' && !FinDeLinea(t[cierre]))
+        ++cierre;
+    return Recortado(QStringView(t + nombre, cierre - nombre));
+}
+
 // The same name in another section is another key.
 quint64 HashClave(int seccion, QStringView nombre) {
     return HashNombreIni(nombre) ^ (quint64(seccion) + 1) * 0x9E3779B97F4A7C15u;
 }
 
-constexpr int kSinReunir = -1;
-constexpr int kCorta = -2;
+// Files of millions of tiny lines keep an entry for most of them: an entry
+// keeps where its name starts and how long it is, and what follows is found
+// again in the text. A length that does not fit beside the start (a name of
+// billions of characters) is found again too.
+constexpr quint32 kLargoNoCabe = 0xFFFFFFFFu;
+quint32 Largo(QStringView nombre) {
+    return nombre.size() < qsizetype(kLargoNoCabe) ? quint32(nombre.size()) : kLargoNoCabe;
+}
 
-// A section's first copy: its header's name, and its lines up to the next header.
+// A section's first copy: its header's name. Its lines run from the header's
+// next line up to the next header.
 struct Seccion {
     qsizetype nombre = 0;
-    qsizetype largoNombre = 0;
-    qsizetype lineas = 0;
-    qsizetype fin = 0;
     int ultimaCopia = -1; // its last later copy, which names the one before
-    // Where its keys start among the ones kept, or kCorta: known once gathered.
-    int claves = kSinReunir;
-    int numClaves = 0;
+    quint32 largo = 0;
 };
 
-// A later copy of a section: the lines after its header.
+// A later copy of a section: where the lines after its header start.
 struct Copia {
     qsizetype lineas = 0;
-    qsizetype fin = 0;
     int anterior = -1;
 };
 
-// The first key of its name in a section: the name, blanks trimmed, where its
-// line ends, and in a section of few keys the name's HuellaNombreIni.
+// The first key of its name in a section: its name, blanks trimmed, and in a
+// section of few keys the name's HuellaNombreIni.
 struct Clave {
     qsizetype nombre = 0;
-    qsizetype largoNombre = 0;
-    qsizetype fin = 0;
     quint32 huella = 0;
+    quint32 largo = 0;
+};
+
+// The keys of a section gathered: where they start among the ones kept for
+// good, or kCorta for the short section gathered last.
+constexpr int kCorta = -1;
+struct Reunidas {
+    int primera = 0;
+    int numero = 0;
 };
 
 } // namespace
@@ -105,6 +147,7 @@ struct DocumentoIni::Datos {
     // table too.
     std::vector<Clave> claves;
     TablaNombres tablaClaves;
+    std::unordered_map<int, Reunidas> largas; // by section
     // The keys of the short section gathered last.
     std::vector<Clave> cortas;
     int corta = -1;
@@ -114,23 +157,41 @@ struct DocumentoIni::Datos {
     int seccionPista = -1;
     int pista = 0;
 
-    QStringView Nombre(const Seccion& s) const { return QStringView(t + s.nombre, s.largoNombre); }
-    QStringView Nombre(const Clave& c) const { return QStringView(t + c.nombre, c.largoNombre); }
-
-    // The value follows the first '=', which only blanks part from the key's name.
+    QStringView Nombre(const Seccion& s) const {
+        return s.largo != kLargoNoCabe ? QStringView(t + s.nombre, s.largo)
+                                       : NombreCabecera(t, s.nombre, texto.size());
+    }
+    // Where the section's lines start: after its header's line.
+    qsizetype Lineas(const Seccion& s) const {
+        const QStringView nombre = Nombre(s);
+        return SiguienteLinea(
+            t, FinDeLineaDesde(t, nombre.utf16() + nombre.size() - t, texto.size()), texto.size());
+    }
+    // A key's name ends at its line's first '='.
+    QStringView Nombre(const Clave& c) const {
+        return c.largo != kLargoNoCabe
+                   ? QStringView(t + c.nombre, c.largo)
+                   : Recortado(QStringView(t + c.nombre,
+                                           IgualDesde(t, c.nombre, texto.size()) - c.nombre));
+    }
+    qsizetype Igual(const Clave& c) const {
+        const QStringView nombre = Nombre(c);
+        return IgualDesde(t, nombre.utf16() + nombre.size() - t, texto.size());
+    }
+    qsizetype Fin(const Clave& c) const { return FinDeLineaDesde(t, Igual(c), texto.size()); }
     QStringView Valor(const Clave& c) const {
-        qsizetype igual = c.nombre + c.largoNombre;
-        while (t[igual] != u'=')
-            ++igual;
-        return Recortado(QStringView(t + igual + 1, c.fin - igual - 1));
+        const qsizetype igual = Igual(c);
+        return Recortado(
+            QStringView(t + igual + 1, FinDeLineaDesde(t, igual, texto.size()) - igual - 1));
     }
 
     void Leer();
-    int Cabecera(QStringView nombre, quint64 hash, qsizetype lineas);
+    int Cabecera(QStringView nombre, qsizetype lineas);
     void OtraCopia(int seccion, qsizetype lineas);
     int BuscarSeccion(QStringView seccion);
     struct Reunion;
     void Reunir(int seccion);
+    Reunidas ClavesDe(int seccion);
     const Clave* BuscarClave(int seccion, QStringView nombre);
     qsizetype TrasElContenido(const Seccion& s) const;
 };
@@ -142,13 +203,13 @@ DocumentoIni::~DocumentoIni() = default;
 
 // A section header opens a section, or a later copy of the one that has its
 // name, with the lines from `lineas` on: the section's number.
-int DocumentoIni::Datos::Cabecera(QStringView nombre, quint64 hash, qsizetype lineas) {
-    const qsizetype n = texto.size();
+int DocumentoIni::Datos::Cabecera(QStringView nombre, qsizetype lineas) {
     const int nueva = int(secciones.size());
-    const int s = tablaSecciones.Agregar(
-        hash, nueva, [&](int k) { return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre); });
+    const int s = tablaSecciones.Agregar(HashNombreIni(nombre), nueva, [&](int k) {
+        return MismoNombreIni(Nombre(secciones[size_t(k)]), nombre);
+    });
     if (s < 0) {
-        secciones.push_back(Seccion{nombre.utf16() - t, nombre.size(), lineas, n});
+        secciones.push_back(Seccion{nombre.utf16() - t, -1, Largo(nombre)});
         return nueva;
     }
     OtraCopia(s, lineas);
@@ -157,8 +218,7 @@ int DocumentoIni::Datos::Cabecera(QStringView nombre, quint64 hash, qsizetype li
 
 void DocumentoIni::Datos::OtraCopia(int seccion, qsizetype lineas) {
     Seccion& primera = secciones[size_t(seccion)];
-    copias.push_back(
-        Copia{lineas, texto.size(), std::exchange(primera.ultimaCopia, int(copias.size()))});
+    copias.push_back(Copia{lineas, std::exchange(primera.ultimaCopia, int(copias.size()))});
 }
 
 // Headers are the lines whose first character but blanks is '['; the lines
@@ -170,37 +230,11 @@ void DocumentoIni::Datos::Leer() {
     int seccion = -1;   // the section whose lines run on
     bool copia = false; // in a later copy of it
     const auto cerrar = [&](qsizetype fin) {
-        if (seccion < 0)
-            return;
-        if (!copia) {
-            secciones[size_t(seccion)].fin = fin;
-            return;
-        }
-        copias.back().fin = fin;
         // A copy with no lines is not kept: a file of one header repeated keeps none.
-        if (copias.back().lineas == fin) {
+        if (copia && copias.back().lineas == fin) {
             secciones[size_t(seccion)].ultimaCopia = copias.back().anterior;
             copias.pop_back();
         }
-    };
-    struct Pendiente {
-        QStringView nombre;
-        quint64 hash;
-        qsizetype inicio; // of its line
-        qsizetype lineas;
-        bool otraCopia; // of the section before, whose name it writes the same
-    };
-    FilaNombres<Pendiente> fila;
-    const auto registrar = [&](const Pendiente& p) {
-        cerrar(p.inicio);
-        if (p.otraCopia) {
-            OtraCopia(seccion, p.lineas);
-            copia = true;
-            return;
-        }
-        const int nuevas = int(secciones.size());
-        seccion = Cabecera(p.nombre, p.hash, p.lineas);
-        copia = seccion < nuevas;
     };
     // Sections are at most the lines that start with '[': room asked for once
     // spares a file of millions of them copying them as they come.
@@ -209,37 +243,26 @@ void DocumentoIni::Datos::Leer() {
         corchetes += i == 0 || FinDeLinea(t[i - 1]);
     secciones.reserve(size_t(corchetes));
     std::optional<QStringView> anterior;
-    for (qsizetype desde = 0;;) {
-        const qsizetype corchete = QStringView(texto).indexOf(u'[', desde);
-        if (corchete < 0)
-            break;
-        qsizetype inicio = corchete;
-        while (inicio > 0 && !FinDeLinea(t[inicio - 1]) && QChar::isSpace(t[inicio - 1]))
-            --inicio;
-        if (inicio > 0 && !FinDeLinea(t[inicio - 1])) {
-            desde = corchete + 1;
+    for (qsizetype desde = 0, inicio = 0, corchete;
+         (corchete = SiguienteCabecera(texto, desde, inicio)) >= 0;) {
+        qsizetype comienzo = corchete + 1;
+        while (comienzo < n && !FinDeLinea(t[comienzo]) && QChar::isSpace(t[comienzo]))
+            ++comienzo;
+        const QStringView nombre = NombreCabecera(t, comienzo, n);
+        desde = SiguienteLinea(t, FinDeLineaDesde(t, nombre.utf16() + nombre.size() - t, n), n);
+        cerrar(inicio);
+        // Another copy of the section before, whose name it writes the same.
+        if (anterior && anterior->size() == nombre.size() &&
+            std::equal(nombre.begin(), nombre.end(), anterior->begin())) {
+            OtraCopia(seccion, desde);
+            copia = true;
             continue;
         }
-        const qsizetype fin = FinDeLineaDesde(t, corchete, n);
-        // Header lines are short: a plain loop beats the library's search.
-        qsizetype cierre = corchete + 1;
-        while (cierre < fin && t[cierre] != u']')
-            ++cierre;
-        const QStringView nombre = Recortado(QStringView(t + corchete + 1, cierre - corchete - 1));
-        desde = SiguienteLinea(t, fin, n);
-        const bool otraCopia = anterior && anterior->size() == nombre.size() &&
-                               std::equal(nombre.begin(), nombre.end(), anterior->begin());
         anterior = nombre;
-        Pendiente& p = fila.Nuevo(registrar);
-        p.nombre = nombre;
-        p.inicio = inicio;
-        p.lineas = desde;
-        p.otraCopia = otraCopia;
-        p.hash = otraCopia ? 0 : HashNombreIni(nombre);
-        if (!otraCopia)
-            tablaSecciones.Anticipar(p.hash);
+        const int nuevas = int(secciones.size());
+        seccion = Cabecera(nombre, desde);
+        copia = seccion < nuevas;
     }
-    fila.Vaciar(registrar);
     cerrar(n);
 }
 
@@ -278,11 +301,6 @@ struct DocumentoIni::Datos::Reunion {
     bool larga = false; // its keys looked up by their hash
     // The first keys by their Huella: slots of the entry's place plus one, 0 free.
     int pocas[2 * kPocasClaves] = {};
-    struct Pendiente {
-        Clave clave;
-        quint64 hash;
-    };
-    FilaNombres<Pendiente> fila;
     // The name of the key line before: in a long section, the same again is no
     // new key, without hashing it.
     QStringView anterior;
@@ -307,8 +325,7 @@ struct DocumentoIni::Datos::Reunion {
                 // Written in place: a copy through the stack stalls.
                 Clave& clave = destino->emplace_back();
                 clave.nombre = nombre.utf16() - t;
-                clave.largoNombre = nombre.size();
-                clave.fin = fin;
+                clave.largo = Largo(nombre);
                 if (Pocas(nombre))
                     continue;
                 destino->pop_back();
@@ -317,7 +334,7 @@ struct DocumentoIni::Datos::Reunion {
                 std::equal(nombre.begin(), nombre.end(), anterior.begin()))
                 continue;
             anterior = nombre;
-            Larga(Clave{nombre.utf16() - t, nombre.size(), fin, 0});
+            Larga(nombre);
         }
     }
 
@@ -342,7 +359,8 @@ struct DocumentoIni::Datos::Reunion {
         return true;
     }
 
-    void Larga(const Clave& clave) {
+    // A key in file order, unless the section holds its name.
+    void Larga(QStringView nombre) {
         if (!larga) {
             if (destino == &d.cortas) {
                 primera = qsizetype(d.claves.size());
@@ -356,32 +374,29 @@ struct DocumentoIni::Datos::Reunion {
                                       [](int) { return false; });
             larga = true;
         }
-        Pendiente& p = fila.Nuevo([this](const Pendiente& otra) { Agregar(otra); });
-        p.clave = clave;
-        p.hash = HashClave(seccion, d.Nombre(clave));
-        d.tablaClaves.Anticipar(p.hash);
-    }
-
-    // A key in file order, unless the section holds its name.
-    void Agregar(const Pendiente& p) {
-        const QStringView nombre = d.Nombre(p.clave);
-        const int repetida = d.tablaClaves.Agregar(p.hash, int(d.claves.size()), [&](int otra) {
-            return otra >= primera && MismoNombreIni(d.Nombre(d.claves[size_t(otra)]), nombre);
-        });
+        const int repetida =
+            d.tablaClaves.Agregar(HashClave(seccion, nombre), int(d.claves.size()), [&](int otra) {
+                return otra >= primera && MismoNombreIni(d.Nombre(d.claves[size_t(otra)]), nombre);
+            });
         if (repetida < 0)
-            d.claves.push_back(p.clave);
+            d.claves.push_back(Clave{nombre.utf16() - d.t, 0, Largo(nombre)});
     }
 };
 
 // The keys of a section, its first copy's and then each later copy's.
 void DocumentoIni::Datos::Reunir(int seccion) {
-    Seccion& s = secciones[size_t(seccion)];
-    std::vector<int> otras;
-    qsizetype letras = s.fin - s.lineas;
-    for (int c = s.ultimaCopia; c >= 0; c = copias[size_t(c)].anterior) {
-        otras.push_back(c);
-        letras += copias[size_t(c)].fin - copias[size_t(c)].lineas;
-    }
+    const Seccion& s = secciones[size_t(seccion)];
+    // Its lines and its later copies', in file order.
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 4> tramos;
+    qsizetype letras = 0;
+    const auto tramo = [&](qsizetype lineas) {
+        tramos.emplace_back(lineas, FinDeLineas(texto, lineas));
+        letras += tramos.back().second - lineas;
+    };
+    tramo(Lineas(s));
+    for (int c = s.ultimaCopia; c >= 0; c = copias[size_t(c)].anterior)
+        tramo(copias[size_t(c)].lineas);
+    std::reverse(tramos.begin() + 1, tramos.end());
     const bool corta = letras <= kPocasLetras;
     if (corta) {
         cortas.clear();
@@ -390,47 +405,56 @@ void DocumentoIni::Datos::Reunir(int seccion) {
         // Its keys are at most its '=', and a key's line takes three characters:
         // room asked for once, and at least twice the room before, so that many
         // long sections copy few keys.
-        qsizetype iguales = std::count(t + s.lineas, t + s.fin, u'=');
-        for (const int c : otras)
-            iguales += std::count(t + copias[size_t(c)].lineas, t + copias[size_t(c)].fin, u'=');
+        qsizetype iguales = 0;
+        for (const auto& [desde, hasta] : tramos)
+            iguales += std::count(t + desde, t + hasta, u'=');
         const size_t cabe = claves.size() + size_t(std::min(iguales, letras / 3 + 1));
         if (cabe > claves.capacity())
             claves.reserve(std::max(cabe, 2 * claves.capacity()));
     }
     Reunion r(*this, seccion, corta);
-    r.Tramo(s.lineas, s.fin);
-    for (auto c = otras.rbegin(); c != otras.rend(); ++c)
-        r.Tramo(copias[size_t(*c)].lineas, copias[size_t(*c)].fin);
-    r.fila.Vaciar([&](const Reunion::Pendiente& p) { r.Agregar(p); });
-    s.claves = r.destino == &cortas ? kCorta : int(r.primera);
-    s.numClaves = int(r.Numero());
+    for (const auto& [desde, hasta] : tramos)
+        r.Tramo(desde, hasta);
+    if (r.destino != &cortas)
+        largas[seccion] = Reunidas{int(r.primera), int(r.Numero())};
+}
+
+// The keys of a section, gathered where they are not.
+Reunidas DocumentoIni::Datos::ClavesDe(int seccion) {
+    if (corta != seccion) {
+        auto larga = largas.find(seccion);
+        if (larga != largas.end())
+            return larga->second;
+        Reunir(seccion);
+        if (corta != seccion)
+            return largas[seccion];
+    }
+    return Reunidas{kCorta, int(cortas.size())};
 }
 
 const Clave* DocumentoIni::Datos::BuscarClave(int seccion, QStringView nombre) {
-    const Seccion& s = secciones[size_t(seccion)];
-    if (s.claves == kSinReunir || (s.claves == kCorta && corta != seccion))
-        Reunir(seccion);
-    if (s.numClaves == 0)
+    const Reunidas s = ClavesDe(seccion);
+    if (s.numero == 0)
         return nullptr;
-    const Clave* const primera = s.claves == kCorta ? cortas.data() : claves.data() + s.claves;
-    int k = seccionPista == seccion && pista < s.numClaves ? pista : 0;
+    const Clave* const primera = s.primera == kCorta ? cortas.data() : claves.data() + s.primera;
+    int k = seccionPista == seccion && pista < s.numero ? pista : 0;
     if (!MismoNombreIni(Nombre(primera[k]), nombre)) {
-        if (s.numClaves <= kPocasClaves) {
+        if (s.numero <= kPocasClaves) {
             const quint32 huella = HuellaNombreIni(nombre);
             k = 0;
-            while (k < s.numClaves &&
+            while (k < s.numero &&
                    !(primera[k].huella == huella && MismoNombreIni(Nombre(primera[k]), nombre)))
                 ++k;
-            if (k == s.numClaves)
+            if (k == s.numero)
                 return nullptr;
         } else {
             k = tablaClaves.Buscar(HashClave(seccion, nombre), [&](int e) {
-                return e >= s.claves && e < s.claves + s.numClaves &&
+                return e >= s.primera && e < s.primera + s.numero &&
                        MismoNombreIni(Nombre(claves[size_t(e)]), nombre);
             });
             if (k < 0)
                 return nullptr;
-            k -= s.claves;
+            k -= s.primera;
         }
     }
     seccionPista = seccion;
@@ -466,8 +490,8 @@ std::vector<QStringView> DocumentoIni::VistasSecciones() const {
         return nombres;
     nombres.reserve(d_->secciones.size());
     for (const Seccion& s : d_->secciones)
-        if (s.largoNombre > 0)
-            nombres.push_back(d_->Nombre(s));
+        if (const QStringView nombre = d_->Nombre(s); !nombre.isEmpty())
+            nombres.push_back(nombre);
     return nombres;
 }
 
@@ -475,11 +499,13 @@ std::vector<QStringView> DocumentoIni::VistasSecciones() const {
 // anything but blanks, before trailing blank lines.
 qsizetype DocumentoIni::Datos::TrasElContenido(const Seccion& s) const {
     const qsizetype n = texto.size();
-    qsizetype tras = s.lineas;
-    for (qsizetype i = s.lineas; i < s.fin;) {
+    const qsizetype lineas = Lineas(s);
+    const qsizetype hasta = FinDeLineas(texto, lineas);
+    qsizetype tras = lineas;
+    for (qsizetype i = lineas; i < hasta;) {
         qsizetype fin = i;
         bool contenido = false;
-        for (; fin < s.fin && !FinDeLinea(t[fin]); ++fin)
+        for (; fin < hasta && !FinDeLinea(t[fin]); ++fin)
             contenido = contenido || !QChar::isSpace(t[fin]);
         i = SiguienteLinea(t, fin, n);
         if (contenido)
@@ -502,7 +528,7 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
         qsizetype inicio = c->nombre;
         while (inicio > 0 && !FinDeLinea(texto[inicio - 1].unicode()))
             --inicio;
-        texto.replace(inicio, c->fin - inicio, linea);
+        texto.replace(inicio, d_->Fin(*c) - inicio, linea);
     } else {
         const qsizetype tras = d_->TrasElContenido(d_->secciones[size_t(s)]);
         texto.insert(tras, tras == texto.size() && !terminado ? crlf + linea : linea + crlf);

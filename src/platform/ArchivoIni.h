@@ -17,6 +17,9 @@
 #include <optional>
 #include <vector>
 
+// One thread at a time: the const lookups remember what they found (a section's
+// keys gathered, the section and key found last) inside the document, so two
+// threads reading one document race: each thread reads a document of its own.
 class DocumentoIni {
 public:
     DocumentoIni();

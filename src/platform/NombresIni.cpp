@@ -1,7 +1,8 @@
 #include "platform/NombresIni.h"
 
-#include <QRandomGenerator>
+#include <QHashFunctions>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -14,67 +15,11 @@ constexpr char16_t MinusculaLatin1(char16_t c) {
                                                                              : c;
 }
 
-// SipHash-1-3 (Aumasson and Bernstein) over 64-bit words: without its key, no
-// one can tell which names share a hash.
-class Sip {
-public:
-    Sip(quint64 k0, quint64 k1)
-        : v0_(k0 ^ 0x736F6D6570736575u), v1_(k1 ^ 0x646F72616E646F6Du),
-          v2_(k0 ^ 0x6C7967656E657261u), v3_(k1 ^ 0x7465646279746573u) {}
-    void Palabra(quint64 m) {
-        v3_ ^= m;
-        Ronda();
-        v0_ ^= m;
-    }
-    quint64 Final(quint64 m) {
-        Palabra(m);
-        v2_ ^= 0xFF;
-        Ronda();
-        Ronda();
-        Ronda();
-        return v0_ ^ v1_ ^ v2_ ^ v3_;
-    }
-
-private:
-    static constexpr quint64 Rotar(quint64 x, int b) { return x << b | x >> (64 - b); }
-    void Ronda() {
-        v0_ += v1_;
-        v1_ = Rotar(v1_, 13) ^ v0_;
-        v0_ = Rotar(v0_, 32);
-        v2_ += v3_;
-        v3_ = Rotar(v3_, 16) ^ v2_;
-        v0_ += v3_;
-        v3_ = Rotar(v3_, 21) ^ v0_;
-        v2_ += v1_;
-        v1_ = Rotar(v1_, 17) ^ v2_;
-        v2_ = Rotar(v2_, 32);
-    }
-    quint64 v0_, v1_, v2_, v3_;
-};
-
-struct Llave {
-    quint64 k0, k1;
-};
-
-// Drawn once per process, so that no file can be made for it.
-const Llave& LlaveDelProceso() {
-    static const Llave llave{QRandomGenerator::system()->generate64(),
-                             QRandomGenerator::system()->generate64()};
-    return llave;
-}
-
-// Four characters a word; the last word holds the count in its top bits.
-template <class Letra> quint64 HashLetras(const char16_t* c, qsizetype n, Letra letra) {
-    const Llave& llave = LlaveDelProceso();
-    Sip sip(llave.k0, llave.k1);
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4)
-        sip.Palabra(quint64(letra(c[i])) | quint64(letra(c[i + 1])) << 16 |
-                    quint64(letra(c[i + 2])) << 32 | quint64(letra(c[i + 3])) << 48);
-    quint64 ultima = quint64(n) << 48;
-    for (int desplazar = 0; i < n; ++i, desplazar += 16)
-        ultima |= quint64(letra(c[i])) << desplazar;
-    return sip.Final(ultima);
+// Qt's seeded string hash, its seed kept as it was first asked for: names
+// hashed later in the process must land where the earlier ones did.
+size_t Semilla() {
+    static const size_t semilla = QHashSeed::globalSeed();
+    return semilla;
 }
 
 // A plain hash of the characters four at a time, each with its 0x20 bit set: a
@@ -154,13 +99,14 @@ bool MismoNombreIni(QStringView a, QStringView b) {
     return MismoNombreEnMinusculas(a.mid(i), b.mid(i));
 }
 
+// The lower case hashed, a Latin-1 name's lowered in place on the stack.
 quint64 HashNombreIni(QStringView nombre) {
-    if (!Latin1(nombre)) {
-        const QString minusculas = nombre.toString().toLower();
-        return HashLetras(QStringView(minusculas).utf16(), minusculas.size(),
-                          [](char16_t c) { return c; });
-    }
-    return HashLetras(nombre.utf16(), nombre.size(), MinusculaLatin1);
+    if (!Latin1(nombre))
+        return qHash(nombre.toString().toLower(), Semilla());
+    QVarLengthArray<char16_t, 64> minusculas(nombre.size());
+    std::transform(nombre.utf16(), nombre.utf16() + nombre.size(), minusculas.data(),
+                   MinusculaLatin1);
+    return qHash(QStringView(minusculas.data(), minusculas.size()), Semilla());
 }
 
 // A Latin-1 name's letters and their lower case differ at most in the 0x20 bit;

@@ -1,6 +1,6 @@
 // How settings files tell section and key names apart: as their QString::toLower
-// forms. The tables hash them with a key drawn once per process, so that no file
-// can choose names that land on one slot.
+// forms. The tables hash them with Qt's string hash under a seed drawn afresh in
+// each process, so that no file can choose names that land on one slot.
 #pragma once
 
 #include <QStringView>

@@ -1,5 +1,4 @@
-// The settings parser's tables: names found by their hash, the slots of names
-// to be added asked for ahead of their turn.
+// The settings parser's tables: names found by their hash.
 #pragma once
 
 #include <QtGlobal>
@@ -7,24 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-// Names looked up by their hash in an open-addressing table kept at most half
-// full. A slot holds the hash's low half, which places it and passes most other
-// names by without comparing them, and the entry's index plus one (0: free).
+// Names looked up by their hash in an open-addressing table kept at most three
+// quarters full. A slot holds the hash's low half, which places it and passes
+// most other names by without comparing them, and the entry's index plus one
+// (0: free).
 class TablaNombres {
 public:
-    // Asks the memory for the slot of a name to be added soon: a table of
-    // millions of names misses the cache at each one, and the misses of a few
-    // names asked ahead overlap.
-    void Anticipar(quint64 hash) const {
-#if defined(__GNUC__)
-        // Only a hint, never read: an empty table's address may be anything.
-        const size_t i = hash & (ranuras_.size() - 1);
-        __builtin_prefetch(reinterpret_cast<const void*>(
-            reinterpret_cast<quintptr>(ranuras_.data()) + i * sizeof(Ranura)));
-#else
-        Q_UNUSED(hash);
-#endif
-    }
     // The entry of that hash which `igual` takes, or -1.
     template <class Igual> int Buscar(quint64 hash, Igual igual) const {
         if (ranuras_.empty())
@@ -54,10 +41,13 @@ private:
         quint32 hash = 0;
         qint32 entrada = 0;
     };
+    static bool Llena(qsizetype usadas, size_t ranuras) { return size_t(usadas) * 4 > ranuras * 3; }
     void Crecer() {
-        if ((usadas_ + 1) * 2 <= qsizetype(ranuras_.size()))
-            return;
-        std::vector<Ranura> viejas(std::max<size_t>(16, ranuras_.size() * 2));
+        if (Llena(usadas_ + 1, ranuras_.size()))
+            Rehacer(std::max<size_t>(16, ranuras_.size() * 2));
+    }
+    void Rehacer(size_t ranuras) {
+        std::vector<Ranura> viejas(ranuras);
         viejas.swap(ranuras_);
         const size_t mascara = ranuras_.size() - 1;
         for (const Ranura& r : viejas) {
@@ -71,30 +61,4 @@ private:
     }
     std::vector<Ranura> ranuras_;
     qsizetype usadas_ = 0;
-};
-
-// Names wait in line to be added to a table, their slots asked for as they come:
-// each slot is asked for this many names ahead.
-template <class T> class FilaNombres {
-public:
-    static constexpr int kLargo = 16;
-    // The place of a new one, filled where it stands (a copy through the stack
-    // stalls); the one it pushes out, first in first out, goes to `salida`.
-    template <class Salida> T& Nuevo(Salida salida) {
-        if (cuantos_ < kLargo)
-            return elementos_[(primero_ + cuantos_++) % kLargo];
-        salida(elementos_[primero_]);
-        T& nuevo = elementos_[primero_];
-        primero_ = (primero_ + 1) % kLargo;
-        return nuevo;
-    }
-    template <class Salida> void Vaciar(Salida salida) {
-        for (; cuantos_ > 0; --cuantos_, primero_ = (primero_ + 1) % kLargo)
-            salida(elementos_[primero_]);
-    }
-
-private:
-    T elementos_[kLargo];
-    int primero_ = 0;
-    int cuantos_ = 0;
 };

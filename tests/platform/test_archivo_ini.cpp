@@ -40,6 +40,21 @@ const EnOtroProceso kRetenidoYSuelto("LeerIniRetenidoYSuelto", [](const QString&
     return mientras == "100" && LeerIni(ruta, "Smart", "Grid", 100) == "5" ? 1 : 0;
 });
 
+// In a fresh process, 1 when the name before '=' hashes otherwise than the
+// number after it says.
+const EnOtroProceso kOtroHash("HashNombreIniEnOtroProceso", [](const QString& nombreYHash) {
+    const qsizetype igual = nombreYHash.lastIndexOf(u'=');
+    return int(QString::number(HashNombreIni(nombreYHash.left(igual))) !=
+               nombreYHash.mid(igual + 1));
+});
+
+// In a fresh process, whose memory is bounded at 512 MiB: 1 when the file reads
+// whole, its first section's key and its last section's found.
+const EnOtroProceso kLeerEnPocaMemoria("LeerIniEnPocaMemoria", [](const QString& ruta) {
+    const DocumentoIni doc = DocumentoIni::Leer(ruta);
+    return int(doc.Valor("c", "k1") == "1" && doc.Valor("fin", "v") == "1");
+});
+
 // A settings file whose first key reads and whose last stands far after it.
 QByteArray LargoConDosValores() {
     QByteArray bytes = "[Smart]\r\nGrid=5\r\n[Notas]\r\n";
@@ -492,6 +507,24 @@ TEST(NombresIni, NombresHechosParaChocarSeReparten) {
     }
     EXPECT_EQ(hashes.size(), nombres.size());
     EXPECT_GT(ranuras.size(), 700u); // about 806 of 2048 for names that hash at random
+}
+
+// 64 MiB of tiny lines, each a section of its own name, take a few times their
+// size: the bytes, their text, and a little for each name.
+TEST_F(ArchivoIni, MillonesDeSeccionesCabenEnPocaMemoria) {
+    QByteArray bytes = "[c]\r\nk1=1\r\n";
+    bytes.reserve(64 << 20);
+    for (int n = 2; bytes.size() < (64 << 20); ++n)
+        bytes.append("[s").append(QByteArray::number(n)).append("]\r\n");
+    escribir(bytes + "[fin]\r\nv=1\r\n");
+    EXPECT_EQ(kLeerEnPocaMemoria(ruta, 60), 1);
+}
+
+// The hash is not one a file could be made for from the program's source:
+// another run of the program hashes the same name otherwise.
+TEST(NombresIni, CadaProcesoLosReparteASuManera) {
+    const QString nombre = QStringLiteral("Pared12");
+    EXPECT_EQ(kOtroHash(nombre + u'=' + QString::number(HashNombreIni(nombre))), 1);
 }
 
 // A file of such names, as sections and as keys of one section: each is found,
