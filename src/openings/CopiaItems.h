@@ -13,8 +13,8 @@ template <class T, int N> class CopiaItems {
 public:
     CopiaItems(ArregloGrafico<T, N>& items, int slot) : items_(items), slot_(slot) {
         for (int pos = 1; pos <= N; ++pos)
-            if (items.Existe(slot, pos))
-                copia_[pos - 1] = items.Leer(slot, pos);
+            if (const T* item = items.Buscar(slot, pos))
+                copia_[pos - 1] = *item;
     }
 
     // The item at pos, loaded in the copy when it is not there: a redraw reuses
@@ -43,7 +43,7 @@ public:
             if (!tocado_[pos - 1])
                 continue;
             tocado_[pos - 1] = false;
-            T& item = items_.Existe(slot_, pos) ? items_(slot_, pos) : items_.Cargar(slot_, pos);
+            T& item = items_.Buscar(slot_, pos) ? items_(slot_, pos) : items_.Cargar(slot_, pos);
             item = *copia_[pos - 1];
         }
     }
