@@ -238,20 +238,22 @@ void Desplazar(benchmark::State& estado, int16_t paredes, bool completo) {
         });
 }
 
-// The "Zoom" command, each step to the next level.
-void Ampliar(benchmark::State& estado, int16_t paredes, bool completo) {
-    auto w = Ventana(paredes, completo);
+// The "Zoom" command in window w, each step to the next level.
+void Ampliar(benchmark::State& estado, Planzor& w) {
     VentanaSola sola;
     Comparar(
         estado,
         [&] {
-            w->BttPrincipal_Accion(4);
+            w.BttPrincipal_Accion(4);
             Asentar();
         },
         [&] {
             sola.w.update();
             Asentar();
         });
+}
+void Ampliar(benchmark::State& estado, int16_t paredes, bool completo) {
+    Ampliar(estado, *Ventana(paredes, completo));
 }
 
 void BM_PasarSobreAsa_Mayor(benchmark::State& e) {
@@ -292,17 +294,7 @@ void BM_PasoZoom_MayorConHuecos(benchmark::State& estado) {
     }
     w->AplicarVista();
     Asentar();
-    VentanaSola sola;
-    Comparar(
-        estado,
-        [&] {
-            w->BttPrincipal_Accion(4);
-            Asentar();
-        },
-        [&] {
-            sola.w.update();
-            Asentar();
-        });
+    Ampliar(estado, *w);
 }
 void BM_PasoZoom_200Paredes(benchmark::State& e) {
     Ampliar(e, kPlano, false);
