@@ -20,6 +20,9 @@
 #include "commands/Configuracion.h"
 #include "commands/ValoresOpciones.h"
 #include "furniture/ui/ControlMueble.h"
+#include "openings/DesmarcarHuecos.h"
+#include "openings/KernelPuerta.h"
+#include "openings/KernelVentana.h"
 #include "platform/ui/Aplicacion.h"
 #include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
@@ -235,20 +238,22 @@ void Desplazar(benchmark::State& estado, int16_t paredes, bool completo) {
         });
 }
 
-// The "Zoom" command, each step to the next level.
-void Ampliar(benchmark::State& estado, int16_t paredes, bool completo) {
-    auto w = Ventana(paredes, completo);
+// The "Zoom" command in window w, each step to the next level.
+void Ampliar(benchmark::State& estado, Planzor& w) {
     VentanaSola sola;
     Comparar(
         estado,
         [&] {
-            w->BttPrincipal_Accion(4);
+            w.BttPrincipal_Accion(4);
             Asentar();
         },
         [&] {
             sola.w.update();
             Asentar();
         });
+}
+void Ampliar(benchmark::State& estado, int16_t paredes, bool completo) {
+    Ampliar(estado, *Ventana(paredes, completo));
 }
 
 void BM_PasarSobreAsa_Mayor(benchmark::State& e) {
@@ -271,6 +276,25 @@ void BM_Desplazar_200Paredes(benchmark::State& e) {
 }
 void BM_PasoZoom_Mayor(benchmark::State& e) {
     Ampliar(e, kMayor, true);
+}
+
+// The largest drawing with a window in each wall and a door in every tenth,
+// drawn by their kernels with white handles, as opening a drawing leaves them.
+void BM_PasoZoom_MayorConHuecos(benchmark::State& estado) {
+    auto w = Ventana(kMayor, true);
+    Dibujo& d = w->dibujo();
+    ColocarHuecos(d, kMayor - 1, kMayor / 10);
+    for (int16_t i = 1; i < d.NumVentana; ++i) {
+        PintarVentana(d, i);
+        DesmarcarVentana(d, i);
+    }
+    for (int16_t i = 1; i < d.NumPuerta; ++i) {
+        PintarPuerta(d, i);
+        DesmarcarPuerta(d, i);
+    }
+    w->AplicarVista();
+    Asentar();
+    Ampliar(estado, *w);
 }
 void BM_PasoZoom_200Paredes(benchmark::State& e) {
     Ampliar(e, kPlano, false);
@@ -388,6 +412,7 @@ REPINTADO(BM_ArrastrarPared_200Paredes);
 REPINTADO(BM_Desplazar_Mayor);
 REPINTADO(BM_Desplazar_200Paredes);
 REPINTADO(BM_PasoZoom_Mayor)->Iterations(30);
+REPINTADO(BM_PasoZoom_MayorConHuecos)->Iterations(30);
 REPINTADO(BM_PasoZoom_200Paredes);
 REPINTADO(BM_RondaZoom_TodoEnVista)
     ->ArgsProduct({{100, 200, 400, 800, 1600, 3200, kMayor}, {0, 1}, {0, 60}});

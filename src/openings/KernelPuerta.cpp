@@ -1,6 +1,7 @@
 #include "openings/KernelPuerta.h"
 
 #include "drawing/DesmarcarPared.h"
+#include "openings/CopiaItems.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/TrazoHueco.h"
 #include "platform/Paso.h"
@@ -87,7 +88,8 @@ const Giro* BuscarGiro(OrientacionHueco O, LadoPuerta lateral) {
 
 class Trazado {
 public:
-    Trazado(Dibujo& d, int16_t n, const Medidas& m) : d_(d), n_(n), m_(m) {}
+    Trazado(Dibujo& d, int16_t n, const Medidas& m)
+        : d_(d), m_(m), lineas_(d.LineaPuerta, n), asa_(d.PuertaPick, n) {}
 
     void Segmentos() {
         Tramo(
@@ -110,12 +112,11 @@ public:
     }
 
     void Asa() {
-        auto& asas = d_.PuertaPick;
-        Paso([&] { CargarOReusar(asas, n_); });
-        Paso([&] { asas(n_).Width = ASimple(200 * m_.z); });
-        Paso([&] { asas(n_).Height = ASimple(200 * m_.z); });
+        Paso([&] { asa_.CargarOReusar(); });
+        Paso([&] { asa_().Width = ASimple(200 * m_.z); });
+        Paso([&] { asa_().Height = ASimple(200 * m_.z); });
         Paso([&] {
-            ::Asa& asa = asas(n_);
+            ::Asa& asa = asa_();
             Punto centro;
             if (m_.lateral == LadoPuerta::Doble) {
                 // Half a leaf out from the middle, on the side the leaves open to.
@@ -130,15 +131,21 @@ public:
             asa.Top = ASimple(double(centro.y) - double(asa.Height) / 2);
         });
         Paso([&] {
-            ::Asa& asa = asas(n_);
+            ::Asa& asa = asa_();
             asa.Visible = true;
             asa.OrdenZ = d_.Orden.AlFrente();
         });
     }
 
+    // What was worked out, into the drawing: each item written once.
+    void Guardar() {
+        lineas_.Guardar();
+        asa_.Guardar();
+    }
+
 private:
-    Punto S(int k) const { return Inicio(d_.LineaPuerta.Leer(n_, k)); }
-    Punto E(int k) const { return Fin(d_.LineaPuerta.Leer(n_, k)); }
+    Punto S(int k) const { return Inicio(lineas_.Leer(k)); }
+    Punto E(int k) const { return Fin(lineas_.Leer(k)); }
     Punto AlLargo(Punto p, double u) const { return En(p, m_.A, u * m_.z); }
     Punto Jamba(int k) const { return En(S(k), m_.C, m_.T * m_.z); }
     // The middle of the opening, on the first face or on the second.
@@ -146,12 +153,12 @@ private:
         return AlLargo(abajo ? E(kJambaInicio) : S(kJambaInicio), m_.W / 2);
     }
 
-    Segmento& Linea(int k) { return d_.LineaPuerta(n_, k); }
+    Segmento& Linea(int k) { return lineas_(k); }
 
     // Segment k loaded or reused, its start, then its end, then shown; a point
     // that has no value leaves the segment's as it was.
     template <class I, class F> void Tramo(int k, I inicio, F fin, bool visible = true) {
-        Paso([&] { CargarOReusar(d_.LineaPuerta, n_, k); });
+        Paso([&] { lineas_.CargarOReusar(k); });
         Paso([&] {
             if (const std::optional<Punto> p = inicio())
                 FijarInicio(Linea(k), *p);
@@ -170,8 +177,10 @@ private:
     void OcultarSegundaHoja();
 
     Dibujo& d_;
-    const int16_t n_;
     const Medidas& m_;
+    // A zoom step redraws every door: worked out apart, each item is written once.
+    CopiaItems<Segmento, 12> lineas_;
+    CopiaItems<::Asa, 1> asa_;
 };
 
 void Trazado::PrimeraHoja(const Giro* giro) {
@@ -284,6 +293,7 @@ void PintarPuerta(Dibujo& d, int16_t n) {
     Trazado trazado(d, n, m);
     trazado.Segmentos();
     trazado.Asa();
+    trazado.Guardar();
 
     DesmarcarPared(d, p.NumeroPared);
     DesmarcarPuerta(d, d.PuertaResaltada);

@@ -1,6 +1,7 @@
 #include "openings/KernelVentana.h"
 
 #include "drawing/DesmarcarPared.h"
+#include "openings/CopiaItems.h"
 #include "openings/DesmarcarHuecos.h"
 #include "openings/TrazoHueco.h"
 #include "platform/Paso.h"
@@ -73,42 +74,42 @@ double Distancia(const Medidas& m, int k) {
     }
 }
 
-void PintarSegmentos(Dibujo& d, int16_t n, const Medidas& m) {
-    auto& lineas = d.LineaVentana;
+void PintarSegmentos(CopiaItems<Segmento, 8>& lineas, const Medidas& m) {
     for (int k = kJamba1; k <= kUltimoTravesano; ++k) {
-        Paso([&] { CargarOReusar(lineas, n, k); });
+        Paso([&] { lineas.CargarOReusar(k); });
         Paso([&] {
             Punto p = m.AlLargo(Distancia(m, k));
             if (k >= kPrimerTravesano && m.desplazada)
                 p = m.ATraves(p, m.M - m.t);
-            FijarInicio(lineas(n, k), p);
+            FijarInicio(lineas(k), p);
         });
         Paso([&] {
-            Segmento& s = lineas(n, k);
+            Segmento& s = lineas(k);
             FijarFin(s, m.ATraves(Inicio(s), k < kPrimerTravesano ? m.W : m.tv));
         });
-        Paso([&] { lineas(n, k).Visible = true; });
+        Paso([&] { lineas(k).Visible = true; });
     }
     // The inner edge of the frame band, from the first jamb as it was stored.
     const int k = kBordeInterior;
-    Paso([&] { CargarOReusar(lineas, n, k); });
+    Paso([&] { lineas.CargarOReusar(k); });
     Paso([&] {
-        const Punto jamba = Inicio(lineas.Leer(n, kJamba1));
-        FijarInicio(lineas(n, k), m.ATraves(jamba, m.desplazada ? m.M - m.t : m.t));
+        const Punto jamba = Inicio(lineas.Leer(kJamba1));
+        FijarInicio(lineas(k), m.ATraves(jamba, m.desplazada ? m.M - m.t : m.t));
     });
     Paso([&] {
-        Segmento& s = lineas(n, k);
+        Segmento& s = lineas(k);
         FijarFin(s, En(Inicio(s), m.ra, m.L * m.Z));
     });
-    Paso([&] { lineas(n, k).Visible = m.muro; });
+    Paso([&] { lineas(k).Visible = m.muro; });
 }
 
 // The handle beyond the face the frame lies against: away from the first face,
 // or past the second face for "Abajo".
-void PintarAsa(Dibujo& d, int16_t n, const ElementoVentana& v, const Medidas& m) {
-    Paso([&] { CargarOReusar(d.VentanaPick, n); });
+void PintarAsa(Dibujo& d, CopiaItems<Asa, 1>& asas, const CopiaItems<Segmento, 8>& lineas,
+               const ElementoVentana& v, const Medidas& m) {
+    Paso([&] { asas.CargarOReusar(); });
     Paso([&] {
-        Asa& asa = d.VentanaPick(n);
+        Asa& asa = asas();
         asa.Width = ASimple(200 * m.Z);
         asa.Height = ASimple(200 * m.Z);
     });
@@ -116,27 +117,27 @@ void PintarAsa(Dibujo& d, int16_t n, const ElementoVentana& v, const Medidas& m)
         Punto centro = m.AlLargo(m.L / 2 + m.d);
         if (m.desplazada)
             centro = m.ATraves(centro, m.M - m.t);
-        Asa& asa = d.VentanaPick(n);
+        Asa& asa = asas();
         asa.Left = ASimple(double(centro.x) - 100 * m.Z);
         asa.Top = ASimple(double(centro.y) - 100 * m.Z);
     });
     Paso([&] {
-        const Segmento& jamba = d.LineaVentana.Leer(n, kJamba1);
+        const Segmento& jamba = lineas.Leer(kJamba1);
         const double f = m.abajo ? 2 : -2;
-        Asa& asa = d.VentanaPick(n);
+        Asa& asa = asas();
         asa.Left = ASimple(double(asa.Left) + f * (double(jamba.X2) - double(jamba.X1)));
         asa.Top = ASimple(double(asa.Top) + f * (double(jamba.Y2) - double(jamba.Y1)));
     });
     if (m.abajo) {
         Paso([&] {
-            Asa& asa = d.VentanaPick(n);
+            Asa& asa = asas();
             const Punto p = m.ATraves({asa.Left, asa.Top}, v.AnchoMuro - v.AnchoTabique);
             asa.Left = p.x;
             asa.Top = p.y;
         });
     }
     Paso([&] {
-        Asa& asa = d.VentanaPick(n);
+        Asa& asa = asas();
         asa.Visible = true;
         asa.OrdenZ = d.Orden.AlFondo();
     });
@@ -167,8 +168,13 @@ void PintarVentana(Dibujo& d, int16_t n) {
     if (!cara)
         return;
     const Medidas m = Medir(d, v, d.Pared.Leer(v.NumeroPared), *cara);
-    PintarSegmentos(d, n, m);
-    PintarAsa(d, n, v, m);
+    // Worked out apart, each item is written once: a zoom step redraws every window.
+    CopiaItems<Segmento, 8> lineas(d.LineaVentana, n);
+    CopiaItems<Asa, 1> asa(d.VentanaPick, n);
+    PintarSegmentos(lineas, m);
+    PintarAsa(d, asa, lineas, v, m);
+    lineas.Guardar();
+    asa.Guardar();
 
     DesmarcarPared(d, v.NumeroPared);
     DesmarcarVentana(d, d.VentanaResaltada);

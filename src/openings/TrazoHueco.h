@@ -1,5 +1,5 @@
 // What the window and door kernels share: points at an angle from another point
-// in the zoom in force, 16-bit angle sums and the reuse of loaded items.
+// in the zoom in force and 16-bit angle sums.
 #pragma once
 
 #include "drawing/Coordenadas.h"
@@ -60,13 +60,6 @@ inline OrientacionHueco OrientacionEfectiva(OrientacionHueco orientacion, int16_
     if (orientacion == OrientacionHueco::Abajo)
         return OrientacionHueco::Arriba;
     return OrientacionHueco::Otro;
-}
-
-// A redraw reuses the items of the first drawing.
-template <class T, int N> T& CargarOReusar(ArregloGrafico<T, N>& items, int slot, int pos = 1) {
-    if (!items.Existe(slot, pos))
-        items.Cargar(slot, pos);
-    return items(slot, pos);
 }
 
 // Where an opening of length largo starts along a wall of length pared (mm):

@@ -80,18 +80,15 @@ template <class T, int Posiciones> class ArregloGrafico : public FuenteLimites {
 public:
     explicit ArregloGrafico(Avisador* avisador = nullptr) : avisador_(avisador) {}
 
-    bool Existe(int slot, int pos = 1) const {
-        return valido(slot, pos) && slot < int(slots_.size()) && slots_[slot][pos - 1].has_value();
-    }
+    bool Existe(int slot, int pos = 1) const { return Buscar(slot, pos) != nullptr; }
+    // The item, or nothing when it is not loaded: one look where Existe and Leer take two.
+    const T* Buscar(int slot, int pos = 1) const { return buscar(*this, slot, pos); }
     T& operator()(int slot, int pos = 1) {
-        comprobar(slot, pos);
-        tocar(slot, pos, Limites(*slots_[slot][pos - 1]));
-        return *slots_[slot][pos - 1];
+        T& item = cargado(*this, slot, pos);
+        tocar(slot, pos, Limites(item));
+        return item;
     }
-    const T& operator()(int slot, int pos = 1) const {
-        comprobar(slot, pos);
-        return *slots_[slot][pos - 1];
-    }
+    const T& operator()(int slot, int pos = 1) const { return cargado(*this, slot, pos); }
     // Reads without telling the sheet anything changed.
     const T& Leer(int slot, int pos = 1) const { return (*this)(slot, pos); }
     T& Cargar(int slot, int pos = 1) {
@@ -105,8 +102,7 @@ public:
         return slots_[slot][pos - 1].emplace();
     }
     void Descargar(int slot, int pos = 1) {
-        comprobar(slot, pos);
-        tocar(slot, pos, Limites(*slots_[slot][pos - 1]));
+        tocar(slot, pos, Limites(cargado(*this, slot, pos)));
         slots_[slot][pos - 1].reset();
     }
     // Every loaded item, in slot then position order.
@@ -124,7 +120,8 @@ public:
             alTocar(kTodos);
     }
     std::optional<QRectF> LimitesDe(int slot, int pos) const override {
-        return Existe(slot, pos) ? Limites(*slots_[slot][pos - 1]) : std::nullopt;
+        const T* item = Buscar(slot, pos);
+        return item ? Limites(*item) : std::nullopt;
     }
 
     // An index over the items follows the array here: told the slot at every
@@ -136,9 +133,18 @@ private:
     static bool valido(int slot, int pos) {
         return slot >= 0 && slot <= 32767 && pos >= 1 && pos <= Posiciones;
     }
-    void comprobar(int slot, int pos) const {
-        if (!Existe(slot, pos))
+    // The item as const as the array, or nothing; one look into the slots.
+    template <class A> static auto buscar(A& a, int slot, int pos) -> decltype(&*a.slots_[0][0]) {
+        if (!valido(slot, pos) || slot >= int(a.slots_.size()))
+            return nullptr;
+        auto& item = a.slots_[slot][pos - 1];
+        return item ? &*item : nullptr;
+    }
+    template <class A> static auto& cargado(A& a, int slot, int pos) {
+        auto* item = buscar(a, slot, pos);
+        if (!item)
             throw ErrorEjecucion(ErrElementoNoExiste);
+        return *item;
     }
     // The sheet learns the item's bounds before the write, and asks for them after.
     void tocar(int slot, int pos, const std::optional<QRectF>& antes) {

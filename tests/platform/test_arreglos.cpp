@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct Cosa {
@@ -90,6 +92,11 @@ TEST(ArregloGrafico, ClavePorElementoYPosicion) {
     lineas.Cargar(5000, 4).X2 = 12.5f;
     EXPECT_TRUE(lineas.Existe(5000, 4));
     EXPECT_FALSE(lineas.Existe(5000, 3));
+    // Buscar finds what Existe finds, and nothing where it is not, with no error.
+    ASSERT_NE(lineas.Buscar(5000, 4), nullptr);
+    EXPECT_EQ(lineas.Buscar(5000, 4), &lineas.Leer(5000, 4));
+    for (auto [s, p] : {std::pair{5000, 3}, {5001, 4}, {-1, 1}, {32768, 1}, {5000, 5}, {1, 0}})
+        EXPECT_EQ(lineas.Buscar(s, p), nullptr) << s << ' ' << p;
     EXPECT_EQ(lineas(5000, 4).X2, 12.5f);
     EXPECT_EQ(avisos, 1); // once until the view caught up
     aviso.Atendido();
