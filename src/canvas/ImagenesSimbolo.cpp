@@ -30,14 +30,16 @@ bool Entero(qreal v) {
     return std::floor(v) == v;
 }
 
-// Every field but the place, the box and the pixel ratio.
+// Every field of the record but the place, and the box, the pixel ratio and the
+// ink: after a change of colour scheme, the old scheme's pictures are not shown.
 struct Clave {
     // Bit for bit: a NaN finds its picture, and -0 is not taken for 0.
     std::array<quint64, 18> bits{};
     QString colocacion;
     QString orientacion; // an unknown code's own text
+    QRgb tinta;
 
-    Clave(const ElementoMueble& m, QSize tamano, int escala) {
+    Clave(const ElementoMueble& m, QSize tamano, int escala, QRgb color) : tinta(color) {
         const OrientacionMueble o = m.Orientacion;
         bits = {quint64(m.Tipo),          quint64(o),           quint64(tamano.width()),
                 quint64(tamano.height()), quint64(escala),      Bits(m.FactorZOOM),
@@ -51,15 +53,15 @@ struct Clave {
     }
     bool operator==(const Clave& o) const {
         return std::memcmp(bits.data(), o.bits.data(), sizeof bits) == 0 &&
-               colocacion == o.colocacion && orientacion == o.orientacion;
+               colocacion == o.colocacion && orientacion == o.orientacion && tinta == o.tinta;
     }
     friend size_t qHash(const Clave& c, size_t semilla = 0) {
         return qHashMulti(semilla, qHashBits(c.bits.data(), sizeof c.bits), c.colocacion,
-                          c.orientacion);
+                          c.orientacion, c.tinta);
     }
 };
 
-QImage Hacer(const ElementoMueble& m, QSize tamano, int escala) {
+QImage Hacer(const ElementoMueble& m, QSize tamano, int escala, const QColor& tinta) {
     constexpr qint64 kPixelesMaximos = qint64(1) << 20;
     if (tamano.isEmpty() ||
         qint64(tamano.width()) * tamano.height() * escala * escala > kPixelesMaximos)
@@ -74,7 +76,7 @@ QImage Hacer(const ElementoMueble& m, QSize tamano, int escala) {
     imagen.setDevicePixelRatio(escala);
     imagen.fill(Qt::transparent);
     QPainter pintor(&imagen);
-    PintarSimbolo(pintor, m);
+    PintarSimbolo(pintor, m, tinta);
     return imagen;
 }
 
@@ -86,18 +88,20 @@ ImagenesAcotadas<Clave>& Guardadas() {
 
 } // namespace
 
-QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala) {
-    return Guardadas().De(Clave(m, tamano, escala), [&] { return Hacer(m, tamano, escala); });
+QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala, const QColor& tinta) {
+    return Guardadas().De(Clave(m, tamano, escala, tinta.rgba()),
+                          [&] { return Hacer(m, tamano, escala, tinta); });
 }
 
-void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caja) {
+void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caja,
+                     const QColor& tinta) {
     // The picture falls on whole device pixels only at a whole pixel ratio and
     // a shift of whole pixels.
     const qreal ratio = pintor.device()->devicePixelRatioF();
     const QTransform& t = pintor.worldTransform();
     if (ratio >= 1 && Entero(ratio) && t.type() <= QTransform::TxTranslate && Entero(t.dx()) &&
         Entero(t.dy())) {
-        const QImage imagen = ImagenSimbolo(m, caja.size(), int(ratio));
+        const QImage imagen = ImagenSimbolo(m, caja.size(), int(ratio), tinta);
         if (!imagen.isNull()) {
             pintor.drawImage(caja.topLeft(), imagen);
             return;
@@ -106,6 +110,6 @@ void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caj
     pintor.save();
     pintor.translate(caja.topLeft());
     pintor.setClipRect(QRect(QPoint(), caja.size()), Qt::IntersectClip);
-    PintarSimbolo(pintor, m);
+    PintarSimbolo(pintor, m, tinta);
     pintor.restore();
 }

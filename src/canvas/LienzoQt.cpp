@@ -22,8 +22,9 @@ bool Finitos(std::initializer_list<double> valores) {
 }
 } // namespace
 
-LienzoQt::LienzoQt(QPainter& pintor, QPointF origen) : pintor_(pintor), origen_(origen) {
-    QPen pluma(Qt::black, 1, Qt::SolidLine);
+LienzoQt::LienzoQt(QPainter& pintor, QPointF origen, const QColor& tinta)
+    : pintor_(pintor), origen_(origen) {
+    QPen pluma(tinta, 1, Qt::SolidLine);
     pluma.setCosmetic(true);
     pintor_.setPen(pluma);
     pintor_.setBrush(Qt::NoBrush);

@@ -1,11 +1,13 @@
-// The canvas on a QPainter: one black solid pen a pixel wide, nothing filled, no
-// antialiasing (text included), 15 twips to a pixel. Paints an image for the export or a symbol
-// widget, whose own top-left corner is given as an origin in twips.
+// The canvas on a QPainter: one solid pen a pixel wide, black unless given
+// another ink, nothing filled, no antialiasing (text included), 15 twips to a
+// pixel. Paints an image for the export or a symbol widget, whose own top-left
+// corner is given as an origin in twips.
 #pragma once
 
 #include "canvas/Lienzo.h"
 #include "platform/Twips.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 
@@ -14,7 +16,7 @@ class QPainter;
 class LienzoQt : public Lienzo {
 public:
     // The painter is set up here; the twip point origen lands on pixel (0, 0).
-    explicit LienzoQt(QPainter& pintor, QPointF origen = {});
+    explicit LienzoQt(QPainter& pintor, QPointF origen = {}, const QColor& tinta = Qt::black);
 
     void Segmento(float x1, float y1, float x2, float y2) override;
     void SegmentoDesde(float x, float y, float dx, float dy) override;

@@ -106,9 +106,9 @@ MedidaSimbolo MedirSimbolo(const ElementoMueble& m) {
     return MedidaDe(grabador.Extension());
 }
 
-void PintarSimbolo(QPainter& pintor, const ElementoMueble& m) {
+void PintarSimbolo(QPainter& pintor, const ElementoMueble& m, const QColor& tinta) {
     pintor.save();
-    LienzoQt lienzo(pintor);
+    LienzoQt lienzo(pintor, {}, tinta);
     ExportarMueble(lienzo, EnOrigen(m));
     pintor.restore();
 }
@@ -125,8 +125,9 @@ QRegion ZonaSimbolo(const ElementoMueble& m, QSize tamano, int margen) {
         return {};
     if (qint64(ancho) * alto > kPixelesZonaMaximos)
         return QRegion(0, 0, ancho, alto);
-    // The zone follows the picture the symbol is shown from.
-    QImage imagen = ImagenSimbolo(m, tamano, 1);
+    // The zone follows the picture the symbol is shown from; its shape is the
+    // same in any ink.
+    QImage imagen = ImagenSimbolo(m, tamano, 1, Qt::black);
     if (imagen.isNull()) {
         imagen = QImage(tamano, QImage::Format_ARGB32_Premultiplied);
         if (imagen.isNull())

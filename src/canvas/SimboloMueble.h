@@ -4,6 +4,7 @@
 
 #include "drawing/ElementoMueble.h"
 
+#include <QColor>
 #include <QRegion>
 #include <QSize>
 
@@ -21,8 +22,10 @@ struct MedidaSimbolo {
 MedidaSimbolo MedirSimbolo(const ElementoMueble& m);
 
 // Paints the symbol with the element's corner at the painter's origin, at the
-// element's own FactorZOOM, 15 twips to a pixel. The ground is left as it is.
-void PintarSimbolo(QPainter& pintor, const ElementoMueble& m);
+// element's own FactorZOOM, 15 twips to a pixel, in the ink given: black, as
+// the export draws, unless the ground calls for another. The ground is left as
+// it is.
+void PintarSimbolo(QPainter& pintor, const ElementoMueble& m, const QColor& tinta = Qt::black);
 
 // The symbol's measure and the primitives it draws with the element's corner at
 // the origin, from one pass of its drawer: two elements that draw the same

@@ -52,11 +52,16 @@ QString Texto(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-std::array<QIcon, 6> ImagenesMuebles(const Dibujo& d, const std::array<TipoMueble, 6>& paleta) {
-    std::array<QIcon, 6> imagenes;
-    for (int i = 0; i < 6; ++i)
-        imagenes[i] = ImagenMueble(d.Muebles[int(paleta[i])].Leer(0));
-    return imagenes;
+// The picture of a palette's button Index: its kind's template.
+auto ImagenesMuebles(const Dibujo& d, const std::array<TipoMueble, 6>& paleta) {
+    return [&d, paleta](int Index, const QColor& cara) {
+        return ImagenMueble(d.Muebles[int(paleta[size_t(Index)])].Leer(0), cara);
+    };
+}
+
+// The picture of the button with this caption, whatever its index.
+auto ImagenDe(const QString& caption) {
+    return [caption](int, const QColor& cara) { return ImagenPaleta(caption, cara); };
 }
 
 } // namespace
@@ -71,8 +76,7 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
 
     for (int i = 0; i < 4; ++i) {
         const Pestana& p = kPestanas[i];
-        bttTipo_[i] =
-            Boton(this, i, Texto(p.caption), ImagenPaleta(Texto(p.caption)), p.left, p.top);
+        bttTipo_[i] = Boton(this, i, Texto(p.caption), ImagenDe(Texto(p.caption)), p.left, p.top);
         bttTipo_[i]->setObjectName(QStringLiteral("BttTipo%1").arg(i));
         ConectarEvento(bttTipo_[i], &BotonImagen::Accion, this, &PanelPaletas::BttTipo_Accion);
         ConectarEvento(bttTipo_[i], &BotonImagen::MouseOver, this,
@@ -89,14 +93,14 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
     frBano_ = Marco(QStringLiteral("FrBaño"), 2055);
     frCocina_ = Marco(QStringLiteral("FrCocina"), 2055);
 
-    std::array<QIcon, 6> divisiones;
     const std::array<QString, 6> captionsUsuario = {
         QStringLiteral("Muro"),  QStringLiteral("Tabique"), QStringLiteral("Pilar"),
         QStringLiteral("Texto"), QStringLiteral("Puerta"),  QStringLiteral("Ventana"),
     };
-    for (int i = 0; i < 6; ++i)
-        divisiones[i] = ImagenPaleta(captionsUsuario[i]);
-    bttUsuario_ = Paleta(frUsuario_, QStringLiteral("BttUsuario"), captionsUsuario, divisiones);
+    bttUsuario_ = Paleta(frUsuario_, QStringLiteral("BttUsuario"), captionsUsuario,
+                         [&](int Index, const QColor& cara) {
+                             return ImagenPaleta(captionsUsuario[size_t(Index)], cara);
+                         });
     bttMueble_ =
         Paleta(frMuebles_, QStringLiteral("BttMueble"),
                {QStringLiteral("Mesa"), QStringLiteral("Silla"), QStringLiteral("Cama 90"),
@@ -129,7 +133,7 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
     for (int i = 0; i < 4; ++i) {
         const Operacion& o = kOperaciones[i];
         bttOperacion_[i] =
-            Boton(this, i, Texto(o.caption), ImagenPaleta(Texto(o.caption)), o.left, o.top);
+            Boton(this, i, Texto(o.caption), ImagenDe(Texto(o.caption)), o.left, o.top);
         bttOperacion_[i]->setObjectName(QStringLiteral("BttOperacion%1").arg(i));
         ConectarEvento(bttOperacion_[i], &BotonImagen::Accion, this,
                        &PanelPaletas::BttOperacion_Accion);
@@ -141,10 +145,11 @@ PanelPaletas::PanelPaletas(Dibujo& d, EntornoElementos& e, QWidget* panel)
 }
 
 BotonImagen* PanelPaletas::Boton(QWidget* padre, int Index, const QString& caption,
-                                 const QIcon& imagen, float Left, float Top) {
+                                 const Imagen& imagen, float Left, float Top) {
     auto* b = new BotonImagen(Index, padre);
     b->setCaption(caption);
-    b->setPicture(imagen);
+    // The face keeps the colour it was made with, and so does the picture.
+    b->setPicture(imagen(Index, b->BackColor()));
     b->setBordeElevado(true);
     b->setGeometry(Pixeles(Left, Top, kAnchoBoton, kAltoBoton));
     return b;
@@ -160,10 +165,10 @@ QFrame* PanelPaletas::Marco(const QString& nombre, float Alto) {
 
 std::array<BotonImagen*, 6> PanelPaletas::Paleta(QFrame* marco, const QString& nombre,
                                                  const std::array<QString, 6>& captions,
-                                                 const std::array<QIcon, 6>& imagenes) {
+                                                 const Imagen& imagen) {
     std::array<BotonImagen*, 6> botones{};
     for (int i = 0; i < 6; ++i) {
-        botones[i] = Boton(marco, i, captions[i], imagenes[i], kColumna[i], kFila[i]);
+        botones[i] = Boton(marco, i, captions[i], imagen, kColumna[i], kFila[i]);
         botones[i]->setObjectName(QStringLiteral("%1%2").arg(nombre).arg(i));
     }
     return botones;

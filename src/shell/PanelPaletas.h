@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class BotonImagen;
 class QFrame;
@@ -47,12 +48,15 @@ signals:
     void BttTipo_MouseMove(int Index);
 
 private:
-    BotonImagen* Boton(QWidget* padre, int Index, const QString& caption, const QIcon& imagen,
+    // A button's picture, made for its face, by the button's index.
+    using Imagen = std::function<QIcon(int Index, const QColor& cara)>;
+
+    BotonImagen* Boton(QWidget* padre, int Index, const QString& caption, const Imagen& imagen,
                        float Left, float Top);
     QFrame* Marco(const QString& nombre, float Alto);
     std::array<BotonImagen*, 6> Paleta(QFrame* marco, const QString& nombre,
                                        const std::array<QString, 6>& captions,
-                                       const std::array<QIcon, 6>& imagenes);
+                                       const Imagen& imagen);
 
     Dibujo& d_;
     EntornoElementos& e_;

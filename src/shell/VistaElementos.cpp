@@ -125,6 +125,8 @@ VistaElementos::Entrada* VistaElementos::Archivar(TipoElemento tipo, int16_t n, 
 }
 
 void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
+    // Symbols are lines of the sheet: its text colour, as the walls have.
+    const QColor tinta = hoja_->palette().color(QPalette::Text);
     for (Entrada* e : pintados_.EnRegion(region)) {
         if (e->control || !Cargado(e->tipo, e->n, true))
             continue;
@@ -136,7 +138,7 @@ void VistaElementos::Pintar(QPainter& g, const QRegion& region) {
             continue;
         } else {
             // Within its box, from the picture its control shows.
-            PintarSimboloEn(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n), e->caja);
+            PintarSimboloEn(g, d_.Mueble(TipoMueble(int(e->tipo))).Leer(e->n), e->caja, tinta);
         }
     }
 }

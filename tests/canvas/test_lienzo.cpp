@@ -1,6 +1,7 @@
 // The canvases: what the recorder keeps and measures, and what the QPainter one
 // puts into pixels.
 #include "AyudaSimbolos.h"
+#include "canvas/ImagenesSimbolo.h"
 #include "canvas/LienzoQt.h"
 #include "canvas/SimboloMueble.h"
 
@@ -45,6 +46,33 @@ template <class F> QImage Pintar(int anchoPx, int altoPx, F dibujo, QPointF orig
     p.end();
     return im;
 }
+// The picture kept of a symbol is of its ink: asked for in another ink, the same
+// symbol comes in that one, every pixel that the first one paints, and the
+// first is found again as it was.
+TEST(ImagenesSimbolo, CadaTintaTieneSuImagen) {
+    const ElementoMueble m = Elemento(TipoMueble::Vertedero, 0.5, 3000, 4500, QStringLiteral("N"));
+    const QSize caja(21, 21);
+    const QColor blanco(Qt::white), claro(0xf0, 0xf0, 0xf0);
+    const QImage negra = ImagenSimbolo(m, caja, 1, Qt::black);
+    const QImage clara = ImagenSimbolo(m, caja, 1, claro);
+    ASSERT_FALSE(negra.isNull());
+    ASSERT_EQ(clara.size(), negra.size());
+    int pintados = 0;
+    for (int y = 0; y < negra.height(); ++y)
+        for (int x = 0; x < negra.width(); ++x) {
+            const QColor n = negra.pixelColor(x, y), c = clara.pixelColor(x, y);
+            ASSERT_EQ(n.alpha(), c.alpha()) << x << "," << y;
+            if (n.alpha() == 0)
+                continue;
+            ++pintados;
+            ASSERT_EQ(n.rgb(), QColor(Qt::black).rgb()) << x << "," << y;
+            ASSERT_EQ(c.rgb(), claro.rgb()) << x << "," << y;
+        }
+    EXPECT_GT(pintados, 40);
+    EXPECT_EQ(ImagenSimbolo(m, caja, 1, Qt::black), negra);
+    EXPECT_NE(ImagenSimbolo(m, caja, 1, blanco), clara);
+}
+
 } // namespace
 
 TEST(LienzoGrabador, GuardaCadaLlamadaEnOrdenConSusArgumentos) {

@@ -1,24 +1,29 @@
-// The main window on a dark colour scheme: the sheet's lines take the scheme's
-// text colour and stand out on its ground, and every button's caption can be
-// read on its face.
+// The main window on a dark colour scheme: the sheet's lines and symbols take
+// the scheme's text colour and stand out on its ground, and every button's
+// caption can be read on its face.
 #include "Contraste.h"
 #include "HuecosPrueba.h"
 #include "PaletaOscura.h"
 #include "VentanaPrueba.h"
+#include "furniture/ui/ControlMueble.h"
 #include "openings/KernelVentana.h"
 #include "platform/ui/BotonImagen.h"
+#include "shell/VistaElementos.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 
-#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct Esquema {
     const char* nombre;
-    std::function<void(Planzor&)> poner, quitar;
+    QPalette (*paleta)();
+    bool soloHoja; // set on the sheet alone, not on the application
 };
 
 void PrintTo(const Esquema& e, std::ostream* os) {
@@ -26,25 +31,28 @@ void PrintTo(const Esquema& e, std::ostream* os) {
 }
 
 const Esquema kEsquemas[] = {
-    {"de_la_aplicacion", [](Planzor&) { QApplication::setPalette(PaletaOscura()); },
-     [](Planzor&) {}},
-    {"de_la_hoja", [](Planzor& w) { w.Picture1()->setPalette(PaletaOscura()); },
-     [](Planzor& w) { w.Picture1()->setPalette(QPalette()); }},
+    {"de_la_aplicacion", [] { return PaletaOscura(); }, false},
+    {"de_la_hoja", [] { return PaletaOscura(); }, true},
+    {"negro", PaletaNegra, false},
 };
 
 class EsquemaOscuro : public Ventana, public testing::WithParamInterface<Esquema> {
 protected:
     void SetUp() override {
         Ventana::SetUp();
-        GetParam().poner(w);
-        ASSERT_TRUE(
-            Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == kTextoClaro; }));
+        if (GetParam().soloHoja)
+            w.Picture1()->setPalette(GetParam().paleta());
+        else
+            QApplication::setPalette(GetParam().paleta());
+        ASSERT_TRUE(Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == texto; }));
     }
     void TearDown() override {
-        GetParam().quitar(w);
+        if (GetParam().soloHoja)
+            w.Picture1()->setPalette(QPalette());
         Ventana::TearDown();
     }
     const PaletaGuardada paleta_;
+    const QColor texto = GetParam().paleta().color(QPalette::Text);
 };
 
 // Whether a pixel of the colour lies within a pixel of the point (sheet pixels).
@@ -56,6 +64,31 @@ bool ColorCerca(const QImage& im, QPointF p, const QColor& color) {
                 return true;
         }
     return false;
+}
+
+// A symbol of the kind from its template, shown on the sheet at a place.
+int16_t Mostrado(Planzor& w, TipoMueble tipo, float Left, float Top) {
+    Dibujo& d = w.dibujo();
+    const int16_t n = d.Num(ElementoDe(tipo))++;
+    ElementoMueble& m = d.Mueble(tipo).Cargar(n);
+    m.Visible = true;
+    m.Left = Left;
+    m.Top = Top;
+    w.Elementos()->Sincronizar();
+    Quieto();
+    return n;
+}
+
+// How many pixels of each colour the sheet's picture holds in a box of its pixels.
+std::map<QRgb, int> Colores(const QImage& im, const QRect& caja) {
+    std::map<QRgb, int> cuenta;
+    const qreal escala = im.devicePixelRatio();
+    const QRect zona =
+        QRectF(QPointF(caja.topLeft()) * escala, QSizeF(caja.size()) * escala).toRect() & im.rect();
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            ++cuenta[im.pixel(x, y)];
+    return cuenta;
 }
 
 // A wall, a partition and a window in the wall, and the selection frame: every
@@ -88,15 +121,47 @@ TEST_P(EsquemaOscuro, LasLineasDeLaHojaTomanElColorDelTextoDelEsquema) {
             return;
         ++lineas;
         const QPointF tercio = (QPointF(s.X1, s.Y1) * 2 + QPointF(s.X2, s.Y2)) / 3 / 15;
-        EXPECT_TRUE(ColorCerca(im, tercio, kTextoClaro)) << "element " << n << ", line " << pos;
+        EXPECT_TRUE(ColorCerca(im, tercio, texto)) << "element " << n << ", line " << pos;
     };
     d.LineaPared.ParaCada(mirar);
     d.LineaVentana.ParaCada(mirar);
     EXPECT_GE(lineas, 8);
     int puntos = 0;
     for (int x = 400; x < 460; ++x)
-        puntos += im.pixelColor(x, 400) == kTextoClaro;
+        puntos += im.pixelColor(x, 400) == texto;
     EXPECT_GT(puntos, 10) << "the selection frame's top edge";
+}
+
+// A table, a bed and a washbasin are drawn in the scheme's text colour, as the
+// walls are, every pixel of them, with no dark ink left; the control lent to
+// one under the pointer changes none of them.
+TEST_P(EsquemaOscuro, LosSimbolosTomanElColorDeLasLineas) {
+    const QColor suelo = w.Picture1()->palette().color(QPalette::Base);
+    std::vector<std::pair<TipoMueble, int16_t>> simbolos;
+    QRegion ocupado;
+    float left = 450;
+    for (const TipoMueble tipo : {TipoMueble::Mesa, TipoMueble::Cama90, TipoMueble::Lavabo}) {
+        const int16_t n = Mostrado(w, tipo, left, 450);
+        const QRect caja = CajaMueble(d.Mueble(tipo).Leer(n));
+        ASSERT_FALSE(ocupado.intersects(caja));
+        ASSERT_TRUE(w.Picture1()->rect().contains(caja));
+        ocupado += caja;
+        left = float((caja.right() + 20) * 15);
+        simbolos.emplace_back(tipo, n);
+    }
+    const QImage antes = w.Picture1()->grab().toImage();
+    for (const auto& [tipo, n] : simbolos) {
+        SCOPED_TRACE(int(tipo));
+        const QRect caja = CajaMueble(d.Mueble(tipo).Leer(n));
+        std::map<QRgb, int> colores = Colores(antes, caja);
+        EXPECT_GT(colores[texto.rgb()], 20);
+        colores.erase(texto.rgb());
+        colores.erase(suelo.rgb());
+        EXPECT_TRUE(colores.empty()) << QColor(colores.begin()->first).name().toStdString();
+        ASSERT_NE(SobreMueble(*w.Picture1(), d, tipo, n), nullptr);
+        Quieto();
+        EXPECT_EQ(w.Picture1()->grab().toImage().copy(caja), antes.copy(caja));
+    }
 }
 
 // The grid stays the faint line it is on the light scheme, and the lines in the
@@ -139,6 +204,23 @@ TEST_F(Ventana, LasLeyendasDeLosBotonesSeLeenEnUnEsquemaOscuro) {
             << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
     }
     EXPECT_GE(botones, 20);
+}
+
+// A symbol shown on the light scheme takes the new text colour when the scheme
+// turns dark: the picture kept in the light scheme's ink is not shown again.
+TEST_F(Ventana, UnSimboloCambiaDeColorConElEsquema) {
+    const int16_t n = Mostrado(w, TipoMueble::Mesa, 450, 450);
+    const QRect caja = CajaMueble(d.Mueble(TipoMueble::Mesa).Leer(n));
+    const QColor claro = w.Picture1()->palette().color(QPalette::Text);
+    EXPECT_GT(Colores(w.Picture1()->grab().toImage(), caja)[claro.rgb()], 20);
+    const PaletaGuardada guardada;
+    QApplication::setPalette(PaletaOscura());
+    ASSERT_TRUE(
+        Llega([&] { return w.Picture1()->palette().color(QPalette::Text) == kTextoClaro; }));
+    Quieto();
+    std::map<QRgb, int> colores = Colores(w.Picture1()->grab().toImage(), caja);
+    EXPECT_GT(colores[kTextoClaro.rgb()], 20);
+    EXPECT_EQ(colores.count(claro.rgb()), 0u);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
-// The palette panel: its controls, the tabs, and what every palette button
-// creates or starts in each mode, pressed with the pointer.
+// The palette panel: its controls, the tabs, what every palette button creates
+// or starts in each mode, pressed with the pointer, and its pictures on a dark
+// colour scheme.
+#include "Contraste.h"
 #include "HojaElementos.h"
+#include "PaletaOscura.h"
 #include "commands/Paletas.h"
 #include "platform/ui/BotonImagen.h"
 
@@ -348,5 +351,38 @@ TEST_F(Paletas, UnContadorQuePasariaDe32767SeNiegaConUnAviso) {
     EXPECT_TRUE(d.Mueble(TipoMueble::Lavabo).Existe(32766));
     EXPECT_EQ(d.Num(TipoElemento::MblLavabo), 32767);
 }
+
+// The panel made on a dark scheme, as the program starts on one.
+class PaletasEnEsquema : public HojaElementos, public testing::WithParamInterface<EsquemaColores> {
+protected:
+    void SetUp() override {
+        QApplication::setPalette(GetParam().paleta());
+        const QColor cara = GetParam().paleta().color(QPalette::Button);
+        ASSERT_TRUE(Llega([&] { return ventana.palette().color(QPalette::Button) == cara; }));
+        HojaElementos::SetUp();
+    }
+    const PaletaGuardada paleta_;
+};
+
+// Every button's picture, the palettes' symbols, walls and "Texto" alike, stands
+// out on the button's face.
+TEST_P(PaletasEnEsquema, CadaImagenResaltaSobreSuCara) {
+    const QList<BotonImagen*> botones = paletas->findChildren<BotonImagen*>();
+    ASSERT_EQ(botones.size(), 32);
+    for (BotonImagen* b : botones) {
+        EXPECT_EQ(b->BackColor(), GetParam().paleta().color(QPalette::Button));
+        const QImage im = b->grab().toImage();
+        // Where the button lays its picture.
+        const int lado = std::min(b->width() - 8, b->height() - 24);
+        const QRect imagen = QRectF(QPointF((b->width() - lado) / 2, 4) * im.devicePixelRatio(),
+                                    QSizeF(lado, lado) * im.devicePixelRatio())
+                                 .toRect();
+        EXPECT_GE(MayorContraste(im, imagen, b->BackColor()), 4.5)
+            << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, PaletasEnEsquema, testing::ValuesIn(kEsquemasOscuros),
+                         NombreEsquema);
 
 } // namespace

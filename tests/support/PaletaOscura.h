@@ -1,13 +1,18 @@
 // A dark colour scheme, as a user may choose one: dark blue windows and fields
-// with light text. A test that sets it on the application puts the application's
-// palette back afterwards, however the test ends.
+// with light text; and a high-contrast black one. A test that sets one on the
+// application puts the application's palette back afterwards, however the test
+// ends.
 #pragma once
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 
+#include <gtest/gtest.h>
+
 #include <optional>
+#include <ostream>
+#include <string>
 
 inline const QColor kAzulOscuro(0x10, 0x1c, 0x48);
 inline const QColor kTextoClaro(0xf0, 0xf0, 0xf0);
@@ -24,6 +29,41 @@ inline QPalette PaletaOscura(std::optional<QColor> caras = std::nullopt) {
         p.setColor(rol, kTextoClaro);
     return p;
 }
+
+// A scheme made whole from its ground and its text: windows, fields and
+// buttons of the ground, and the buttons' bevels worked out from that face.
+inline QPalette EsquemaEntero(const QColor& suelo, const QColor& texto) {
+    QPalette p(suelo, suelo);
+    p.setColor(QPalette::Base, suelo);
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rol, texto);
+    return p;
+}
+
+// A high-contrast black scheme: black everywhere, white text.
+inline QPalette PaletaNegra() {
+    return EsquemaEntero(Qt::black, Qt::white);
+}
+
+// A scheme that a test runs on, named for its cases.
+struct EsquemaColores {
+    const char* nombre;
+    QPalette (*paleta)();
+};
+
+inline void PrintTo(const EsquemaColores& e, std::ostream* os) {
+    *os << e.nombre;
+}
+
+inline std::string NombreEsquema(const testing::TestParamInfo<EsquemaColores>& caso) {
+    return caso.param.nombre;
+}
+
+// The dark scheme made whole, its buttons dark too, and the black one.
+inline const EsquemaColores kEsquemasOscuros[] = {
+    {"oscuro", [] { return EsquemaEntero(kAzulOscuro, kTextoClaro); }},
+    {"negro", PaletaNegra},
+};
 
 // The application's palette as it was when this was made, put back when it goes.
 class PaletaGuardada {

@@ -156,9 +156,11 @@ void ControlMueble::paintEvent(QPaintEvent*) {
     if (!d_.Mueble(tipo_).Existe(index_))
         return;
     QPainter g(this);
-    // The picture the sheet shows while the symbol has no control: taking the
-    // control or giving it back changes no pixel.
-    ProtegerEvento([&] { PintarSimboloEn(g, Elemento(), rect()); });
+    // The picture the sheet shows while the symbol has no control, in the text
+    // colour the control has from the sheet: taking the control or giving it
+    // back changes no pixel.
+    ProtegerEvento(
+        [&] { PintarSimboloEn(g, Elemento(), rect(), palette().color(QPalette::Text)); });
 }
 
 void ControlMueble::focusInEvent(QFocusEvent* e) {

@@ -169,7 +169,8 @@ void DialogoMueble::ActualizarImagenes() {
     for (const Imagen& i : imagenes_) {
         ElementoMueble m = base;
         i.poner(m);
-        i.boton->setIcon(QIcon(ImagenSimbolo(m, AreaImagen(i.boton))));
+        const QColor tinta = TintaSobreCara(i.boton->palette().color(QPalette::Button));
+        i.boton->setIcon(QIcon(ImagenSimbolo(m, AreaImagen(i.boton), tinta)));
     }
 }
 

@@ -2,13 +2,18 @@
 
 #include "canvas/LienzoQt.h"
 #include "canvas/SimboloMueble.h"
+#include "platform/ui/TextoLegible.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
-QPixmap ImagenSimbolo(ElementoMueble m, QSize tamano) {
+QColor TintaSobreCara(const QColor& cara) {
+    return TextoLegible(cara, Qt::black);
+}
+
+QPixmap ImagenSimbolo(ElementoMueble m, QSize tamano, const QColor& tinta) {
     QImage imagen(tamano, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::transparent);
     m.Left = 0;
@@ -36,7 +41,7 @@ QPixmap ImagenSimbolo(ElementoMueble m, QSize tamano) {
     QPainter pintor(&imagen);
     pintor.translate(std::floor((ancho - medida.Ancho) / 2 / kTwipsPorPixel),
                      std::floor((alto - medida.Alto) / 2 / kTwipsPorPixel));
-    PintarSimbolo(pintor, m);
+    PintarSimbolo(pintor, m, tinta);
     pintor.end();
     return QPixmap::fromImage(imagen);
 }

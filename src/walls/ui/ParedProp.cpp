@@ -26,6 +26,14 @@ constexpr ColorVB kColorElegido = 0x0000FF;
 constexpr double kCentroX = 360, kCentroY = 1965; // the fan's centre inside Frame1
 constexpr double kPi = 3.14159265358979;
 
+// How the fan shows a ray's or caption's colour on the widget's ground: navy is
+// the design's colour for a light ground and vanishes on a dark one, where it
+// gives way to one that stands out; the chosen red shows on either.
+QColor ColorEnAbanico(ColorVB color, const QWidget& w) {
+    const QColor c = QColorDe(color);
+    return color == kColorIdle ? TextoLegible(w.palette().color(QPalette::Window), c) : c;
+}
+
 // The point at radius r on ray i, in twips inside Frame1 (Y down).
 QPointF PuntoRayo(int i, double r) {
     const double a = ParedProp::AnguloRayo(i) * kPi / 180;
@@ -90,7 +98,7 @@ EtiquetaAngulo::EtiquetaAngulo(int Index, const QString& texto, QWidget* padre)
     letra.setBold(true);
     setFont(letra);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::WindowText, QColorDe(kColorIdle));
+    paleta.setColor(QPalette::WindowText, ColorEnAbanico(kColorIdle, *this));
     setPalette(paleta);
     setCursor(Qt::PointingHandCursor); // the hand held by Mano
 }
@@ -122,7 +130,7 @@ void MarcoAbanico::paintEvent(QPaintEvent* e) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     for (int i = 1; i <= 13; ++i) {
-        g.setPen(QPen(QColorDe(ColorRayo[i]), 1));
+        g.setPen(QPen(ColorEnAbanico(ColorRayo[i], *this), 1));
         const QPointF desde = PuntoRayo(i, 330) / 15;
         const QPointF hasta = PuntoRayo(i, 930) / 15;
         g.drawLine(desde, hasta);
@@ -279,7 +287,7 @@ void ParedProp::EtiquetaAngulo_Click(int Index) {
         const ColorVB color = i == Index ? kColorElegido : kColorIdle;
         Frame1->ColorRayo[i] = color;
         QPalette paleta = EtiquetaAngulo_[i]->palette();
-        paleta.setColor(QPalette::WindowText, QColorDe(color));
+        paleta.setColor(QPalette::WindowText, ColorEnAbanico(color, *EtiquetaAngulo_[i]));
         EtiquetaAngulo_[i]->setPalette(paleta);
     }
     Frame1->update();

@@ -12,6 +12,7 @@
 #include "NodoEspecial.h"
 #include "PaletaOscura.h"
 #include "ServiciosPrueba.h"
+#include "canvas/SimboloMueble.h"
 #include "platform/ui/BotonImagen.h"
 
 #include <QApplication>
@@ -120,13 +121,22 @@ TEST_F(Exportar, LosElementosSeDibujanEnLaImagen) {
     });
 }
 
-// The picture is black on white whatever the colour scheme: a dark one gives
-// the sheet light lines on a dark ground, never the export.
-TEST_F(Exportar, ConUnEsquemaOscuroLaImagenSigueNegraSobreBlanco) {
-    const PaletaGuardada guardada;
-    QApplication::setPalette(PaletaOscura(kAzulOscuro));
+namespace {
+class ExportarEnEsquema : public Exportar, public testing::WithParamInterface<EsquemaColores> {
+protected:
+    const PaletaGuardada paleta_;
+};
+} // namespace
+
+// The picture is black on white whatever the colour scheme: a dark or black one
+// gives the sheet light lines and symbols on a dark ground, never the export.
+TEST_P(ExportarEnEsquema, LaImagenSigueNegraSobreBlanco) {
+    QApplication::setPalette(GetParam().paleta());
     Texto(d, 1, "Salón", 1500, 900, 10);
-    Mostrar([](ImageCrop& c) {
+    const ElementoMueble& mesa = Mueble(d, TipoMueble::Mesa, 1, 4500, 3000);
+    const MedidaSimbolo medida = MedirSimbolo(mesa);
+    const QRect caja(300, 200, medida.Ancho / 15, medida.Alto / 15);
+    Mostrar([&](ImageCrop& c) {
         const QImage& im = c.Imagen();
         int negros = 0, otros = 0;
         for (int y = 0; y < im.height(); ++y)
@@ -136,9 +146,13 @@ TEST_F(Exportar, ConUnEsquemaOscuroLaImagenSigueNegraSobreBlanco) {
                 otros += p != 0 && p != RGB_MASK;
             }
         EXPECT_EQ(otros, 0);
-        EXPECT_GT(negros, Negros(im.copy(0, 20, 1000, 1))); // the wall and the text
+        EXPECT_GT(Negros(im.copy(caja)), 20);                                       // the table
+        EXPECT_GT(negros, Negros(im.copy(0, 20, 1000, 1)) + Negros(im.copy(caja))); // and the text
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, ExportarEnEsquema, testing::ValuesIn(kEsquemasOscuros),
+                         NombreEsquema);
 
 TEST_F(Exportar, UnaHojaPequenaDesactivaLasBarras) {
     d.Picture1().Width = 8145;

@@ -1,7 +1,8 @@
 // How the wall dialogs look: the fan's captions read apart in every layout of the
-// wall dialog, and the parallel-wall dialog's drawing stays inside its frame's
-// box, with the side that is down plain to see. PLANZOR_CAPTURAS, when set, names
-// a folder that receives a picture of each dialog.
+// wall dialog, its rays and captions stand out in every colour scheme, and the
+// parallel-wall dialog's drawing stays inside its frame's box, with the side
+// that is down plain to see. PLANZOR_CAPTURAS, when set, names a folder that
+// receives a picture of each dialog.
 #include "walls/ui/Paralelas.h"
 #include "walls/ui/ParedProp.h"
 
@@ -115,6 +116,88 @@ TEST_F(AspectoDialogosPared, LaCajaBlancaSeLeeEnUnEsquemaOscuro) {
     });
     MostrarParedProp(d, &e.principal, n);
     EXPECT_EQ(blancas, 2);
+}
+
+// The fan's rays and captions that are not chosen, at the angle 0º chosen: the
+// box around each ray's middle, and each caption's label, in device pixels.
+struct PartesAbanico {
+    std::vector<std::pair<int, QRect>> rayos;
+    std::vector<QLabel*> leyendas;
+};
+PartesAbanico NoElegidas(QDialog& dlg, double escala) {
+    PartesAbanico p;
+    for (int i = 1; i <= 13; ++i) {
+        if (ParedProp::AnguloRayo(i) == 0)
+            continue;
+        const double a = ParedProp::AnguloRayo(i) * 3.14159265358979 / 180;
+        const QPointF medio = QPointF(360 + 630 * std::cos(a), 1965 - 630 * std::sin(a)) / 15;
+        p.rayos.emplace_back(i, QRectF(medio * escala - QPointF(3, 3), QSizeF(6, 6)).toRect());
+        p.leyendas.push_back(dlg.findChild<QLabel*>(QStringLiteral("EtiquetaAngulo(%1)").arg(i)));
+    }
+    return p;
+}
+
+class AbanicoOscuro : public AspectoDialogosPared,
+                      public testing::WithParamInterface<EsquemaColores> {
+protected:
+    const PaletaGuardada paleta_;
+};
+
+// On a dark scheme the rays and captions not chosen stand out on the dialog's
+// ground, which hides the navy they have on the light one.
+TEST_P(AbanicoOscuro, LosRayosYLeyendasNoElegidosResaltanSobreElFondo) {
+    QApplication::setPalette(GetParam().paleta());
+    const int16_t n = Pared("Muro", 0);
+    s.dialogos.push_back([&](QDialog& dlg) {
+        Capturar(dlg, QStringLiteral("ParedProp-") + GetParam().nombre);
+        auto* marco = dlg.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        ASSERT_NE(marco, nullptr);
+        const QColor fondo = marco->palette().color(QPalette::Window);
+        const QImage im = marco->grab().toImage();
+        const PartesAbanico partes = NoElegidas(dlg, im.devicePixelRatio());
+        for (const auto& [i, caja] : partes.rayos)
+            EXPECT_GE(MayorContraste(im, caja, fondo), 4.5) << "ray " << i;
+        for (QLabel* l : partes.leyendas) {
+            ASSERT_NE(l, nullptr);
+            const QImage leyenda = l->grab().toImage();
+            EXPECT_GE(MayorContraste(leyenda, leyenda.rect(), fondo), 4.5)
+                << l->text().toStdString();
+        }
+        dlg.reject();
+    });
+    MostrarParedProp(d, &e.principal, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, AbanicoOscuro, testing::ValuesIn(kEsquemasOscuros),
+                         NombreEsquema);
+
+// On the light scheme they keep the navy the dialog was designed with.
+TEST_F(AspectoDialogosPared, EnElEsquemaClaroElAbanicoSigueAzulMarino) {
+    const QColor marino(0, 0, 0x80);
+    const int16_t n = Pared("Muro", 0);
+    s.dialogos.push_back([&](QDialog& dlg) {
+        auto* marco = dlg.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        ASSERT_NE(marco, nullptr);
+        const QColor fondo = marco->palette().color(QPalette::Window);
+        const QImage im = marco->grab().toImage();
+        const PartesAbanico partes = NoElegidas(dlg, im.devicePixelRatio());
+        // The ray's pixel that stands out most is navy laid over the ground.
+        for (const auto& [i, caja] : partes.rayos) {
+            QColor mas = fondo;
+            for (int y = caja.top(); y <= caja.bottom(); ++y)
+                for (int x = caja.left(); x <= caja.right(); ++x)
+                    if (ContrasteEntre(im.pixelColor(x, y), fondo) > ContrasteEntre(mas, fondo))
+                        mas = im.pixelColor(x, y);
+            EXPECT_TRUE(mas.red() == mas.green() && mas.blue() > mas.red() + 40)
+                << "ray " << i << ": " << mas.name().toStdString();
+        }
+        for (QLabel* l : partes.leyendas) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), marino) << l->text().toStdString();
+        }
+        dlg.reject();
+    });
+    MostrarParedProp(d, &e.principal, n);
 }
 
 // Pixels of the direction line, the runtime's red, as the widget's points.
