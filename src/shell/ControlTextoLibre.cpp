@@ -3,7 +3,7 @@
 #include "platform/EventosVB.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
-#include "platform/ui/FiltroAnsi.h"
+#include "platform/ui/FiltroCodificacion.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -23,10 +23,11 @@ CajaTexto::CajaTexto(const QFont& letra, QWidget* hoja) : QLineEdit(hoja) {
 }
 
 ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
-    : CajaTexto(letra, hoja), d_(d), index_(Index) {
+    : CajaTexto(letra, hoja), d_(d), index_(Index),
+      filtro_(new FiltroCodificacion(kLargoTextoLibre, d.CodificacionArchivo, this)) {
     setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
     setMouseTracking(true);
-    setValidator(new FiltroAnsi(kLargoTextoLibre, this));
+    setValidator(filtro_);
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     Sincronizar();
 }
@@ -62,6 +63,7 @@ void ControlTextoLibre::Sincronizar() {
     if (!d_.TextoLibre.Existe(index_))
         return;
     const ElementoTextoLibre& t = d_.TextoLibre.Leer(index_);
+    filtro_->Tomar(t.Text);
     Estampar(t);
     const QRect r = CajaDe(t);
     if (pos() != r.topLeft())

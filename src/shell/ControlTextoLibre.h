@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class FiltroCodificacion;
+
 // The most characters one label holds, as a one-line text box of the platform.
 constexpr int kLargoTextoLibre = 32767;
 
@@ -66,4 +68,5 @@ private:
 
     Dibujo& d_;
     int16_t index_;
+    FiltroCodificacion* filtro_; // a child of the box
 };
