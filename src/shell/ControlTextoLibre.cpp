@@ -1,5 +1,6 @@
 #include "shell/ControlTextoLibre.h"
 
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/EventosVB.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
@@ -72,14 +73,19 @@ void ControlTextoLibre::Sincronizar() {
         setVisible(t.Visible);
 }
 
-void CajaTexto::Estampar(const ElementoTextoLibre& t) {
+void CajaTexto::Estampar(const ElementoTextoLibre& t, bool soloVisto) {
     if (t.FontSize > 0 && font().pointSizeF() != t.FontSize) {
         QFont letra = font();
         letra.setPointSizeF(t.FontSize);
         setFont(letra);
     }
-    if (text() != t.Text)
-        setText(t.Text);
+    const QString texto = soloVisto ? TextoVisto(fontMetrics(), t.Text) : t.Text;
+    if (text() != texto) {
+        setText(texto);
+        // Such a text may run past the box, which would show it up to the cursor.
+        if (texto.size() > kLargoTextoLibre)
+            home(false);
+    }
     const QSize tamano = CajaDe(t).size();
     if (size() != tamano)
         resize(tamano);
@@ -89,6 +95,25 @@ QRect CajaTexto::CajaDe(const ElementoTextoLibre& t) {
     return QRect(
         int(std::lround(t.Left / kTwipsPorPixel)), int(std::lround(t.Top / kTwipsPorPixel)),
         int(std::lround(t.Width / kTwipsPorPixel)), int(std::lround(t.Height / kTwipsPorPixel)));
+}
+
+QString CajaTexto::TextoVisto(const QFontMetrics& medida, const QString& texto) {
+    if (texto.size() <= kLargoTextoLibre + 1) // with the "X" that sizes a box
+        return texto;
+    // Piece by piece, up to the largest sheet's side and a piece beyond: what
+    // joins two pieces (kerning) is not in their sum.
+    constexpr qsizetype kTrozo = 1024;
+    const qint64 limite = qint64(kLadoMaximoHoja / kTwipsPorPixel);
+    qint64 ancho = 0;
+    qsizetype visto = 0;
+    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > limite) {
+        qsizetype fin = std::min(texto.size(), visto + kTrozo);
+        if (texto[fin - 1].isHighSurrogate() && fin < texto.size())
+            ++fin;
+        ancho += medida.horizontalAdvance(texto.mid(visto, fin - visto));
+        visto = fin;
+    }
+    return texto.left(visto);
 }
 
 int CajaTexto::AltoCaja(const QFont& letra, const QString& texto) {

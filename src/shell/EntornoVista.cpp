@@ -105,8 +105,9 @@ MedidaTexto EntornoVista::TamanoTexto(const QString& texto, double puntos) {
     if (puntos > 0)
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
-    const MedidaTexto m{Twips(medida.horizontalAdvance(texto)),
-                        Twips(CajaTexto::AltoCaja(letra, texto))};
+    const QString visto = CajaTexto::TextoVisto(medida, texto);
+    const MedidaTexto m{Twips(medida.horizontalAdvance(visto)),
+                        Twips(CajaTexto::AltoCaja(letra, visto))};
     medidas_.insert(clave, m);
     return m;
 }

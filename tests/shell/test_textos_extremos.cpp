@@ -4,6 +4,7 @@
 // drawing file can hold, refusing the rest with a beep, keeps what the file gave
 // it, and saving and opening the drawing gives the same label back.
 #include "VentanaPrueba.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -264,6 +265,35 @@ TEST_F(EtiquetasYCodificacion, UnArchivoConLoQueLaCajaNoTomaDeLasTeclas) {
         Orden(2);
     }
     EXPECT_EQ(servicios.pitidos, 0);
+}
+
+// A label of millions of characters, from a file: the box shows what can be seen
+// of it, no wider than a widget can be, and saving writes it back whole.
+TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSeVeYSeGuardaEntera) {
+    const QByteArray trozo = "Ma\xF1"
+                             "ana llueve en el sal\xF3"
+                             "n. ";
+    const QByteArray largo = trozo.repeated(5000000 / trozo.size()) + "Fin";
+    const QString texto = QString::fromLatin1(largo);
+    // The same label cut far past the window's edge looks the same in it.
+    const QByteArray corto = largo.left(20000).trimmed();
+    QImage vistas[2];
+    for (const QByteArray* etiqueta : {&corto, &largo}) {
+        servicios.archivos.push_back(Escrito(dir, UnaEtiqueta(*etiqueta), 2));
+        Orden(1);
+        ASSERT_TRUE(d.TextoLibre.Existe(1));
+        const ElementoTextoLibre& t = d.TextoLibre.Leer(1);
+        EXPECT_EQ(t.Text.size(), etiqueta->size());
+        EXPECT_LE(CajaTexto::CajaDe(t).width(), QWIDGETSIZE_MAX);
+        vistas[etiqueta == &largo] = w.Picture1()->grab(QRect(0, 0, 900, 200)).toImage();
+    }
+    EXPECT_EQ(vistas[0], vistas[1]);
+    EXPECT_GE(d.TextoLibre.Leer(1).Left + d.TextoLibre.Leer(1).Width, kLadoMaximoHoja);
+
+    const QString ruta = dir.filePath(QStringLiteral("largo.plv"));
+    GuardarYVolver(ruta);
+    EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, texto);
 }
 
 } // namespace
