@@ -37,11 +37,7 @@ public:
     void AbrirAyuda(const QString&) override {}
 };
 
-struct Archivo {
-    QTemporaryDir dir;
-    QString ruta;
-    qint64 bytes = 0;
-};
+using Archivo = ArchivoMedido;
 
 // The drawing for a.range(0): the usual mix for 0, else one label of that many
 // characters near the sheet's corner, where the window shows it. One per run.
@@ -71,11 +67,6 @@ const Archivo& ArchivoDe(const benchmark::State& estado) {
     return *a;
 }
 
-void Contadores(benchmark::State& estado, const Archivo& a) {
-    estado.counters["bytes"] = double(a.bytes);
-    estado.SetBytesProcessed(int64_t(estado.iterations()) * a.bytes);
-}
-
 // A new window each round, shown, untimed; "Abrir" and the paint that follows, timed.
 void BM_AbrirEnVentana(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
@@ -102,13 +93,7 @@ void BM_AbrirEnVentana(benchmark::State& estado) {
 
 // Yardstick: the file's bytes read.
 void BM_LeerBytes(benchmark::State& estado) {
-    const Archivo& a = ArchivoDe(estado);
-    for (auto _ : estado) {
-        QFile f(a.ruta);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
-    Contadores(estado, a);
+    MedirLeerBytes(estado, ArchivoDe(estado));
 }
 
 void Archivos(benchmark::internal::Benchmark* b) {
