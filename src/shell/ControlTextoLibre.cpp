@@ -97,16 +97,17 @@ QRect CajaTexto::CajaDe(const ElementoTextoLibre& t) {
         int(std::lround(t.Width / kTwipsPorPixel)), int(std::lround(t.Height / kTwipsPorPixel)));
 }
 
+const int CajaTexto::kAnchoVisto = int(kLadoMaximoHoja / kTwipsPorPixel);
+
 QString CajaTexto::TextoVisto(const QFontMetrics& medida, const QString& texto) {
     if (texto.size() <= kLargoTextoLibre + 1) // with the "X" that sizes a box
         return texto;
     // Piece by piece, up to the largest sheet's side and a piece beyond: what
     // joins two pieces (kerning) is not in their sum.
     constexpr qsizetype kTrozo = 1024;
-    const qint64 limite = qint64(kLadoMaximoHoja / kTwipsPorPixel);
     qint64 ancho = 0;
     qsizetype visto = 0;
-    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > limite) {
+    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > kAnchoVisto) {
         qsizetype fin = std::min(texto.size(), visto + kTrozo);
         if (texto[fin - 1].isHighSurrogate() && fin < texto.size())
             ++fin;

@@ -31,6 +31,8 @@ public:
     // may type and runs past the largest sheet; then it is cut some way past the
     // sheet's edge, where nothing of it can be seen.
     static QString TextoVisto(const QFontMetrics& medida, const QString& texto);
+    // The largest sheet's side in pixels: a box of a cut text is that wide.
+    static const int kAnchoVisto;
 
     // Where a text's box stands on the sheet, in pixels.
     static QRect CajaDe(const ElementoTextoLibre& t);

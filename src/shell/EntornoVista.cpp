@@ -106,8 +106,10 @@ MedidaTexto EntornoVista::TamanoTexto(const QString& texto, double puntos) {
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
     const QString visto = CajaTexto::TextoVisto(medida, texto);
-    const MedidaTexto m{Twips(medida.horizontalAdvance(visto)),
-                        Twips(CajaTexto::AltoCaja(letra, visto))};
+    // A cut text runs past the largest sheet: its box reaches the sheet's edge.
+    const int ancho =
+        visto.size() < texto.size() ? CajaTexto::kAnchoVisto : medida.horizontalAdvance(visto);
+    const MedidaTexto m{Twips(ancho), Twips(CajaTexto::AltoCaja(letra, visto))};
     medidas_.insert(clave, m);
     return m;
 }
