@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,29 @@ void CadaRondaNuevo(benchmark::State& estado, Hacer hacer, Medir medir) {
         sujeto.reset();
         estado.ResumeTiming();
     }
+}
+
+// A file a benchmark opens, kept for the whole run, and its size.
+struct ArchivoMedido {
+    QTemporaryDir dir;
+    QString ruta;
+    qint64 bytes = 0;
+};
+
+// The file's size, and what a round cost per byte of it.
+inline void Contadores(benchmark::State& estado, const ArchivoMedido& a) {
+    estado.counters["bytes"] = double(a.bytes);
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * a.bytes);
+}
+
+// Yardstick: the file's bytes read.
+inline void MedirLeerBytes(benchmark::State& estado, const ArchivoMedido& a) {
+    for (auto _ : estado) {
+        QFile f(a.ruta);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    Contadores(estado, a);
 }
 
 // Yardstick: QSettings parses the file and looks one value up. It keeps what it

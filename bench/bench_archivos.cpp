@@ -63,11 +63,7 @@ void GenerarHuecos(Dibujo& d, ArregloElementos<E>& arreglo, int16_t& contador, i
 }
 
 // One saved drawing per size, kept for the whole run.
-struct Archivo {
-    QTemporaryDir dir;
-    QString ruta;
-    qint64 bytes = 0;
-};
+using Archivo = ArchivoMedido;
 
 Archivo& ArchivoDe(int paredes) {
     static std::map<int, std::unique_ptr<Archivo>> archivos;
@@ -92,11 +88,6 @@ Archivo& ArchivoDe(int paredes) {
     EscribirDibujo(d, a->ruta);
     a->bytes = QFileInfo(a->ruta).size();
     return *a;
-}
-
-void Contadores(benchmark::State& estado, const Archivo& a) {
-    estado.counters["bytes"] = double(a.bytes);
-    estado.SetBytesProcessed(int64_t(estado.iterations()) * a.bytes);
 }
 
 void BM_Guardar(benchmark::State& estado) {
@@ -270,13 +261,7 @@ void BM_Abrir(benchmark::State& estado) {
 
 // Yardstick: the file's bytes read.
 void BM_LeerBytes(benchmark::State& estado) {
-    const Archivo& a = ArchivoDe(estado);
-    for (auto _ : estado) {
-        QFile f(a.ruta);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
-    Contadores(estado, a);
+    MedirLeerBytes(estado, ArchivoDe(estado));
 }
 
 // Yardstick: the same bytes the save writes, written the same safe way: whole,

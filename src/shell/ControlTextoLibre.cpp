@@ -1,9 +1,10 @@
 #include "shell/ControlTextoLibre.h"
 
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/EventosVB.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Twips.h"
-#include "platform/ui/FiltroAnsi.h"
+#include "platform/ui/FiltroCodificacion.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -23,10 +24,11 @@ CajaTexto::CajaTexto(const QFont& letra, QWidget* hoja) : QLineEdit(hoja) {
 }
 
 ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letra, QWidget* hoja)
-    : CajaTexto(letra, hoja), d_(d), index_(Index) {
+    : CajaTexto(letra, hoja), d_(d), index_(Index),
+      filtro_(new FiltroCodificacion(kLargoTextoLibre, d.CodificacionArchivo, this)) {
     setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
     setMouseTracking(true);
-    setValidator(new FiltroAnsi(kLargoTextoLibre, this));
+    setValidator(filtro_);
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     Sincronizar();
 }
@@ -62,6 +64,7 @@ void ControlTextoLibre::Sincronizar() {
     if (!d_.TextoLibre.Existe(index_))
         return;
     const ElementoTextoLibre& t = d_.TextoLibre.Leer(index_);
+    filtro_->Tomar(t.Text);
     Estampar(t);
     const QRect r = CajaDe(t);
     if (pos() != r.topLeft())
@@ -70,14 +73,19 @@ void ControlTextoLibre::Sincronizar() {
         setVisible(t.Visible);
 }
 
-void CajaTexto::Estampar(const ElementoTextoLibre& t) {
+void CajaTexto::Estampar(const ElementoTextoLibre& t, bool soloVisto) {
     if (t.FontSize > 0 && font().pointSizeF() != t.FontSize) {
         QFont letra = font();
         letra.setPointSizeF(t.FontSize);
         setFont(letra);
     }
-    if (text() != t.Text)
-        setText(t.Text);
+    const QString texto = soloVisto ? TextoVisto(fontMetrics(), t.Text) : t.Text;
+    if (text() != texto) {
+        setText(texto);
+        // Such a text may run past the box, which would show it up to the cursor.
+        if (texto.size() > kLargoTextoLibre)
+            home(false);
+    }
     const QSize tamano = CajaDe(t).size();
     if (size() != tamano)
         resize(tamano);
@@ -87,6 +95,26 @@ QRect CajaTexto::CajaDe(const ElementoTextoLibre& t) {
     return QRect(
         int(std::lround(t.Left / kTwipsPorPixel)), int(std::lround(t.Top / kTwipsPorPixel)),
         int(std::lround(t.Width / kTwipsPorPixel)), int(std::lround(t.Height / kTwipsPorPixel)));
+}
+
+const int CajaTexto::kAnchoVisto = int(kLadoMaximoHoja / kTwipsPorPixel);
+
+QString CajaTexto::TextoVisto(const QFontMetrics& medida, const QString& texto) {
+    if (texto.size() <= kLargoTextoLibre + 1) // with the "X" that sizes a box
+        return texto;
+    // Piece by piece, up to the largest sheet's side and a piece beyond: what
+    // joins two pieces (kerning) is not in their sum.
+    constexpr qsizetype kTrozo = 1024;
+    qint64 ancho = 0;
+    qsizetype visto = 0;
+    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > kAnchoVisto) {
+        qsizetype fin = std::min(texto.size(), visto + kTrozo);
+        if (texto[fin - 1].isHighSurrogate() && fin < texto.size())
+            ++fin;
+        ancho += medida.horizontalAdvance(texto.mid(visto, fin - visto));
+        visto = fin;
+    }
+    return texto.left(visto);
 }
 
 int CajaTexto::AltoCaja(const QFont& letra, const QString& texto) {

@@ -6,9 +6,12 @@
 #include "drawing/ControlMovible.h"
 #include "drawing/Dibujo.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <cstdint>
+
+class FiltroCodificacion;
 
 // The most characters one label holds, as a one-line text box of the platform.
 constexpr int kLargoTextoLibre = 32767;
@@ -19,8 +22,17 @@ class CajaTexto : public QLineEdit {
 public:
     CajaTexto(const QFont& letra, QWidget* hoja);
 
-    // Takes the text, font and size of t.
-    void Estampar(const ElementoTextoLibre& t);
+    // Takes the text, font and size of t; with soloVisto, of the text only what
+    // can be seen (TextoVisto). A text longer than a user may type is shown from
+    // its start.
+    void Estampar(const ElementoTextoLibre& t, bool soloVisto = false);
+
+    // What of texto a box can show: all of it, unless it is longer than a user
+    // may type and runs past the largest sheet; then it is cut some way past the
+    // sheet's edge, where nothing of it can be seen.
+    static QString TextoVisto(const QFontMetrics& medida, const QString& texto);
+    // The largest sheet's side in pixels: a box of a cut text is that wide.
+    static const int kAnchoVisto;
 
     // Where a text's box stands on the sheet, in pixels.
     static QRect CajaDe(const ElementoTextoLibre& t);
@@ -66,4 +78,5 @@ private:
 
     Dibujo& d_;
     int16_t index_;
+    FiltroCodificacion* filtro_; // a child of the box
 };

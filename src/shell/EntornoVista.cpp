@@ -105,8 +105,11 @@ MedidaTexto EntornoVista::TamanoTexto(const QString& texto, double puntos) {
     if (puntos > 0)
         letra.setPointSizeF(puntos);
     const QFontMetrics medida(letra, hoja_);
-    const MedidaTexto m{Twips(medida.horizontalAdvance(texto)),
-                        Twips(CajaTexto::AltoCaja(letra, texto))};
+    const QString visto = CajaTexto::TextoVisto(medida, texto);
+    // A cut text runs past the largest sheet: its box reaches the sheet's edge.
+    const int ancho =
+        visto.size() < texto.size() ? CajaTexto::kAnchoVisto : medida.horizontalAdvance(visto);
+    const MedidaTexto m{Twips(ancho), Twips(CajaTexto::AltoCaja(letra, visto))};
     medidas_.insert(clave, m);
     return m;
 }

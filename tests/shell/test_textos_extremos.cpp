@@ -1,8 +1,10 @@
 // Free text labels fed what a keyboard or the clipboard can give: nothing, a text
-// longer than the box holds, characters Windows-1252 lacks, line breaks and tabs.
-// The label keeps what the drawing file can hold, refusing the rest with a beep,
-// and saving and opening the drawing gives the same label back.
+// longer than the box holds, characters the drawing's encoding lacks, line breaks
+// and tabs; and labels that a file gives. The label takes from the keys what the
+// drawing file can hold, refusing the rest with a beep, keeps what the file gave
+// it, and saving and opening the drawing gives the same label back.
 #include "VentanaPrueba.h"
+#include "drawing/MedidasAdmitidas.h"
 #include "platform/ui/BotonImagen.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -137,27 +139,161 @@ TEST_F(TextosExtremos, UnaEtiquetaLlenaNoTomaMasTeclas) {
     EXPECT_EQ(servicios.pitidos, 1);
 }
 
-// A drawing written by hand may hold what the box cannot: the label keeps what the
-// box shows, so that saving writes what was on the sheet.
-TEST_F(TextosExtremos, UnArchivoConUnaEtiquetaQueLaCajaNoAdmite) {
-    const QString ruta = dir.filePath(QStringLiteral("mano.plv"));
+// A drawing written by hand, its labels' lines in order.
+QString Escrito(QTemporaryDir& dir, const QByteArray& textos, int numTexto) {
+    const QString ruta = dir.filePath(QStringLiteral("escrito.plv"));
     QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Cabecera]\r\nNumTexto=3\r\n[TextoLibre(1)]\r\nLeft=100\r\nTop=100\r\nText=");
-    f.write(QByteArray(40000, 'z'));
-    f.write("\r\n[TextoLibre(2)]\r\nLeft=100\r\nTop=900\r\nText=a\x01"
-            "b\x81"
-            "c\r\n");
-    f.close();
-    servicios.archivos.push_back(ruta);
-    Orden(1);
-    // Under the pointer, each gets its control.
-    ControlTextoLibre* largo = SobreTexto(*w.Picture1(), d, 1);
-    ASSERT_NE(largo, nullptr);
-    EnPaso(largo, QString(kLargoCaja, QLatin1Char('z')));
-    ControlTextoLibre* raro = SobreTexto(*w.Picture1(), d, 2);
-    ASSERT_NE(raro, nullptr);
-    EnPaso(raro, QStringLiteral("a b c"));
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("[Cabecera]\r\nNumTexto=" + QByteArray::number(numTexto) + "\r\n" + textos);
+    return ruta;
+}
+
+// One label at (100, 100) holding texto.
+QByteArray UnaEtiqueta(const QByteArray& texto) {
+    return "[TextoLibre(1)]\r\nLeft=100\r\nTop=100\r\nText=" + texto + "\r\n";
+}
+
+class EtiquetasYCodificacion : public TextosExtremos {
+protected:
+    // The drawing at ruta opened, and the pointer brought over its label 1.
+    ControlTextoLibre* AbrirYPasar(const QString& ruta) {
+        servicios.archivos.push_back(ruta);
+        Orden(1);
+        return SobreTexto(*w.Picture1(), d, 1);
+    }
+    // A click into the label, its cursor at the end, and texto typed key by key.
+    void Teclear(ControlTextoLibre* t, const QString& texto) {
+        QTest::mouseClick(t, Qt::LeftButton);
+        QTest::keyClick(t, Qt::Key_End);
+        Entrar(t, Via::Teclas, texto);
+    }
+    // "Guardar" to ruta, and the drawing opened again from it.
+    void GuardarYVolver(const QString& ruta) {
+        servicios.archivos.push_back(ruta);
+        Orden(2);
+        servicios.archivos.push_back(ruta);
+        Orden(1);
+    }
+    static QByteArray Bytes(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// What a label of a UTF-8 drawing holds stays, whatever the pointer and the keys
+// do, and undo gives back what was typed.
+TEST_F(EtiquetasYCodificacion, UnaEtiquetaUtf8ConservaSusLetras) {
+    const QString salon = QString::fromUtf8("Salón → Ω Łódź");
+    ControlTextoLibre* t = AbrirYPasar(Escrito(dir, UnaEtiqueta(salon.toUtf8()), 2));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), salon);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, salon);
+
+    Teclear(t, QStringLiteral("x"));
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, salon + QLatin1Char('x'));
+    QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, salon);
+    Entrar(t, Via::Teclas, QString::fromUtf8(" Ω"));
+    EXPECT_EQ(servicios.pitidos, 0);
+
+    const QString ruta = dir.filePath(QStringLiteral("salon.plv"));
+    GuardarYVolver(ruta);
+    EXPECT_TRUE(Bytes(ruta).contains("Text=" + salon.toUtf8() + " \xCE\xA9\r\n"));
+    EXPECT_EQ(d.CodificacionArchivo, Codificacion::Utf8);
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, salon + QString::fromUtf8(" Ω"));
+}
+
+// A typed character goes in when the drawing's encoding holds it; when it does
+// not, the key is refused with one beep, and undo still works.
+TEST_F(EtiquetasYCodificacion, LaTeclaSegunLaCodificacionDelDibujo) {
+    const QString bano = QString::fromUtf8("Baño");
+    const struct {
+        const char* nombre;
+        QByteArray archivo; // the label's text in the file
+        Codificacion codificacion;
+        QString queda;
+        int pitidos;
+    } casos[] = {
+        {"UTF-8", bano.toUtf8(), Codificacion::Utf8, bano + QString::fromUtf8("xΩ"), 0},
+        {"Windows-1252", "Ba\xF1o", Codificacion::Ansi, bano + QLatin1Char('x'), 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int pitidos = servicios.pitidos;
+        ControlTextoLibre* t = AbrirYPasar(Escrito(dir, UnaEtiqueta(c.archivo), 2));
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(d.CodificacionArchivo, c.codificacion);
+        Teclear(t, QString::fromUtf8("xΩ"));
+        EXPECT_EQ(t->text(), c.queda);
+        EXPECT_EQ(servicios.pitidos - pitidos, c.pitidos);
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(d.TextoLibre.Leer(1).Text, bano);
+        Entrar(t, Via::Teclas, QString::fromUtf8("xΩ"));
+
+        GuardarYVolver(dir.filePath(QStringLiteral("bano.plv")));
+        EXPECT_EQ(d.CodificacionArchivo, c.codificacion);
+        EXPECT_EQ(d.TextoLibre.Leer(1).Text, c.queda);
+        EXPECT_EQ(servicios.pitidos - pitidos, 2 * c.pitidos);
+    }
+}
+
+// A drawing written by hand may hold what the box would not take from the keys:
+// the labels keep it, and saving writes it back.
+TEST_F(EtiquetasYCodificacion, UnArchivoConLoQueLaCajaNoTomaDeLasTeclas) {
+    const QString largo(40000, QLatin1Char('z'));
+    const QString raro = QStringLiteral("a\x01"
+                                        "b\x81"
+                                        "c");
+    const QString ruta =
+        Escrito(dir,
+                UnaEtiqueta(largo.toLatin1()) +
+                    "[TextoLibre(2)]\r\nLeft=100\r\nTop=900\r\nText=" + raro.toLatin1() + "\r\n",
+                3);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez == 0 ? "abierto" : "guardado y abierto");
+        // Under the pointer, each gets its control.
+        servicios.archivos.push_back(ruta);
+        Orden(1);
+        ControlTextoLibre* t = SobreTexto(*w.Picture1(), d, 1);
+        ASSERT_NE(t, nullptr);
+        EnPaso(t, largo);
+        t = SobreTexto(*w.Picture1(), d, 2);
+        ASSERT_NE(t, nullptr);
+        EnPaso(t, raro);
+        servicios.archivos.push_back(ruta);
+        Orden(2);
+    }
+    EXPECT_EQ(servicios.pitidos, 0);
+}
+
+// A label of millions of characters, from a file: the box shows what can be seen
+// of it, no wider than a widget can be, and saving writes it back whole.
+TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSeVeYSeGuardaEntera) {
+    const QByteArray trozo = "Ma\xF1"
+                             "ana llueve en el sal\xF3"
+                             "n. ";
+    const QByteArray largo = trozo.repeated(5000000 / trozo.size()) + "Fin";
+    const QString texto = QString::fromLatin1(largo);
+    // The same label cut far past the window's edge looks the same in it.
+    const QByteArray corto = largo.left(20000).trimmed();
+    QImage vistas[2];
+    for (const QByteArray* etiqueta : {&corto, &largo}) {
+        servicios.archivos.push_back(Escrito(dir, UnaEtiqueta(*etiqueta), 2));
+        Orden(1);
+        ASSERT_TRUE(d.TextoLibre.Existe(1));
+        const ElementoTextoLibre& t = d.TextoLibre.Leer(1);
+        EXPECT_EQ(t.Text.size(), etiqueta->size());
+        EXPECT_LE(CajaTexto::CajaDe(t).width(), QWIDGETSIZE_MAX);
+        vistas[etiqueta == &largo] = w.Picture1()->grab(QRect(0, 0, 900, 200)).toImage();
+    }
+    EXPECT_EQ(vistas[0], vistas[1]);
+    EXPECT_GE(d.TextoLibre.Leer(1).Left + d.TextoLibre.Leer(1).Width, kLadoMaximoHoja);
+
+    const QString ruta = dir.filePath(QStringLiteral("largo.plv"));
+    GuardarYVolver(ruta);
+    EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
+    EXPECT_EQ(d.TextoLibre.Leer(1).Text, texto);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// The filter of a one-line text box whose text is kept in a file of a given
+// encoding: what is typed into the box is what the file gives back.
+#pragma once
+
+#include "platform/Codificacion.h"
+
+#include <QSet>
+#include <QString>
+#include <QValidator>
+
+// Put on a text box, every change to its text passes here, typed, pasted or
+// undone. Only what the change brings in is weighed: a line break, tab or other
+// control character becomes a blank; a character the file's encoding lacks, and
+// what goes past the largest length, are refused with a beep, the rest staying
+// in. What the box was given (Tomar) stays as it is.
+class FiltroCodificacion : public QValidator {
+    Q_OBJECT
+public:
+    // The encoding is read at each change: the file's may change under the box.
+    FiltroCodificacion(int largoMaximo, const Codificacion& codificacion, QObject* padre);
+
+    // The box is about to show texto, its own, whatever it holds and however long.
+    void Tomar(const QString& texto);
+
+    State validate(QString& texto, int& cursor) const override;
+
+private:
+    // Whether c, brought in, stays as it is.
+    bool Admitido(QChar c) const;
+
+    int largoMaximo_;
+    const Codificacion& codificacion_;
+    // The text before the change, against which the change is found.
+    mutable QString anterior_;
+    // The longest text the box was given, and what it held that typing could not
+    // bring in: undo may give those back.
+    qsizetype largoDado_ = 0;
+    QSet<char16_t> propios_;
+};
