@@ -29,12 +29,14 @@ constexpr int16_t kParedes = 3276;
 class ServiciosAbrir : public Servicios {
 public:
     QString ruta;
+    QString carpeta; // the program's, where no Plv.ini lies
     int MsgBox(const QString&, int, const QString&) override { return 0; }
     void MostrarModal(QDialog&) override {}
     std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return ruta; }
     void CopiarImagen(const QImage&) override {}
     void Pitido() override {}
     void AbrirAyuda(const QString&) override {}
+    QString Carpeta() override { return carpeta; }
 };
 
 using Archivo = ArchivoMedido;
@@ -72,6 +74,7 @@ void BM_AbrirEnVentana(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
     ServiciosAbrir s;
     s.ruta = a.ruta;
+    s.carpeta = QFileInfo(a.ruta).absolutePath();
     InstalarServicios(&s);
     CadaRondaNuevo(
         estado,
