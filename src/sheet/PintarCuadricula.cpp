@@ -21,8 +21,8 @@ constexpr int kPeriodoMaximo = 1024;
 // A pixel ratio at which the lines fill whole device pixels only after more
 // periods than this has them drawn one by one.
 constexpr int kPeriodosMaximos = 8;
-// Tiles narrower than this would make the fill go in tiny pieces.
-constexpr int kTeselaMinima = 128;
+// Tiles narrower than this would make the fill go in many pieces.
+constexpr int kTeselaMinima = 512;
 // Sheet pixels kept clear of the lines' ends, where they may start or stop mid-pattern.
 constexpr int kBorde = 2;
 // Device pixels between the sheet's corner and the tile's, where no line begins.
@@ -64,6 +64,11 @@ QRectF EnTwips(const QRectF& r) {
 // cross it, drawn from beyond its edges.
 QRectF ConHolgura(const QRectF& pixeles) {
     return EnTwips(pixeles.adjusted(-1, -1, 1, 1));
+}
+
+// The remainder of a division, from 0 up whatever the sign.
+int Resto(int a, int b) {
+    return ((a % b) + b) % b;
 }
 
 int Entero(double v) {
@@ -196,10 +201,18 @@ void CuadriculaPintada::Pintar(QPainter& g, const ImagenHoja& imagen, const QRec
     const QRect pedida = px.Zona(QRectF(zona.topLeft() * kPx, zona.bottomRight() * kPx));
     const QRect relleno = pedida & *interior;
     if (!relleno.isEmpty()) {
+        const QImage& tesela = PrepararTesela(LineasHorizontales(imagen).Paso, color, px);
         g.save();
         g.setWorldTransform(dispositivo);
-        g.setBrushOrigin(0, 0);
-        g.fillRect(relleno, QBrush(PrepararTesela(LineasHorizontales(imagen).Paso, color, px)));
+        // Copied tile by tile: Qt hands a fill with the tile as its brush to
+        // its threads row by row, and waking them costs more than the copy.
+        const int ancho = tesela.width(), alto = tesela.height();
+        const auto inicio = [](int desde, int lado) { return desde - Resto(desde, lado); };
+        for (int y = inicio(relleno.top(), alto); y <= relleno.bottom(); y += alto)
+            for (int x = inicio(relleno.left(), ancho); x <= relleno.right(); x += ancho) {
+                const QRect pieza = QRect(x, y, ancho, alto) & relleno;
+                g.drawImage(pieza.topLeft(), tesela, pieza.translated(-x, -y));
+            }
         g.restore();
     }
     // The edges around the inside, one by one, each confined to itself.
