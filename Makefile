@@ -13,6 +13,8 @@ TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libc
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SAN_BUILD ?= $(BUILD)-san
 FUZZ_SECONDS ?= 60
+# The repaints that `make bench` runs again at pixel ratios 1.5 and 2.
+BENCH_DENSO = BM_(Desplazar|PasoZoom)_
 # Seconds before CTest stops a test that hangs (each test also carries this limit itself).
 TEST_TIMEOUT ?= 300
 # Leaks are checked (LeakSanitizer is on by default); any finding fails the run.
@@ -77,6 +79,12 @@ bench: build
 	# The programs only: Qt's generated sources sit beside them in bench_*_autogen.
 	for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
 	QT_QPA_PLATFORM=xcb bash tests/support/con_xvfb.sh 1920x1080x24 $(BUILD)/bench/bench_repintado
+	# Scroll and zoom on screens of 1.5 and 2 device pixels to a pixel, offscreen and in X.
+	for s in 1.5 2; do \
+	  QT_SCALE_FACTOR=$$s $(BUILD)/bench/bench_repintado --benchmark_filter='$(BENCH_DENSO)' || exit 1; \
+	  QT_SCALE_FACTOR=$$s QT_QPA_PLATFORM=xcb bash tests/support/con_xvfb.sh 1920x1080x24 \
+	    $(BUILD)/bench/bench_repintado --benchmark_filter='$(BENCH_DENSO)' || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-clang $(SAN_BUILD)

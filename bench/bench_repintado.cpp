@@ -420,5 +420,9 @@ REPINTADO(BM_RondaZoom_TodoEnVista)
 } // namespace
 
 int main(int argc, char** argv) {
+    // The yardstick answers at the same ratio: `make bench` runs scroll and zoom
+    // again at 1.5 and 2, each run naming its ratio at its head.
+    benchmark::AddCustomContext("QT_SCALE_FACTOR",
+                                qEnvironmentVariable("QT_SCALE_FACTOR", "1").toStdString());
     return CorrerBenchmarks<AplicacionPlanzor>(argc, argv);
 }

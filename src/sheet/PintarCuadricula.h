@@ -1,5 +1,6 @@
 // The grid on the sheet. The lines repeat every Paso / gcd(Paso, 15) pixels, so
-// a tile of that period drawn once per step covers the grid's inside at the
+// a tile of that period, or of the few periods that fill whole device pixels on a
+// screen of high density, drawn once per step covers the grid's inside at the
 // cost of a fill; only its edges, where the lines begin and end, are drawn line
 // by line. Either way the pixels are those of the lines.
 #pragma once
@@ -8,12 +9,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+class PixelesDispositivo;
 class QPainter;
 
 // Draws the grid lines that meet zona (sheet twips) one by one in color, into a
@@ -30,18 +34,26 @@ public:
     // ground, lines and all, and whoever paints the sheet leaves that part to it.
     void FijarFondo(const QColor& fondo);
     // The pixels that Pintar covers whole, ground included, wherever it is asked
-    // to paint; empty without a ground or where it draws the lines one by one.
+    // to paint, whatever device pixels the painter rounds them to; empty without
+    // a ground or where it draws the lines one by one.
     QRect Opaca(const QPainter& g, const ImagenHoja& imagen);
 
 private:
-    bool PrepararTesela(int32_t paso, const QColor& color);
-    // The part of the grid the tile covers; none where the lines are drawn one
-    // by one.
-    static std::optional<QRect> Interior(const QPainter& g, const ImagenHoja& imagen);
+    // A tile is drawn for a step and colour, and for the device pixels the
+    // painter lays the sheet's pixels on.
+    struct Tesela {
+        int32_t paso;
+        QColor color;
+        double escalaX, escalaY;
+        QPointF fraccion;
+        QImage imagen;
+    };
+    const QImage& PrepararTesela(int32_t paso, const QColor& color, const PixelesDispositivo& px);
+    // The device pixels the tile covers, counted as px counts them; none where
+    // the lines are drawn one by one.
+    static std::optional<QRect> Interior(const PixelesDispositivo& px, const QPainter& g,
+                                         const ImagenHoja& imagen);
 
-    int32_t paso_ = 0; // the step and colour the tile was drawn for
-    QColor color_;
-    int periodo_ = 0; // pixels
-    QImage tesela_;
+    std::vector<Tesela> teselas_; // the last few drawn, oldest first
     QColor fondo_;
 };

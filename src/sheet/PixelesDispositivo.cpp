@@ -17,7 +17,8 @@ PixelesDispositivo::PixelesDispositivo(const QPainter& g) {
     const QTransform t = g.deviceTransform();
     sx_ = t.m11();
     sy_ = t.m22();
-    fraccion_ = QPointF(t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy()));
+    entero_ = QPointF(std::floor(t.dx()), std::floor(t.dy()));
+    fraccion_ = QPointF(t.dx(), t.dy()) - entero_;
     propios_ = sx_ == 1 && sy_ == 1 && fraccion_.isNull();
 }
 
@@ -41,6 +42,14 @@ QRectF PixelesDispositivo::EnHoja(const QRect& r) const {
     return QRectF(QPointF((r.x() - fraccion_.x()) / sx_, (r.y() - fraccion_.y()) / sy_),
                   QPointF((r.x() + r.width() - fraccion_.x()) / sx_,
                           (r.y() + r.height() - fraccion_.y()) / sy_));
+}
+
+// The device transform is the world's followed by the device's own part, the
+// pixel ratio and the widget's place: the world's is replaced so that the whole
+// maps onto the device by the offset's whole part alone.
+QTransform PixelesDispositivo::EnDispositivo(const QPainter& g) const {
+    const QTransform propia = g.worldTransform().inverted() * g.deviceTransform();
+    return QTransform::fromTranslate(entero_.x(), entero_.y()) * propia.inverted();
 }
 
 void PixelesDispositivo::Llenar(QPainter& g, const std::vector<QRect>& cajas) const {

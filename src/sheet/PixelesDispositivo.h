@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -27,6 +28,17 @@ public:
     QRect Caja(const QRect& r) const;
     // The device pixels that a zone of the sheet (pixels) meets.
     QRect Zona(const QRectF& r) const;
+    // A box of device pixels, counted as Punto counts them, in sheet pixels.
+    QRectF EnHoja(const QRect& r) const;
+
+    // Device pixels to a sheet pixel, across and down, and the fraction of the
+    // device's offset: what the device pixels of the sheet depend on.
+    double EscalaX() const { return sx_; }
+    double EscalaY() const { return sy_; }
+    QPointF Fraccion() const { return fraccion_; }
+    // The painter's world transform under which it draws in these device pixels,
+    // counted as Punto counts them.
+    QTransform EnDispositivo(const QPainter& g) const;
 
     // Fills boxes of device pixels, counted as Punto counts them, with the
     // painter's brush; one box with a colour.
@@ -34,12 +46,9 @@ public:
     void Llenar(QPainter& g, const QRect& caja, const QColor& color) const;
 
 private:
-    // Where the painter is to fill a box: in sheet pixels, mapped back onto the
-    // box's edges.
-    QRectF EnHoja(const QRect& r) const;
-
     double sx_, sy_;   // device pixels to a sheet pixel
     QPointF fraccion_; // the fraction of the device's offset
+    QPointF entero_;   // and its whole part
     // Device pixels that are the sheet's, moved by whole pixels: the boxes are
     // filled as they are, which Qt does fastest.
     bool propios_;

@@ -1,5 +1,6 @@
 // The grid painted from its tile looks exactly as when it was drawn line by line,
-// at every step, sheet size and part of the sheet painted.
+// at every step, sheet size and part of the sheet painted, and at every device
+// pixel ratio, the sheet's corner on a whole device pixel or halfway.
 #include "platform/Twips.h"
 #include "sheet/ColorHoja.h"
 #include "sheet/Cuadricula.h"
@@ -20,10 +21,12 @@ struct Caso {
     QRect pintada; // sheet pixels painted, as a paint event asks
 };
 
-// The sheet's pixels of pintada painted into an image, the sheet's corner moved
-// to the image's origin by whole pixels, as a widget's paint does.
-template <class Pintar> QImage Pintada(const Caso& c, Pintar pintar) {
-    QImage img(c.pintada.size(), QImage::Format_RGB32);
+// The sheet's pixels of pintada painted into an image of escala device pixels
+// to the sheet's pixel, the sheet's corner moved to the image's origin by whole
+// sheet pixels, as a widget's paint does.
+template <class Pintar> QImage Pintada(const Caso& c, Pintar pintar, double escala = 1) {
+    QImage img((QSizeF(c.pintada.size()) * escala).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(escala);
     img.fill(Qt::white);
     QPainter g(&img);
     g.translate(-c.pintada.topLeft());
@@ -44,30 +47,50 @@ void PorLineas(QPainter& g, const ImagenHoja& i, const QRectF& z) {
 
 class CuadriculaIgual : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
-    const Caso c = GetParam();
+// The grid through cuadricula as the tile and the lines give it, the tile on its
+// own and on its ground as the sheet paints it: the ground filled only outside
+// the part the grid claims, that part left to the tile, so that a pixel claimed
+// but not covered would keep the magenta underneath. Returns the part claimed.
+QRect ComoLineaALinea(const Caso& c, double escala) {
     CuadriculaPintada cuadricula;
-    const QImage nueva = Pintada(c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
+    const auto conTesela = [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
         cuadricula.Pintar(g, i, z, Azul());
-    });
-    const QImage antigua = Pintada(c, PorLineas);
-    ASSERT_EQ(nueva, antigua);
+    };
+    const QImage antigua = Pintada(c, PorLineas, escala);
+    EXPECT_EQ(Pintada(c, conTesela, escala), antigua);
     // The tile kept from the first paint serves the second the same.
-    EXPECT_EQ(Pintada(c, [&](QPainter& g, const ImagenHoja& i,
-                             const QRectF& z) { cuadricula.Pintar(g, i, z, Azul()); }),
-              antigua);
-    // On its ground, as the sheet paints it: the ground filled only outside the
-    // part the grid claims, that part left to the tile. A pixel claimed but not
-    // covered would keep the magenta underneath.
+    EXPECT_EQ(Pintada(c, conTesela, escala), antigua);
     CuadriculaPintada conFondo;
     conFondo.FijarFondo(Qt::white);
-    const QImage sobreSuelo = Pintada(c, [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
-        g.fillRect(c.pintada, Qt::magenta);
-        for (const QRect& suelo : QRegion(c.pintada) - (c.pintada & conFondo.Opaca(g, i)))
-            g.fillRect(suelo, Qt::white);
-        conFondo.Pintar(g, i, z, Azul());
-    });
+    QRect opaca;
+    const QImage sobreSuelo = Pintada(
+        c,
+        [&](QPainter& g, const ImagenHoja& i, const QRectF& z) {
+            g.fillRect(c.pintada, Qt::magenta);
+            opaca = c.pintada & conFondo.Opaca(g, i);
+            for (const QRect& suelo : QRegion(c.pintada) - opaca)
+                g.fillRect(suelo, Qt::white);
+            conFondo.Pintar(g, i, z, Azul());
+        },
+        escala);
     EXPECT_EQ(sobreSuelo, antigua);
+    return opaca;
+}
+
+TEST_P(CuadriculaIgual, AlPixelComoLineaALinea) {
+    ComoLineaALinea(GetParam(), 1);
+}
+
+// On a screen of 1.5 and 2 device pixels to the sheet's pixel; at 1.5 a part
+// that starts on an odd pixel puts the sheet's corner halfway into a device pixel.
+TEST_P(CuadriculaIgual, AlPixelComoLineaALineaEnPantallaDensa) {
+    for (const double escala : {1.5, 2.0}) {
+        SCOPED_TRACE(escala);
+        ComoLineaALinea(GetParam(), escala);
+        Caso impar = GetParam();
+        impar.pintada.translate(1, 1);
+        ComoLineaALinea(impar, escala);
+    }
 }
 
 // Steps of a 100 mm grid at zoom 0.5, 1 and 1.5, of 5 mm, odd and prime steps
@@ -90,7 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{75, 1000000, 1000000, QRect(60000, 60001, 1921, 1079)},
                       Caso{10, 15, 15, QRect(0, 0, 5, 5)}));
 
-// A painter that does not map the sheet's pixels one to one draws the lines.
+// On a screen of high density the grid's inside is laid from the tile too, in
+// device pixels, whether the sheet's corner falls on a whole device pixel or not:
+// only a strip along the sheet's edges is left to the lines.
+TEST(CuadriculaPintada, EnPantallaDensaLaTeselaCubreElInterior) {
+    for (const double escala : {1.0, 1.5, 2.0})
+        for (const QPoint esquina : {QPoint(0, 0), QPoint(301, 177)}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2,%3")
+                             .arg(escala)
+                             .arg(esquina.x())
+                             .arg(esquina.y())
+                             .toStdString());
+            const Caso c{100, 60000, 60000, QRect(esquina, QSize(1920, 1080))};
+            const QRect opaca = ComoLineaALinea(c, escala);
+            const QRect interior = c.pintada & QRect(QPoint(4, 4), QPoint(3994, 3994));
+            EXPECT_TRUE(opaca.contains(interior))
+                << opaca.x() << "," << opaca.y() << " " << opaca.width() << "x" << opaca.height();
+        }
+}
+
+// A painter that scales the sheet's pixels by its own transform as well.
 TEST(CuadriculaPintada, ConEscalaDibujaLasLineas) {
     const Caso c{50, 10000, 10000, QRect(0, 0, 300, 300)};
     const auto escalada = [&](auto pintar) {
