@@ -37,6 +37,15 @@ Codificacion CodificacionDe(QByteArrayView bytes) {
     return Codificacion::Ansi;
 }
 
+bool CodificacionAjena(QByteArrayView bytes) {
+    const auto marcada = QStringConverter::encodingForData(bytes);
+    if (marcada)
+        return *marcada != QStringConverter::Utf8;
+    // Text in Windows-1252 or UTF-8 has no NUL beside a character: UTF-16 and
+    // UTF-32 without a mark have one beside the first.
+    return bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0);
+}
+
 QString Decodificar(const QByteArray& bytes, Codificacion c) {
     const bool marca = bytes.startsWith(kMarca);
     if (c == Codificacion::Ansi)

@@ -20,6 +20,10 @@ enum class Codificacion {
 // Windows-1252 text from a real file is practically never UTF-8 as well. A mark
 // in front of Windows-1252 says no truth, and is not written back.
 Codificacion CodificacionDe(QByteArrayView bytes);
+// Whether the bytes are text in an encoding the program does not read: UTF-16
+// or UTF-32, told by their mark, or without one by a NUL beside the first
+// character. Such a file is never written, or its text would be lost.
+bool CodificacionAjena(QByteArrayView bytes);
 // The text, a leading mark left out whatever the encoding.
 QString Decodificar(const QByteArray& bytes, Codificacion c);
 

@@ -4,6 +4,8 @@
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,4 +76,40 @@ TEST_F(CodificacionIni, UnDocumentoNuevoSeEscribeEnWindows1252) {
     doc.Fijar("S", "N", kNuevo);
     ASSERT_TRUE(doc.Guardar(ruta));
     EXPECT_EQ(leer(), "[S]\r\nN=" + kNuevoAnsi + "\r\n");
+}
+
+// A file in UTF-16 or UTF-32, which the program does not read, is an empty
+// document that is never written: its text would be lost.
+TEST_F(CodificacionIni, UnArchivoEnUnaCodificacionQueNoSeLeeNoSeEscribe) {
+    const QString texto = QString::fromUtf8("[S]\r\nK=Baño\r\n");
+    using Flag = QStringConverter::Flag;
+    const struct {
+        QStringConverter::Encoding codificacion;
+        QStringConverter::Flags flags;
+    } casos[] = {
+        {QStringConverter::Utf16LE, Flag::WriteBom}, {QStringConverter::Utf16BE, Flag::WriteBom},
+        {QStringConverter::Utf32LE, Flag::WriteBom}, {QStringConverter::Utf32BE, Flag::WriteBom},
+        {QStringConverter::Utf16LE, Flag::Default},  {QStringConverter::Utf16BE, Flag::Default},
+        {QStringConverter::Utf32LE, Flag::Default},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringConverter::nameForEncoding(c.codificacion));
+        SCOPED_TRACE(c.flags.toInt());
+        const QByteArray bytes = QStringEncoder(c.codificacion, c.flags).encode(texto);
+        escribir(bytes);
+        DocumentoIni doc = DocumentoIni::Leer(ruta);
+        EXPECT_FALSE(doc.Legible());
+        EXPECT_EQ(doc.Valor("S", "K"), std::nullopt);
+        doc.Fijar("S", "N", kNuevo);
+        EXPECT_FALSE(doc.Guardar(ruta));
+        EXPECT_EQ(leer(), bytes);
+    }
+    // Windows-1252 and UTF-8 are read, a NUL byte or two in front or not.
+    for (const QByteArray& bytes :
+         {QByteArray("[S]\r\nK=Ba\xF1o\r\n"), QByteArray("\0\0[S]\r\nK=Ba\xF1o\r\n", 15),
+          texto.toUtf8(), kMarca + texto.toUtf8(), QByteArray("\xEF\xBB")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        escribir(bytes);
+        EXPECT_TRUE(DocumentoIni::Leer(ruta).Legible());
+    }
 }
