@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -13,13 +13,82 @@ const QByteArrayView kMarca("\xEF\xBB\xBF");
 
 enum class Contenido { Ascii, Utf8, Otro };
 
+constexpr bool FinDeLinea(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The first byte beyond ASCII from `i` on, or the end: most text is ASCII, so
+// eight bytes are looked at a time.
+qsizetype NoAsciiDesde(QByteArrayView bytes, qsizetype i) {
+    const qsizetype n = bytes.size();
+    for (; i + 8 <= n; i += 8) {
+        quint64 ocho;
+        std::memcpy(&ocho, bytes.data() + i, 8);
+        if (ocho & 0x8080808080808080u)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+// Calls `linea` with each line that holds a byte beyond ASCII, its end of line
+// left out, in file order, until it returns false. CR, LF and CR LF end a line
+// alike, and no UTF-8 sequence holds either byte.
+template <typename F> void LineasNoAscii(QByteArrayView bytes, F linea) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = NoAsciiDesde(bytes, 0); i < n; i = NoAsciiDesde(bytes, i)) {
+        qsizetype inicio = i;
+        while (inicio > 0 && !FinDeLinea(bytes[inicio - 1]))
+            --inicio;
+        while (i < n && !FinDeLinea(bytes[i]))
+            ++i;
+        if (!linea(bytes.sliced(inicio, i - inicio)))
+            return;
+    }
+}
+
 // Whether the bytes are UTF-8 as RFC 3629 has it (no long forms, no surrogates,
-// nothing beyond U+10FFFF), as Qt tells it, and whether they hold more than ASCII.
+// nothing beyond U+10FFFF), as Qt tells it, and whether they hold more than
+// ASCII. A file that is not UTF-8 as a whole is UTF-8 still where a line beyond
+// ASCII is: another editor added the lines that are not.
 Contenido Examinar(QByteArrayView bytes) {
-    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (std::all_of(bytes.begin(), bytes.end(), ascii))
+    const qsizetype primero = NoAsciiDesde(bytes, 0);
+    if (primero == bytes.size())
         return Contenido::Ascii;
-    return bytes.isValidUtf8() ? Contenido::Utf8 : Contenido::Otro;
+    if (bytes.sliced(primero).isValidUtf8())
+        return Contenido::Utf8;
+    bool utf8 = false;
+    LineasNoAscii(bytes, [&](QByteArrayView linea) {
+        utf8 = linea.isValidUtf8();
+        return !utf8;
+    });
+    return utf8 ? Contenido::Utf8 : Contenido::Otro;
+}
+
+QStringDecoder DecodificadorUtf8() {
+    // Only the file's first mark is no text: the decoder would drop a later one too.
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+}
+
+// Each line in UTF-8 where it is UTF-8, in Windows-1252 where it is not.
+QString DecodificarPorLineas(QByteArrayView bytes) {
+    QStringDecoder utf8 = DecodificadorUtf8();
+    QString texto;
+    texto.reserve(bytes.size());
+    qsizetype desde = 0; // the lines in UTF-8 not yet decoded
+    LineasNoAscii(bytes, [&](QByteArrayView linea) {
+        if (linea.isValidUtf8())
+            return true;
+        const qsizetype inicio = linea.data() - bytes.data();
+        texto += utf8.decode(bytes.sliced(desde, inicio - desde));
+        texto += DesdeAnsi(linea.toByteArray());
+        desde = inicio + linea.size();
+        return true;
+    });
+    texto += utf8.decode(bytes.sliced(desde));
+    return texto;
 }
 
 } // namespace
@@ -50,10 +119,11 @@ QString Decodificar(const QByteArray& bytes, Codificacion c) {
     const bool marca = bytes.startsWith(kMarca);
     if (c == Codificacion::Ansi)
         return DesdeAnsi(marca ? bytes.sliced(kMarca.size()) : bytes);
-    // Only the first mark is no text: the decoder would drop a second one too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
-                                                  QStringConverter::Flag::ConvertInitialBom);
-    return utf8.decode(marca ? QByteArrayView(bytes).sliced(kMarca.size()) : QByteArrayView(bytes));
+    const QByteArrayView texto =
+        marca ? QByteArrayView(bytes).sliced(kMarca.size()) : QByteArrayView(bytes);
+    QStringDecoder utf8 = DecodificadorUtf8();
+    QString entero = utf8.decode(texto);
+    return utf8.hasError() ? DecodificarPorLineas(texto) : entero;
 }
 
 QByteArrayView MarcaDe(Codificacion c) {

@@ -2,6 +2,7 @@
 #include "ArriendoArchivo.h"
 #include "EnOtroProceso.h"
 #include "commands/Configuracion.h"
+#include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
 
 #include <QStringEncoder>
@@ -163,6 +164,23 @@ TEST_F(ArchivoConfiguracion, LasDemasLineasQuedanEnSuCodificacion) {
                               "[Smart]\r\nNoDrag=Verdadero\r\nGrid=100\r\nSnap=Falso\r\n"
                               "GridView=Falso\r\n");
     }
+}
+
+// A UTF-8 file holding a line another editor wrote in Windows-1252 is read in
+// UTF-8 but for that line: "Predeterminar" writes it all in UTF-8, no letter lost.
+TEST_F(ArchivoConfiguracion, UnaLineaDeWindows1252EnUnArchivoUtf8) {
+    const QString comentario = QString::fromUtf8("; Configuración → Łódź\r\n");
+    const QString revisado = QString::fromUtf8("; revisado por José\r\n");
+    const QString notas = QString::fromUtf8("[Notas]\r\nCocina=Ω ñ\r\n");
+    escribir(comentario.toUtf8() + HaciaAnsi(revisado) + "[PaperSize]\r\nAreaHight=15000\r\n" +
+             notas.toUtf8());
+    EXPECT_EQ(LeerConfiguracion(ruta, 0.5).AltoArea, 15000);
+    ASSERT_EQ(EscribirConfiguracion(ruta, Configuracion()), ResultadoConfiguracion::Guardada);
+    EXPECT_EQ(leer(),
+              (comentario + revisado + "[PaperSize]\r\nAreaHight=20000\r\nAreaWidth=20000\r\n" +
+               notas +
+               "[Smart]\r\nNoDrag=Verdadero\r\nGrid=100\r\nSnap=Falso\r\nGridView=Falso\r\n")
+                  .toUtf8());
 }
 
 // A file in an encoding the program does not read (UTF-16 or UTF-32, as editors
