@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -72,22 +73,25 @@ QStringDecoder DecodificadorUtf8() {
                                                     QStringConverter::Flag::ConvertInitialBom);
 }
 
-// Each line in UTF-8 where it is UTF-8, in Windows-1252 where it is not.
+// Each line in UTF-8 where it is UTF-8, in Windows-1252 where it is not,
+// written straight into the text: no byte gives more than one character.
 QString DecodificarPorLineas(QByteArrayView bytes) {
     QStringDecoder utf8 = DecodificadorUtf8();
-    QString texto;
-    texto.reserve(bytes.size());
+    QString texto(utf8.requiredSpace(bytes.size()), Qt::Uninitialized);
+    QChar* fin = texto.data();
     qsizetype desde = 0; // the lines in UTF-8 not yet decoded
     LineasNoAscii(bytes, [&](QByteArrayView linea) {
         if (linea.isValidUtf8())
             return true;
         const qsizetype inicio = linea.data() - bytes.data();
-        texto += utf8.decode(bytes.sliced(desde, inicio - desde));
-        texto += DesdeAnsi(linea.toByteArray());
+        fin = utf8.appendToBuffer(fin, bytes.sliced(desde, inicio - desde));
+        const QString ansi = DesdeAnsi(linea.toByteArray());
+        fin = std::copy(ansi.begin(), ansi.end(), fin);
         desde = inicio + linea.size();
         return true;
     });
-    texto += utf8.decode(bytes.sliced(desde));
+    fin = utf8.appendToBuffer(fin, bytes.sliced(desde));
+    texto.truncate(fin - texto.constData());
     return texto;
 }
 
@@ -123,7 +127,10 @@ QString Decodificar(const QByteArray& bytes, Codificacion c) {
         marca ? QByteArrayView(bytes).sliced(kMarca.size()) : QByteArrayView(bytes);
     QStringDecoder utf8 = DecodificadorUtf8();
     QString entero = utf8.decode(texto);
-    return utf8.hasError() ? DecodificarPorLineas(texto) : entero;
+    if (!utf8.hasError())
+        return entero;
+    entero = QString(); // its room is given back before the text is decoded again
+    return DecodificarPorLineas(texto);
 }
 
 QByteArrayView MarcaDe(Codificacion c) {
