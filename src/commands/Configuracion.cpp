@@ -62,17 +62,20 @@ Configuracion LeerConfiguracion(const QString& ruta, double zoom) {
     return c;
 }
 
-bool EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
+ResultadoConfiguracion EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
     // The other lines of a file that could not be read would be lost.
     bool leido = false;
     DocumentoIni doc = DocumentoIni::Leer(ruta, &leido);
     if (!leido)
-        return false;
+        return ResultadoConfiguracion::NoGuardada;
+    if (!doc.Legible())
+        return ResultadoConfiguracion::CodificacionAjena;
     doc.Fijar(kPapel, QStringLiteral("AreaHight"), TextoNumero(int(c.AltoArea)));
     doc.Fijar(kPapel, QStringLiteral("AreaWidth"), TextoNumero(int(c.AnchoArea)));
     doc.Fijar(kSmart, QStringLiteral("NoDrag"), TextoBooleano(c.NoDrag));
     doc.Fijar(kSmart, QStringLiteral("Grid"), TextoNumero(c.Cuadricula));
     doc.Fijar(kSmart, QStringLiteral("Snap"), TextoBooleano(c.Iman));
     doc.Fijar(kSmart, QStringLiteral("GridView"), TextoBooleano(c.VerCuadricula));
-    return doc.Guardar(ruta);
+    return doc.Guardar(ruta) ? ResultadoConfiguracion::Guardada
+                             : ResultadoConfiguracion::NoGuardada;
 }

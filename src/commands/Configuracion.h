@@ -33,7 +33,13 @@ bool CuadriculaAdmitida(double milimetros);
 // spacing that is not a number or lies outside the options dialog's limits.
 Configuracion LeerConfiguracion(const QString& ruta, double zoom);
 
-// Writes the six keys in the same order, keeping every other line of the file,
-// in one atomic write; false when the file could not be read whole or written
-// (the old one stays).
-bool EscribirConfiguracion(const QString& ruta, const Configuracion& c);
+enum class ResultadoConfiguracion {
+    Guardada,
+    NoGuardada,        // the file could not be read whole or written
+    CodificacionAjena, // the file is in an encoding the program does not read
+};
+
+// Writes the six keys in the same order, keeping every other line of the file
+// and its line ends, in one atomic write; where it is not Guardada, the old file
+// stays as it was.
+ResultadoConfiguracion EscribirConfiguracion(const QString& ruta, const Configuracion& c);

@@ -546,7 +546,7 @@ QString DocumentoIni::Texto() const {
     texto.reserve(n + n / 16 + 2);
     for (qsizetype i = 0; i < n;) {
         const qsizetype fin = FinDeLineaDesde(t, i, n);
-        texto.append(QStringView(t + i, fin - i)).append(QLatin1String("\r\n"));
+        texto.append(QStringView(t + i, fin - i)).append(finDeLinea_);
         i = SiguienteLinea(t, fin, n);
     }
     return texto;

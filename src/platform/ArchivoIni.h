@@ -32,12 +32,16 @@ public:
     // empty document, and so does one too large for the memory there is;
     // `leido`, where given, is false only for one that could not be read.
     static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
-    // A file's bytes, in the encoding they are told to be in (platform/Codificacion.h).
+    // A file's bytes, in the encoding they are told to be in (platform/Codificacion.h);
+    // bytes in one the program does not read give an empty document.
     static DocumentoIni DesdeBytes(const QByteArray& bytes);
     // Text that no file gave, written as new files are.
     static DocumentoIni DesdeTexto(const QString& texto);
     // The encoding of the file read, which Guardar writes again.
     Codificacion CodificacionArchivo() const { return codificacion_; }
+    // False for a file in an encoding the program does not read, which Guardar
+    // never writes.
+    bool Legible() const { return legible_; }
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
     // The same value as it stands in the document, copied nowhere: it holds until
@@ -57,9 +61,11 @@ public:
     // section's first copy (and the section at the end) where missing.
     void Fijar(const QString& seccion, const QString& clave, const QString& valor);
 
-    QString Texto() const; // CRLF line ends
-    // Atomic replace; false when the file could not be written (the old one stays).
-    // The next read of the file reads it again.
+    // Every line ended as the file's lines all end (LF, CR or CR LF); CR LF where
+    // they end in more than one way, and for text that no file gave.
+    QString Texto() const;
+    // Atomic replace; false when the file could not be written, or is not Legible
+    // (the old one stays). The next read of the file reads it again.
     bool Guardar(const QString& ruta) const;
 
 private:
@@ -67,6 +73,8 @@ private:
     struct Datos;
     std::unique_ptr<Datos> d_;
     Codificacion codificacion_ = Codificacion::Ansi;
+    bool legible_ = true;
+    QLatin1String finDeLinea_{"\r\n"};
 };
 
 // Files are read once and kept parsed until they change on disk (size,

@@ -34,9 +34,19 @@ DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
 }
 
 DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {
+    DocumentoIni doc;
+    if (CodificacionAjena(bytes)) {
+        doc.legible_ = false;
+        return doc;
+    }
     const Codificacion codificacion = CodificacionDe(bytes);
-    DocumentoIni doc = DesdeTexto(Decodificar(bytes, codificacion));
+    doc = DesdeTexto(Decodificar(bytes, codificacion));
     doc.codificacion_ = codificacion;
+    // The lines the program adds end as the file's own do, where they all end alike.
+    const bool cr = bytes.contains('\r');
+    const bool lf = bytes.contains('\n');
+    if (cr != lf)
+        doc.finDeLinea_ = QLatin1String(cr ? "\r" : "\n");
     return doc;
 }
 
@@ -47,6 +57,8 @@ bool DocumentoIni::Guardar(const QString& ruta) const {
         const QString& ruta;
         ~Olvidar() { OlvidarArchivoIni(ruta); }
     } olvidar{ruta};
+    if (!legible_)
+        return false;
     QByteArray bytes = MarcaDe(codificacion_).toByteArray();
     bytes += Codificar(Texto(), codificacion_);
     return ReemplazarArchivo(ruta, bytes);

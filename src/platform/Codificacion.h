@@ -18,9 +18,16 @@ enum class Codificacion {
 // Bytes that are UTF-8 and hold a character beyond ASCII are UTF-8, and so is
 // anything UTF-8 after a mark; the rest is Windows-1252, mark or not:
 // Windows-1252 text from a real file is practically never UTF-8 as well. A mark
-// in front of Windows-1252 says no truth, and is not written back.
+// in front of Windows-1252 says no truth, and is not written back. Bytes that
+// are UTF-8 but for some lines are UTF-8 too where one line beyond ASCII is:
+// another editor wrote the other lines, in Windows-1252.
 Codificacion CodificacionDe(QByteArrayView bytes);
-// The text, a leading mark left out whatever the encoding.
+// Whether the bytes are text in an encoding the program does not read: UTF-16
+// or UTF-32, told by their mark, or without one by a NUL beside the first
+// character. Such a file is never written, or its text would be lost.
+bool CodificacionAjena(QByteArrayView bytes);
+// The text, a leading mark left out whatever the encoding. In UTF-8, a line
+// that is not UTF-8 is read in Windows-1252.
 QString Decodificar(const QByteArray& bytes, Codificacion c);
 
 // The mark a file in c starts with; empty for none.

@@ -167,10 +167,22 @@ void Opciones::BttAplicar_Click() {
 void Opciones::BttPredeterminar_Click() {
     if (!AplicarValores())
         return;
-    if (!EscribirConfiguracion(rutaConfiguracion_, ConfiguracionDe(d_)))
-        servicios().MsgBox(QStringLiteral("No se ha podido guardar la configuración en ") +
-                               QDir::toNativeSeparators(rutaConfiguracion_),
-                           vbOKOnly + vbExclamation, QStringLiteral("Aviso"));
+    const QString ruta = QDir::toNativeSeparators(rutaConfiguracion_);
+    QString aviso;
+    switch (EscribirConfiguracion(rutaConfiguracion_, ConfiguracionDe(d_))) {
+    case ResultadoConfiguracion::Guardada:
+        return;
+    case ResultadoConfiguracion::NoGuardada:
+        aviso = QStringLiteral("No se ha podido guardar la configuración en ") + ruta;
+        break;
+    case ResultadoConfiguracion::CodificacionAjena:
+        aviso = QStringLiteral("No se ha guardado la configuración: el archivo\r\n") + ruta +
+                QStringLiteral("\r\nestá en una codificación que el programa no lee y se ha "
+                               "dejado como estaba.\r\nGuárdelo como ANSI o UTF-8 y vuelva a "
+                               "intentarlo.");
+        break;
+    }
+    servicios().MsgBox(aviso, vbOKOnly + vbExclamation, QStringLiteral("Aviso"));
 }
 
 void Opciones::BttOriginales_Click() {

@@ -2,7 +2,10 @@
 #include "ArriendoArchivo.h"
 #include "EnOtroProceso.h"
 #include "commands/Configuracion.h"
+#include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
+
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,7 @@ class ArchivoConfiguracion : public ::testing::Test, protected PlvTemporal {};
 const EnOtroProceso kPredeterminar("EscribirConfiguracion", [](const QString& ruta) {
     Configuracion c;
     c.Iman = true;
-    return EscribirConfiguracion(ruta, c) ? 1 : 0;
+    return EscribirConfiguracion(ruta, c) == ResultadoConfiguracion::Guardada ? 1 : 0;
 });
 
 } // namespace
@@ -155,10 +158,84 @@ TEST_F(ArchivoConfiguracion, LasDemasLineasQuedanEnSuCodificacion) {
     for (const QByteArray& marca : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
         SCOPED_TRACE(marca.size());
         escribir(marca + comentario + "[PaperSize]\r\nAreaHight=100\r\n" + notas);
-        ASSERT_TRUE(EscribirConfiguracion(ruta, Configuracion()));
+        ASSERT_EQ(EscribirConfiguracion(ruta, Configuracion()), ResultadoConfiguracion::Guardada);
         EXPECT_EQ(leer(), marca + comentario +
                               "[PaperSize]\r\nAreaHight=20000\r\nAreaWidth=20000\r\n" + notas +
                               "[Smart]\r\nNoDrag=Verdadero\r\nGrid=100\r\nSnap=Falso\r\n"
                               "GridView=Falso\r\n");
+    }
+}
+
+// A UTF-8 file holding a line another editor wrote in Windows-1252 is read in
+// UTF-8 but for that line: "Predeterminar" writes it all in UTF-8, no letter lost.
+TEST_F(ArchivoConfiguracion, UnaLineaDeWindows1252EnUnArchivoUtf8) {
+    const QString comentario = QString::fromUtf8("; Configuración → Łódź\r\n");
+    const QString revisado = QString::fromUtf8("; revisado por José\r\n");
+    const QString notas = QString::fromUtf8("[Notas]\r\nCocina=Ω ñ\r\n");
+    escribir(comentario.toUtf8() + HaciaAnsi(revisado) + "[PaperSize]\r\nAreaHight=15000\r\n" +
+             notas.toUtf8());
+    EXPECT_EQ(LeerConfiguracion(ruta, 0.5).AltoArea, 15000);
+    ASSERT_EQ(EscribirConfiguracion(ruta, Configuracion()), ResultadoConfiguracion::Guardada);
+    EXPECT_EQ(leer(),
+              (comentario + revisado + "[PaperSize]\r\nAreaHight=20000\r\nAreaWidth=20000\r\n" +
+               notas +
+               "[Smart]\r\nNoDrag=Verdadero\r\nGrid=100\r\nSnap=Falso\r\nGridView=Falso\r\n")
+                  .toUtf8());
+}
+
+// A file in an encoding the program does not read (UTF-16 or UTF-32, as editors
+// save "Unicode") reads as no file, and "Predeterminar" leaves it byte for byte.
+TEST_F(ArchivoConfiguracion, UnaCodificacionQueNoSeLeeNoSeEscribe) {
+    const QString texto =
+        QStringLiteral("[PaperSize]\r\nAreaHight=15000\r\n[Smart]\r\nGrid=250\r\n");
+    using Flag = QStringConverter::Flag;
+    const struct Caso {
+        const char* nombre;
+        QStringConverter::Encoding codificacion;
+        QStringConverter::Flags flags;
+    } casos[] = {
+        {"UTF-16LE con marca", QStringConverter::Utf16LE, Flag::WriteBom},
+        {"UTF-16BE con marca", QStringConverter::Utf16BE, Flag::WriteBom},
+        {"UTF-32LE con marca", QStringConverter::Utf32LE, Flag::WriteBom},
+        {"UTF-32BE con marca", QStringConverter::Utf32BE, Flag::WriteBom},
+        {"UTF-16LE", QStringConverter::Utf16LE, Flag::Default},
+        {"UTF-16BE", QStringConverter::Utf16BE, Flag::Default},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QByteArray bytes = QStringEncoder(c.codificacion, c.flags).encode(texto);
+        escribir(bytes);
+        const Configuracion leida = LeerConfiguracion(ruta, 0.5);
+        EXPECT_EQ(leida.AltoArea, 20000);
+        EXPECT_EQ(leida.Cuadricula, 100);
+        EXPECT_EQ(EscribirConfiguracion(ruta, Configuracion()),
+                  ResultadoConfiguracion::CodificacionAjena);
+        EXPECT_EQ(leer(), bytes);
+    }
+}
+
+// "Predeterminar" ends the lines it writes as the file's own lines end: LF, CR
+// or CR LF. A file whose lines end in more than one way gets CR LF, as a new
+// file does.
+TEST_F(ArchivoConfiguracion, LosFinesDeLineaQuedanComoSeLeyeron) {
+    const QByteArray escrito = "; mis ajustes\n[Smart]\nOtra=1\nNoDrag=Verdadero\nGrid=100\n"
+                               "Snap=Falso\nGridView=Falso\n[PaperSize]\nAreaHight=20000\n"
+                               "AreaWidth=20000\n";
+    const struct Caso {
+        const char* nombre;
+        QByteArray leido;
+        QByteArray fin; // of the lines written
+    } casos[] = {
+        {"LF", "; mis ajustes\n[Smart]\nOtra=1\n", "\n"},
+        {"CR", "; mis ajustes\r[Smart]\rOtra=1\r", "\r"},
+        {"CR LF", "; mis ajustes\r\n[Smart]\r\nOtra=1\r\n", "\r\n"},
+        {"LF sin el último", "; mis ajustes\n[Smart]\nOtra=1", "\n"},
+        {"mezcla", "; mis ajustes\n[Smart]\r\nOtra=1\n", "\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(c.leido);
+        ASSERT_EQ(EscribirConfiguracion(ruta, Configuracion()), ResultadoConfiguracion::Guardada);
+        EXPECT_EQ(leer(), QByteArray(escrito).replace("\n", c.fin));
     }
 }

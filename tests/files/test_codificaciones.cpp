@@ -70,6 +70,35 @@ TEST_F(Codificaciones, CadaDibujoSeAbreEnteroYSeGuardaEnSuCodificacion) {
     }
 }
 
+// A drawing an editor saved in UTF-8 that holds a line in Windows-1252, a
+// comment another editor added or a stray byte in a label: that line is read in
+// Windows-1252 and the rest in UTF-8, so every piece and every letter is there,
+// and "Guardar" writes the whole drawing in UTF-8.
+TEST_F(Codificaciones, UnDibujoUtf8ConUnaLineaDeWindows1252SeAbreEntero) {
+    const QByteArray pisoUtf8 = DesdeAnsi(Fixture("piso.plv")).toUtf8();
+    for (const char* archivo : {"piso_utf8_comentario_1252.plv", "piso_utf8_byte_1252.plv"}) {
+        SCOPED_TRACE(archivo);
+        const QString ruta = Ruta(QStringLiteral("editado.plv"));
+        EscribirArchivo(ruta, Fixture(archivo));
+        ASSERT_TRUE(AbrirArchivo(ruta));
+        EXPECT_TRUE(servicios.mensajes.empty());
+        for (int k = 0; k < kTiposMueble; ++k)
+            EXPECT_TRUE(d.Mueble(TipoMueble(k)).Existe(1)) << k;
+        EXPECT_EQ(d.Num(ElementoDe(TipoMueble::Banera)), 2);
+        EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("Salón"));
+        EXPECT_TRUE(d.TextoLibre.Leer(3).Text.startsWith(
+            QString::fromUtf8("Baño de la niña, 1.000 €; ñ€x")));
+        EXPECT_EQ(BytesDibujo(d), pisoUtf8);
+
+        const QString guardado = Ruta(QStringLiteral("guardado.plv"));
+        ASSERT_TRUE(Guardar(guardado));
+        EXPECT_EQ(LeerArchivo(guardado), pisoUtf8);
+        ASSERT_TRUE(AbrirArchivo(guardado));
+        EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("Salón"));
+        EXPECT_EQ(BytesDibujo(d), pisoUtf8);
+    }
+}
+
 // "Nuevo" starts a drawing that is written as new ones always were.
 TEST_F(Codificaciones, UnDibujoNuevoSeGuardaEnWindows1252) {
     const QString ruta = Ruta(QStringLiteral("utf8.plv"));

@@ -158,10 +158,14 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
              EXPECT_EQ(d.TextoLibre.Leer(1).Text,
                        QStringLiteral("Sal") + QChar(0) + QLatin1Char('n'));
          }},
-        // Windows-1252 bytes make the whole file Windows-1252: UTF-8 bytes in it
-        // read as its characters.
+        // A line in UTF-8 among Windows-1252 ones reads in UTF-8, and the file is
+        // UTF-8 but for the others: nothing reads as what it was not.
         {"texto_utf8", true,
-         [](Dibujo& d) { EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("SalÃ³n â‚¬")); }},
+         [](Dibujo& d) {
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("Salón €"));
+             EXPECT_TRUE(d.Mueble(TipoMueble::Banera).Existe(1));
+             EXPECT_EQ(d.CodificacionArchivo, Codificacion::Utf8);
+         }},
         // The first of repeated sections and keys counts.
         {"secciones_repetidas", true, entero},
         {"claves_repetidas", true, entero},

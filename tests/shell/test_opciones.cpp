@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,9 +52,9 @@ protected:
         EXPECT_TRUE(mostrado);
     }
 
-    // "Predeterminar" where Plv.ini cannot be written: the dialog stays open, and
-    // one "Aviso" names the file.
-    void PredeterminarAvisa() {
+    // "Predeterminar" where Plv.ini is not written: the dialog stays open, and one
+    // "Aviso" names the file and says why, by default that it could not be written.
+    void PredeterminarAvisa(const QString& aviso = QString()) {
         servicios.respuestas.push_back(vbOK);
         Mostrar([&](Opciones& o) {
             Pulsar(o, "BttPredeterminar");
@@ -63,8 +64,10 @@ protected:
         ASSERT_EQ(servicios.mensajes.size(), 1u);
         EXPECT_EQ(servicios.mensajes[0].titulo, QStringLiteral("Aviso"));
         EXPECT_EQ(servicios.mensajes[0].texto,
-                  QStringLiteral("No se ha podido guardar la configuración en ") +
-                      QDir::toNativeSeparators(ruta));
+                  !aviso.isEmpty()
+                      ? aviso
+                      : QStringLiteral("No se ha podido guardar la configuración en ") +
+                            QDir::toNativeSeparators(ruta));
         servicios.mensajes.clear();
     }
 
@@ -266,6 +269,24 @@ TEST_F(DialogoOpciones, PredeterminarEscribeLasSeisClavesYSigueAbierto) {
 TEST_F(DialogoOpciones, PredeterminarAvisaSiNoPuedeEscribir) {
     ruta = dir.filePath(QStringLiteral("no/existe/Plv.ini"));
     PredeterminarAvisa();
+}
+
+// A Plv.ini an editor saved as UTF-16 with its mark ("Unicode"), which the
+// program does not read: "Predeterminar" leaves it byte for byte and says why.
+TEST_F(DialogoOpciones, PredeterminarNoTocaUnArchivoEnUnaCodificacionQueNoLee) {
+    const QString texto = QString::fromUtf8("; Configuración\r\n[Smart]\r\nGrid=250\r\n");
+    for (const auto codificacion : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(codificacion);
+        const QByteArray bytes =
+            QStringEncoder(codificacion, QStringConverter::Flag::WriteBom).encode(texto);
+        escribir(bytes);
+        PredeterminarAvisa(QStringLiteral("No se ha guardado la configuración: el archivo\r\n") +
+                           QDir::toNativeSeparators(ruta) +
+                           QStringLiteral("\r\nestá en una codificación que el programa no lee y "
+                                          "se ha dejado como estaba.\r\nGuárdelo como ANSI o "
+                                          "UTF-8 y vuelva a intentarlo."));
+        EXPECT_EQ(leer(), bytes);
+    }
 }
 
 // Plv.ini a pipe, a socket or a device, or a link to one (a common way to throw
