@@ -2,18 +2,23 @@
 // long label, of a million and ten million characters, beside a drawing of the
 // program's usual mix (3,276 walls, 900 symbols, 200 texts). Per byte of file the
 // label must cost about what the drawing does. The yardstick, in the same run:
-// the file's bytes read.
+// the file's bytes read. And the pointer coming over such a label, which lends it
+// its box, beside a short label; the yardstick: a plain line edit shown.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "commands/Reset.h"
 #include "files/EscrituraDibujo.h"
 #include "platform/Servicios.h"
 #include "platform/ui/Aplicacion.h"
+#include "shell/ControlTextoLibre.h"
+#include "shell/Hoja.h"
 #include "shell/Planzor.h"
 #include "walls/KernelPared.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -94,6 +99,55 @@ void BM_AbrirEnVentana(benchmark::State& estado) {
     Contadores(estado, a);
 }
 
+// The label opened in a new window each round, untimed; the pointer coming over
+// it and the paint that follows, timed.
+void BM_PasarSobreEtiqueta(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(estado);
+    ServiciosAbrir s;
+    s.ruta = a.ruta;
+    s.carpeta = QFileInfo(a.ruta).absolutePath();
+    InstalarServicios(&s);
+    CadaRondaNuevo(
+        estado,
+        [] {
+            auto w = std::make_unique<Planzor>();
+            w->resize(1000, 760);
+            w->show();
+            w->AbrirDibujo();
+            QCoreApplication::processEvents();
+            return w;
+        },
+        [](Planzor& w) {
+            const QPointF p(CajaTexto::CajaDe(w.dibujo().TextoLibre.Leer(1)).topLeft() +
+                            QPoint(5, 5));
+            QMouseEvent mover(QEvent::MouseMove, p, w.Picture1()->mapToGlobal(p), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.Picture1(), &mover);
+            QCoreApplication::processEvents();
+            w.repaint();
+        });
+    InstalarServicios(nullptr);
+}
+
+// Yardstick: a plain line edit with a short text, shown on a window and painted.
+void BM_LineaSimple(benchmark::State& estado) {
+    CadaRondaNuevo(
+        estado,
+        [] {
+            auto w = std::make_unique<QWidget>();
+            w->resize(1000, 760);
+            w->show();
+            QCoreApplication::processEvents();
+            return w;
+        },
+        [](QWidget& w) {
+            auto* linea = new QLineEdit(QStringLiteral("Salón1 con armario empotrado"), &w);
+            linea->show();
+            QCoreApplication::processEvents();
+            w.repaint();
+        });
+}
+
 // Yardstick: the file's bytes read.
 void BM_LeerBytes(benchmark::State& estado) {
     MedirLeerBytes(estado, ArchivoDe(estado));
@@ -105,6 +159,13 @@ void Archivos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_AbrirEnVentana)->Apply(Archivos)->Iterations(3);
 BENCHMARK(BM_LeerBytes)->Apply(Archivos);
+BENCHMARK(BM_PasarSobreEtiqueta)
+    ->Arg(20)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LineaSimple)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
