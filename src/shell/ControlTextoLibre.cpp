@@ -30,6 +30,9 @@ ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letr
     setMouseTracking(true);
     setValidator(filtro_);
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
+    hoja->installEventFilter(this);
+    if (QWidget* visor = hoja->parentWidget())
+        visor->installEventFilter(this);
     Sincronizar();
 }
 
@@ -54,7 +57,7 @@ void ControlTextoLibre::Move(float Left, float Top) {
 }
 
 void ControlTextoLibre::AlEditar(const QString& texto) {
-    if (!d_.TextoLibre.Existe(index_) || d_.TextoLibre.Leer(index_).Text == texto)
+    if (Parte() || !d_.TextoLibre.Existe(index_) || d_.TextoLibre.Leer(index_).Text == texto)
         return;
     d_.TextoLibre(index_).Text = texto;
     emit Change(index_);
@@ -64,8 +67,7 @@ void ControlTextoLibre::Sincronizar() {
     if (!d_.TextoLibre.Existe(index_))
         return;
     const ElementoTextoLibre& t = d_.TextoLibre.Leer(index_);
-    filtro_->Tomar(t.Text);
-    Estampar(t);
+    Estampar(t, Alcance(t));
     const QRect r = CajaDe(t);
     if (pos() != r.topLeft())
         move(r.topLeft());
@@ -73,17 +75,42 @@ void ControlTextoLibre::Sincronizar() {
         setVisible(t.Visible);
 }
 
-void CajaTexto::Estampar(const ElementoTextoLibre& t, bool soloVisto) {
+int ControlTextoLibre::Alcance(const ElementoTextoLibre& t) const {
+    const QWidget* hoja = parentWidget();
+    const QWidget* visor = hoja->parentWidget();
+    if (!visor)
+        return kAnchoVisto;
+    const int derecha = hoja->mapFrom(visor, QPoint(visor->width(), 0)).x();
+    return std::clamp(derecha - CajaDe(t).left(), 0, kAnchoVisto);
+}
+
+bool ControlTextoLibre::eventFilter(QObject* objeto, QEvent* evento) {
+    if (Parte() && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize))
+        ProtegerEvento([this] { Sincronizar(); });
+    return CajaTexto::eventFilter(objeto, evento);
+}
+
+void CajaTexto::Estampar(const ElementoTextoLibre& t, int alcance) {
+    bool otraLetra = false;
     if (t.FontSize > 0 && font().pointSizeF() != t.FontSize) {
         QFont letra = font();
         letra.setPointSizeF(t.FontSize);
         setFont(letra);
+        otraLetra = true;
     }
-    const QString texto = soloVisto ? TextoVisto(fontMetrics(), t.Text) : t.Text;
-    if (text() != texto) {
-        setText(texto);
+    // A text changed in the element is a new string: the one kept holds the old.
+    // What the box shows of a cut text only grows, so a scroll back costs nothing.
+    if (otraLetra || t.Text.constData() != dado_.constData() || t.Text.size() != dado_.size() ||
+        (Parte() && alcance > alcance_)) {
+        dado_ = t.Text;
+        visto_ = TextoVisto(fontMetrics(), t.Text, alcance);
+        alcance_ = alcance;
+    }
+    Tomar(visto_, Parte());
+    if (text() != visto_) {
+        setText(visto_);
         // Such a text may run past the box, which would show it up to the cursor.
-        if (texto.size() > kLargoTextoLibre)
+        if (t.Text.size() > kLargoTextoLibre)
             home(false);
     }
     const QSize tamano = CajaDe(t).size();
@@ -99,15 +126,15 @@ QRect CajaTexto::CajaDe(const ElementoTextoLibre& t) {
 
 const int CajaTexto::kAnchoVisto = int(kLadoMaximoHoja / kTwipsPorPixel);
 
-QString CajaTexto::TextoVisto(const QFontMetrics& medida, const QString& texto) {
+QString CajaTexto::TextoVisto(const QFontMetrics& medida, const QString& texto, int alcance) {
     if (texto.size() <= kLargoTextoLibre + 1) // with the "X" that sizes a box
         return texto;
-    // Piece by piece, up to the largest sheet's side and a piece beyond: what
-    // joins two pieces (kerning) is not in their sum.
+    // Piece by piece, up to alcance and a piece beyond: what joins two pieces
+    // (kerning) is not in their sum.
     constexpr qsizetype kTrozo = 1024;
     qint64 ancho = 0;
     qsizetype visto = 0;
-    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > kAnchoVisto) {
+    for (int mas = 2; visto < texto.size() && mas > 0; mas -= ancho > alcance) {
         qsizetype fin = std::min(texto.size(), visto + kTrozo);
         if (texto[fin - 1].isHighSurrogate() && fin < texto.size())
             ++fin;
@@ -131,6 +158,12 @@ int CajaTexto::AltoCaja(const QFont& letra, const QString& texto) {
             break;
     }
     return alto;
+}
+
+void CajaTexto::Tomar(const QString&, bool) {}
+
+void ControlTextoLibre::Tomar(const QString& visto, bool parte) {
+    filtro_->Tomar(visto, parte);
 }
 
 void CajaTexto::paintEvent(QPaintEvent* e) {

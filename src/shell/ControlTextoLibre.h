@@ -22,17 +22,20 @@ class CajaTexto : public QLineEdit {
 public:
     CajaTexto(const QFont& letra, QWidget* hoja);
 
-    // Takes the text, font and size of t; with soloVisto, of the text only what
-    // can be seen (TextoVisto). A text longer than a user may type is shown from
-    // its start.
-    void Estampar(const ElementoTextoLibre& t, bool soloVisto = false);
+    // Takes the font and size of t, and of its text what can be seen (TextoVisto)
+    // up to alcance pixels from the box's left. A text longer than a user may type
+    // is shown from its start.
+    void Estampar(const ElementoTextoLibre& t, int alcance = kAnchoVisto);
+    // Whether the box holds only the start of its element's text.
+    bool Parte() const { return visto_.size() < dado_.size(); }
 
-    // What of texto a box can show: all of it, unless it is longer than a user
-    // may type and runs past the largest sheet; then it is cut some way past the
-    // sheet's edge, where nothing of it can be seen.
-    static QString TextoVisto(const QFontMetrics& medida, const QString& texto);
     // The largest sheet's side in pixels: a box of a cut text is that wide.
     static const int kAnchoVisto;
+    // What of texto a box can show: all of it, unless it is longer than a user
+    // may type and runs past alcance pixels, by default the largest sheet; then it
+    // is cut some way past there, where nothing of it can be seen.
+    static QString TextoVisto(const QFontMetrics& medida, const QString& texto,
+                              int alcance = kAnchoVisto);
 
     // Where a text's box stands on the sheet, in pixels.
     static QRect CajaDe(const ElementoTextoLibre& t);
@@ -42,6 +45,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // The box is about to show visto, of its element's text all or, with parte,
+    // only the start.
+    virtual void Tomar(const QString& visto, bool parte);
+
+private:
+    // The element's text last taken, and what of it the box shows, measured up
+    // to alcance_: measuring and laying out a long one takes a while.
+    QString dado_;
+    QString visto_;
+    int alcance_ = 0;
 };
 
 class ControlTextoLibre : public CajaTexto, public ControlMovible {
@@ -72,8 +85,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void Tomar(const QString& visto, bool parte) override;
+    // A cut text shows as far as the viewport reaches: a scroll or a larger
+    // viewport may show more of it.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // How far right of the box's left the sheet's viewport shows the sheet now.
+    int Alcance(const ElementoTextoLibre& t) const;
     void AlEditar(const QString& texto);
 
     Dibujo& d_;

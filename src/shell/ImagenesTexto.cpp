@@ -38,7 +38,7 @@ QImage ImagenesTexto::De(const ElementoTextoLibre& t) {
     return imagenes_
         .De(Clave{t.Text, t.FontSize, tamano, escala},
             [&] {
-                sello_->Estampar(t, true);
+                sello_->Estampar(t);
                 QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
                 imagen.setDevicePixelRatio(escala);
                 imagen.fill(Qt::transparent);

@@ -6,6 +6,7 @@
 #include "VentanaPrueba.h"
 #include "drawing/MedidasAdmitidas.h"
 #include "platform/ui/BotonImagen.h"
+#include "sheet/Desplazamiento.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
 #include "shell/PanelPaletas.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -257,7 +259,9 @@ TEST_F(EtiquetasYCodificacion, UnArchivoConLoQueLaCajaNoTomaDeLasTeclas) {
         Orden(1);
         ControlTextoLibre* t = SobreTexto(*w.Picture1(), d, 1);
         ASSERT_NE(t, nullptr);
-        EnPaso(t, largo);
+        // Longer than a user may type: the box holds what can be seen of it.
+        EXPECT_TRUE(d.TextoLibre.Leer(1).Text == largo);
+        EXPECT_TRUE(t->Parte() && largo.startsWith(t->text()));
         t = SobreTexto(*w.Picture1(), d, 2);
         ASSERT_NE(t, nullptr);
         EnPaso(t, raro);
@@ -294,6 +298,63 @@ TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSeVeYSeGuardaEntera) {
     GuardarYVolver(ruta);
     EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
     EXPECT_EQ(d.TextoLibre.Leer(1).Text, texto);
+}
+
+// A label of millions of characters, which only a file gives, lends the pointer
+// a box that holds what can be seen of it: there it is read-only, every change
+// refused with a beep, and saving writes it back whole.
+TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSoloSeLeeEnSuCaja) {
+    const QByteArray largo = QByteArray("Pasillo norte ").repeated(3000000 / 14) + "Fin";
+    const QString texto = QString::fromLatin1(largo);
+    ControlTextoLibre* t = AbrirYPasar(Escrito(dir, UnaEtiqueta(largo), 2));
+    ASSERT_NE(t, nullptr);
+    EXPECT_LT(t->text().size(), texto.size());
+    EXPECT_TRUE(texto.startsWith(t->text()));
+    const QString visto = t->text();
+    QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(30, 5));
+    ASSERT_TRUE(t->hasFocus());
+
+    const struct {
+        const char* nombre;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        int pitidos;
+    } casos[] = {
+        {"letra", Qt::Key_X, Qt::NoModifier, 1},
+        {"retroceso", Qt::Key_Backspace, Qt::NoModifier, 1},
+        {"pegar", Qt::Key_V, Qt::ControlModifier, 1},
+        {"deshacer", Qt::Key_Z, Qt::ControlModifier, 0},
+        {"al final", Qt::Key_End, Qt::NoModifier, 0},
+        {"letra al final", Qt::Key_Y, Qt::NoModifier, 1},
+        {"todo", Qt::Key_A, Qt::ControlModifier, 0},
+        {"cortar", Qt::Key_X, Qt::ControlModifier, 1},
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int pitidos = servicios.pitidos;
+        QTest::keyClick(t, c.tecla, c.mod);
+        EXPECT_EQ(servicios.pitidos - pitidos, c.pitidos);
+        EXPECT_TRUE(t->text() == visto);
+        EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
+    }
+    // A wide sheet scrolled far to the right: the box, which the text keeps,
+    // shows it as far as the viewport reaches.
+    FijarAnchoHoja(d, 600000);
+    w.AplicarVista();
+    w.HScroll1()->setValue(w.HScroll1()->maximum());
+    const auto derecha = [&] {
+        return w.Picture1()->mapFrom(w.ContImagen(), QPoint(w.ContImagen()->width(), 0)).x();
+    };
+    EXPECT_TRUE(Llega([&] { return derecha() > 20000; }));
+    ASSERT_EQ(PrestadoTexto(*w.Picture1(), 1), t);
+    EXPECT_GE(t->x() + t->fontMetrics().horizontalAdvance(t->text()), derecha());
+    EXPECT_TRUE(texto.startsWith(t->text()) && t->text().size() < texto.size());
+
+    const QString ruta = dir.filePath(QStringLiteral("largo.plv"));
+    GuardarYVolver(ruta);
+    EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
+    EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
 }
 
 } // namespace

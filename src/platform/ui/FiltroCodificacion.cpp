@@ -35,7 +35,8 @@ FiltroCodificacion::FiltroCodificacion(int largoMaximo, const Codificacion& codi
                                        QObject* padre)
     : QValidator(padre), largoMaximo_(largoMaximo), codificacion_(codificacion) {}
 
-void FiltroCodificacion::Tomar(const QString& texto) {
+void FiltroCodificacion::Tomar(const QString& texto, bool parte) {
+    parte_ = parte;
     if (texto.constData() == anterior_.constData() && texto.size() == anterior_.size())
         return; // a text the box already holds: a long one is not scanned again
     anterior_ = texto;
@@ -50,6 +51,13 @@ bool FiltroCodificacion::Admitido(QChar c) const {
 }
 
 QValidator::State FiltroCodificacion::validate(QString& texto, int& cursor) const {
+    if (parte_) {
+        // The rest of the text is not in the box: a change there would cut it.
+        if (texto == anterior_)
+            return Acceptable;
+        servicios().Pitido();
+        return Invalid;
+    }
     const auto [inicio, fin] = Comunes(anterior_, texto);
     const qsizetype hasta = texto.size() - fin; // what the change brought is [inicio, hasta)
     QString traido;

@@ -12,15 +12,17 @@
 // undone. Only what the change brings in is weighed: a line break, tab or other
 // control character becomes a blank; a character the file's encoding lacks, and
 // what goes past the largest length, are refused with a beep, the rest staying
-// in. What the box was given (Tomar) stays as it is.
+// in. What the box was given (Tomar) stays as it is; a box given only part of
+// its text refuses every change with a beep.
 class FiltroCodificacion : public QValidator {
     Q_OBJECT
 public:
     // The encoding is read at each change: the file's may change under the box.
     FiltroCodificacion(int largoMaximo, const Codificacion& codificacion, QObject* padre);
 
-    // The box is about to show texto, its own, whatever it holds and however long.
-    void Tomar(const QString& texto);
+    // The box is about to show texto, its own, whatever it holds and however long;
+    // with parte, texto is only the start of a text that the box may not change.
+    void Tomar(const QString& texto, bool parte = false);
 
     State validate(QString& texto, int& cursor) const override;
 
@@ -36,4 +38,5 @@ private:
     // bring in: undo may give those back.
     qsizetype largoDado_ = 0;
     QSet<char16_t> propios_;
+    bool parte_ = false;
 };
