@@ -107,9 +107,14 @@ void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caj
             return;
         }
     }
+    // Clipped to every device pixel the box touches: at a fractional ratio its
+    // corner falls inside the pixel that takes the symbol's first line, and a
+    // clip to the box itself would round that pixel away.
+    const QTransform aDispositivo = pintor.deviceTransform();
+    const QRect pixeles = aDispositivo.mapRect(QRectF(caja)).toAlignedRect();
     pintor.save();
+    pintor.setClipRect(aDispositivo.inverted().mapRect(QRectF(pixeles)), Qt::IntersectClip);
     pintor.translate(caja.topLeft());
-    pintor.setClipRect(QRect(QPoint(), caja.size()), Qt::IntersectClip);
     PintarSimbolo(pintor, m, tinta);
     pintor.restore();
 }
