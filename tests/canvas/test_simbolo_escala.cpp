@@ -44,6 +44,14 @@ QImage Transparente(QSize tamano, qreal ratio) {
 struct Contorno {
     int izquierda = INT_MAX, arriba = INT_MAX, derecha = -1, abajo = -1;
     std::array<int, 4> pixeles{};
+    Contorno Desplazado(int x, int y) const {
+        Contorno c = *this;
+        c.izquierda += x;
+        c.derecha += x;
+        c.arriba += y;
+        c.abajo += y;
+        return c;
+    }
     bool operator==(const Contorno& o) const {
         return izquierda == o.izquierda && arriba == o.arriba && derecha == o.derecha &&
                abajo == o.abajo && pixeles == o.pixeles;
@@ -80,36 +88,51 @@ Contorno ContornoDe(const QImage& im) {
     return c;
 }
 
+// What PintarSimboloEn shows of m in its box at the ratio, with the box's
+// corner at pixel esquina, against the symbol painted from the corner of a
+// picture of its own and moved to the device pixel the box's corner rounds to.
+void CompararContornos(ElementoMueble m, qreal ratio, QPoint esquina) {
+    m.Left = esquina.x() * 15.f;
+    m.Top = esquina.y() * 15.f;
+    const MedidaSimbolo medida = MedirSimbolo(m);
+    const QRect caja(esquina, QSize(int(std::lround(medida.Ancho / 15.0)),
+                                    int(std::lround(medida.Alto / 15.0))));
+    SCOPED_TRACE(::testing::Message() << int(m.Tipo) << " ratio " << ratio << " corner "
+                                      << esquina.x() << "," << esquina.y());
+    QImage suelto = Transparente(caja.size() + QSize(4, 4), ratio),
+           enCaja = Transparente(caja.size() + QSize(esquina.x() + 4, esquina.y() + 4), ratio);
+    {
+        QPainter g(&suelto);
+        PintarSimbolo(g, m, Qt::black);
+    }
+    {
+        QPainter g(&enCaja);
+        PintarSimboloEn(g, m, caja, Qt::black);
+    }
+    const Contorno esperado =
+        ContornoDe(suelto).Desplazado(qRound(caja.left() * ratio), qRound(caja.top() * ratio));
+    ASSERT_GE(esperado.derecha, 0);
+    EXPECT_EQ(ContornoDe(enCaja), esperado);
+}
+
 } // namespace
 
 // Each kind at ratios 1, 1.5 and 2, its box's corner on a whole device pixel
 // and half-way between two: the outermost lines PintarSimboloEn shows in the
-// box are those the symbol paints unclipped from the same corner, whole.
+// box are all the symbol paints there, whole.
 TEST(SimboloEnEscala, SusLineasExterioresSeVenEnterasEnSuCaja) {
     for (const Simbolo& s : kSimbolos)
         for (const qreal ratio : {1.0, 1.5, 2.0})
-            for (const QPoint esquina : {QPoint(100, 60), QPoint(101, 61)}) {
-                const ElementoMueble m =
-                    Amueblado(s.tipo, s.codigo, esquina.x() * 15.f, esquina.y() * 15.f);
-                const MedidaSimbolo medida = MedirSimbolo(m);
-                const QRect caja(esquina, QSize(int(std::lround(medida.Ancho / 15.0)),
-                                                int(std::lround(medida.Alto / 15.0))));
-                SCOPED_TRACE(::testing::Message()
-                             << int(s.tipo) << " " << s.codigo << " ratio " << ratio << " corner "
-                             << esquina.x() << "," << esquina.y());
-                const QSize tamano = caja.size() + QSize(esquina.x() + 4, esquina.y() + 4);
-                QImage suelto = Transparente(tamano, ratio), enCaja = Transparente(tamano, ratio);
-                {
-                    QPainter g(&suelto);
-                    g.translate(caja.topLeft());
-                    PintarSimbolo(g, m, Qt::black);
-                }
-                {
-                    QPainter g(&enCaja);
-                    PintarSimboloEn(g, m, caja, Qt::black);
-                }
-                const Contorno esperado = ContornoDe(suelto);
-                ASSERT_GE(esperado.derecha, 0);
-                EXPECT_EQ(ContornoDe(enCaja), esperado);
-            }
+            for (const QPoint esquina : {QPoint(100, 60), QPoint(101, 61)})
+                CompararContornos(Amueblado(s.tipo, s.codigo, 0, 0), ratio, esquina);
+}
+
+// A symbol too large for a kept picture at a fractional ratio is drawn in place,
+// and shows its outermost lines as whole.
+TEST(SimboloEnEscala, UnoSinImagenTambien) {
+    ElementoMueble cama = Amueblado(TipoMueble::Cama130, "N", 0, 0);
+    cama.FactorZOOM = 8;
+    ASSERT_TRUE(ImagenSimbolo(cama, QSize(700, 1000), 1.5, Qt::black).isNull());
+    for (const QPoint esquina : {QPoint(100, 60), QPoint(101, 61)})
+        CompararContornos(cama, 1.5, esquina);
 }
