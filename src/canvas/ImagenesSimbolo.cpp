@@ -26,10 +26,6 @@ quint64 Bits(double v) {
     return b;
 }
 
-bool Entero(qreal v) {
-    return std::floor(v) == v;
-}
-
 // Every field of the record but the place, and the box, the pixel ratio and the
 // ink: after a change of colour scheme, the old scheme's pictures are not shown.
 struct Clave {
@@ -39,10 +35,10 @@ struct Clave {
     QString orientacion; // an unknown code's own text
     QRgb tinta;
 
-    Clave(const ElementoMueble& m, QSize tamano, int escala, QRgb color) : tinta(color) {
+    Clave(const ElementoMueble& m, QSize tamano, qreal escala, QRgb color) : tinta(color) {
         const OrientacionMueble o = m.Orientacion;
         bits = {quint64(m.Tipo),          quint64(o),           quint64(tamano.width()),
-                quint64(tamano.height()), quint64(escala),      Bits(m.FactorZOOM),
+                quint64(tamano.height()), Bits(escala),         Bits(m.FactorZOOM),
                 Bits(m.MesaDimX),         Bits(m.MesaDimY),     Bits(m.AnchoSilla),
                 Bits(m.AltoSilla),        Bits(m.DimX),         Bits(m.DimY),
                 Bits(m.NumeroAsientos),   Bits(m.AnchoAsiento), Bits(m.FondoAsiento),
@@ -61,16 +57,17 @@ struct Clave {
     }
 };
 
-QImage Hacer(const ElementoMueble& m, QSize tamano, int escala, const QColor& tinta) {
+QImage Hacer(const ElementoMueble& m, QSize tamano, qreal escala, const QColor& tinta) {
     constexpr qint64 kPixelesMaximos = qint64(1) << 20;
-    if (tamano.isEmpty() ||
-        qint64(tamano.width()) * tamano.height() * escala * escala > kPixelesMaximos)
+    const QSize pixeles(int(std::ceil(tamano.width() * escala)),
+                        int(std::ceil(tamano.height() * escala)));
+    if (tamano.isEmpty() || qint64(pixeles.width()) * pixeles.height() > kPixelesMaximos)
         return {};
     const TrazadoSimbolo trazado = TrazarSimbolo(m);
     if (std::any_of(trazado.Trazos.begin(), trazado.Trazos.end(),
                     [](const Primitiva& p) { return p.tipo == TipoPrimitiva::Texto; }))
         return {};
-    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
+    QImage imagen(pixeles, QImage::Format_ARGB32_Premultiplied);
     if (imagen.isNull())
         return {};
     imagen.setDevicePixelRatio(escala);
@@ -88,28 +85,43 @@ ImagenesAcotadas<Clave>& Guardadas() {
 
 } // namespace
 
-QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, int escala, const QColor& tinta) {
+QImage ImagenSimbolo(const ElementoMueble& m, QSize tamano, qreal escala, const QColor& tinta) {
     return Guardadas().De(Clave(m, tamano, escala, tinta.rgba()),
                           [&] { return Hacer(m, tamano, escala, tinta); });
 }
 
 void PintarSimboloEn(QPainter& pintor, const ElementoMueble& m, const QRect& caja,
                      const QColor& tinta) {
-    // The picture falls on whole device pixels only at a whole pixel ratio and
-    // a shift of whole pixels.
+    // From the device pixel a widget on the box starts at: at a fractional ratio
+    // the box's corner falls inside a pixel, which Qt gives to what lies left of
+    // and above the widget, and the symbol's first line would be lost there.
     const qreal ratio = pintor.device()->devicePixelRatioF();
-    const QTransform& t = pintor.worldTransform();
-    if (ratio >= 1 && Entero(ratio) && t.type() <= QTransform::TxTranslate && Entero(t.dx()) &&
-        Entero(t.dy())) {
-        const QImage imagen = ImagenSimbolo(m, caja.size(), int(ratio), tinta);
+    const QTransform aDispositivo = pintor.deviceTransform();
+    const QTransform aLogico = aDispositivo.inverted();
+    const QPointF esquina = aDispositivo.map(QPointF(caja.topLeft()));
+    const QPoint pixel(qRound(esquina.x()), qRound(esquina.y()));
+    // The picture is shown pixel for pixel where the painter only scales by the
+    // ratio and shifts.
+    if (ratio >= 1 && aDispositivo.type() <= QTransform::TxScale && aDispositivo.m11() == ratio &&
+        aDispositivo.m22() == ratio) {
+        const QImage imagen = ImagenSimbolo(m, caja.size(), ratio, tinta);
         if (!imagen.isNull()) {
-            pintor.drawImage(caja.topLeft(), imagen);
+            if (QPointF(pixel) == esquina)
+                pintor.drawImage(caja.topLeft(), imagen);
+            else
+                pintor.drawImage(aLogico.map(QPointF(pixel)), imagen);
             return;
         }
     }
+    // Drawn in place, the corner is moved a little past that pixel's edge, so
+    // that the rounding of a fractional ratio does not take it to the pixel
+    // before; clipped to every device pixel the box then touches.
+    const QPointF origen = QPointF(pixel) + QPointF(1.0 / 256, 1.0 / 256);
+    const QRect pixeles =
+        aDispositivo.mapRect(QRectF(caja)).translated(origen - esquina).toAlignedRect();
     pintor.save();
-    pintor.translate(caja.topLeft());
-    pintor.setClipRect(QRect(QPoint(), caja.size()), Qt::IntersectClip);
+    pintor.setClipRect(aLogico.mapRect(QRectF(pixeles)), Qt::IntersectClip);
+    pintor.translate(aLogico.map(origen));
     PintarSimbolo(pintor, m, tinta);
     pintor.restore();
 }

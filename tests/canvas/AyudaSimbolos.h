@@ -23,6 +23,24 @@ inline ElementoMueble Elemento(TipoMueble tipo, double zoom, float left, float t
     return m;
 }
 
+// Sizes of a furnished dwelling, at zoom 1 (a twip per millimetre).
+inline ElementoMueble Amueblado(TipoMueble tipo, const char* codigo, float left, float top) {
+    ElementoMueble m = Elemento(tipo, 1, left, top, QString::fromLatin1(codigo));
+    m.MesaDimX = 1600;
+    m.MesaDimY = 900;
+    m.AnchoSilla = 450;
+    m.AltoSilla = 500;
+    m.DimX = 1220;
+    m.DimY = 620;
+    m.NumeroAsientos = 3;
+    m.AnchoAsiento = 600;
+    m.FondoAsiento = 700;
+    m.Longitud = 1600;
+    m.NumeroSenos = 2;
+    m.Escurridor = 1;
+    return m;
+}
+
 struct Grabacion {
     bool completo;
     int tomada;

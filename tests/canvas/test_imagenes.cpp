@@ -41,24 +41,6 @@ const std::vector<Muestra> kMuestras = {
     {TipoMueble::Vertedero, "Vertedero", {"N", "S", "E", "W"}},
 };
 
-// Sizes of a furnished dwelling, at zoom 1 (a twip per millimetre).
-ElementoMueble Preparar(TipoMueble tipo, const char* codigo, float left, float top) {
-    ElementoMueble m = Elemento(tipo, 1, left, top, QString::fromLatin1(codigo));
-    m.MesaDimX = 1600;
-    m.MesaDimY = 900;
-    m.AnchoSilla = 450;
-    m.AltoSilla = 500;
-    m.DimX = 1220;
-    m.DimY = 620;
-    m.NumeroAsientos = 3;
-    m.AnchoAsiento = 600;
-    m.FondoAsiento = 700;
-    m.Longitud = 1600;
-    m.NumeroSenos = 2;
-    m.Escurridor = 1;
-    return m;
-}
-
 constexpr int kMargen = 450, kColumnas = 6, kRotulo = 300;
 
 struct Celda {
@@ -77,7 +59,7 @@ QSizeF Disponer(const Muestra& s, float top, std::vector<Celda>& celdas, int rot
             y += altoFila + kMargen + rotulo;
             altoFila = 0;
         }
-        ElementoMueble m = Preparar(s.tipo, codigo, x, y);
+        ElementoMueble m = Amueblado(s.tipo, codigo, x, y);
         const MedidaSimbolo medida = MedirSimbolo(m);
         celdas.push_back(
             {m, QStringLiteral("%1 %2").arg(QLatin1String(s.nombre), QLatin1String(codigo))});
