@@ -68,6 +68,20 @@ template <class A, class F> void Juntar(const A& arreglo, const QRectF& zona, F&
     });
 }
 
+// The segment the index files under clave.
+const Segmento& SegmentoDe(const Dibujo& d, uint32_t clave) {
+    const int slot = IndiceSegmentos::SlotDe(clave), pos = IndiceSegmentos::PosicionDe(clave);
+    switch (IndiceSegmentos::TipoDe(clave)) {
+    case TipoSegmento::Ventana:
+        return d.LineaVentana.Leer(slot, pos);
+    case TipoSegmento::Puerta:
+        return d.LineaPuerta.Leer(slot, pos);
+    case TipoSegmento::Pared:
+        break;
+    }
+    return d.LineaPared.Leer(slot, pos);
+}
+
 // Hands f the shown segments whose bounds meet zona, in the order the arrays are
 // walked: from the index for a small zone, else from the arrays.
 template <class F> void ParaCadaSegmentoEn(const Dibujo& d, const QRectF& zona, F&& f) {
@@ -78,23 +92,9 @@ template <class F> void ParaCadaSegmentoEn(const Dibujo& d, const QRectF& zona, 
         Juntar(d.LineaPuerta, zona, f);
         return;
     }
-    for (uint32_t clave : claves) {
-        const int slot = IndiceSegmentos::SlotDe(clave), pos = IndiceSegmentos::PosicionDe(clave);
-        const Segmento* s = nullptr;
-        switch (IndiceSegmentos::TipoDe(clave)) {
-        case TipoSegmento::Pared:
-            s = &d.LineaPared.Leer(slot, pos);
-            break;
-        case TipoSegmento::Ventana:
-            s = &d.LineaVentana.Leer(slot, pos);
-            break;
-        case TipoSegmento::Puerta:
-            s = &d.LineaPuerta.Leer(slot, pos);
-            break;
-        }
-        if (s->Visible && Corta(*s, zona))
-            f(*s);
-    }
+    for (uint32_t clave : claves)
+        if (const Segmento& s = SegmentoDe(d, clave); s.Visible && Corta(s, zona))
+            f(s);
 }
 
 // The shown segments that meet zona, grouped by pen in the order the arrays are
@@ -251,17 +251,9 @@ bool DiscontinuasCortadas(const Dibujo& d, const QRectF& Zona) {
         return !dentro && Corta(Segmento{x1, y1, x2, y2}, cerca);
     };
     bool alguna = false;
-    const auto mirar = [&](const Segmento& s) {
-        alguna = alguna || (s.Estilo != EstiloLinea::Continua && cortada(s.X1, s.Y1, s.X2, s.Y2));
-    };
-    // A line the edge cuts meets one of these strips along it; the rest of the
-    // sheet's lines are not visited.
-    const double ancho = cerca.width(), alto = cerca.height();
-    for (const QRectF& borde : {QRectF(cerca.left(), cerca.top(), ancho, 2 * m),
-                                QRectF(cerca.left(), cerca.bottom() - 2 * m, ancho, 2 * m),
-                                QRectF(cerca.left(), cerca.top(), 2 * m, alto),
-                                QRectF(cerca.right() - 2 * m, cerca.top(), 2 * m, alto)})
-        ParaCadaSegmentoEn(d, borde, mirar);
+    for (uint32_t clave : d.IndiceDeSegmentos.Discontinuas())
+        if (const Segmento& s = SegmentoDe(d, clave); s.Visible && !alguna)
+            alguna = cortada(s.X1, s.Y1, s.X2, s.Y2);
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible)
         alguna = alguna || cortada(sel.Left, sel.Top, sel.Left + sel.Width, sel.Top + sel.Height);
