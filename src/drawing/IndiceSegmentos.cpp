@@ -69,6 +69,7 @@ void IndiceSegmentos::Actualizar() {
 void IndiceSegmentos::Rehacer() {
     rejilla_.Vaciar();
     grandes_.clear();
+    discontinuas_.clear();
     for (int tipo = 0; tipo < kTiposSegmento; ++tipo) {
         auto& pendiente = pendiente_[tipo];
         std::fill(pendiente.begin(), pendiente.end(), false);
@@ -88,6 +89,8 @@ void IndiceSegmentos::Retirar(uint32_t clave, Registro& r) {
     if (!r.archivado)
         return;
     r.archivado = false;
+    if (r.discontinuo)
+        Rejilla::QuitarDe(discontinuas_, clave);
     if (r.grande) {
         Rejilla::QuitarDe(grandes_, clave);
         return;
@@ -99,6 +102,9 @@ void IndiceSegmentos::Retirar(uint32_t clave, Registro& r) {
 
 void IndiceSegmentos::Archivar(uint32_t clave, Registro& r, const Segmento& s) {
     r.archivado = true;
+    r.discontinuo = s.Estilo != EstiloLinea::Continua;
+    if (r.discontinuo)
+        discontinuas_.push_back(clave);
     r.x1 = s.X1;
     r.y1 = s.Y1;
     r.x2 = s.X2;
@@ -115,6 +121,11 @@ void IndiceSegmentos::Archivar(uint32_t clave, Registro& r, const Segmento& s) {
         return;
     }
     rejilla_.Poner(c, clave);
+}
+
+const std::vector<uint32_t>& IndiceSegmentos::Discontinuas() {
+    Actualizar();
+    return discontinuas_;
 }
 
 bool IndiceSegmentos::EnZona(const QRectF& zona, std::vector<uint32_t>& claves) {

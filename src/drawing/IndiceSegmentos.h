@@ -46,6 +46,9 @@ public:
     // have to be refiled so much, that walking the arrays costs less, and then
     // claves is left empty.
     bool EnZona(const QRectF& zona, std::vector<uint32_t>& claves);
+    // The keys of the shown dotted and dashed segments, in no set order: a scroll
+    // step looks at these alone.
+    const std::vector<uint32_t>& Discontinuas();
 
 private:
     // Where a segment was filed: its ends then.
@@ -53,6 +56,7 @@ private:
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         bool archivado = false;
         bool grande = false;
+        bool discontinuo = false;
     };
 
     void Tocado(int tipo, int slot);
@@ -71,4 +75,5 @@ private:
     std::vector<uint32_t> pendientes_; // kind << 20 | slot << 4
     Rejilla rejilla_;
     std::vector<uint32_t> grandes_; // too long, or not numbers: asked at every question
+    std::vector<uint32_t> discontinuas_;
 };

@@ -61,41 +61,47 @@ void Agrupar(const Segmento& s, std::vector<Trazos>& grupos) {
     g->lineas.append(QLineF(s.X1 * kPx, s.Y1 * kPx, s.X2 * kPx, s.Y2 * kPx));
 }
 
-template <class A> void Juntar(const A& arreglo, const QRectF& zona, std::vector<Trazos>& grupos) {
+template <class A, class F> void Juntar(const A& arreglo, const QRectF& zona, F& f) {
     arreglo.ParaCada([&](int, int, const Segmento& s) {
         if (s.Visible && Corta(s, zona))
-            Agrupar(s, grupos);
+            f(s);
     });
 }
 
-// The shown segments that meet zona, grouped by pen in the order the arrays are
+// The segment the index files under clave.
+const Segmento& SegmentoDe(const Dibujo& d, uint32_t clave) {
+    const int slot = IndiceSegmentos::SlotDe(clave), pos = IndiceSegmentos::PosicionDe(clave);
+    switch (IndiceSegmentos::TipoDe(clave)) {
+    case TipoSegmento::Ventana:
+        return d.LineaVentana.Leer(slot, pos);
+    case TipoSegmento::Puerta:
+        return d.LineaPuerta.Leer(slot, pos);
+    case TipoSegmento::Pared:
+        break;
+    }
+    return d.LineaPared.Leer(slot, pos);
+}
+
+// Hands f the shown segments whose bounds meet zona, in the order the arrays are
 // walked: from the index for a small zone, else from the arrays.
-std::vector<Trazos> SegmentosEn(const Dibujo& d, const QRectF& zona) {
-    std::vector<Trazos> grupos;
+template <class F> void ParaCadaSegmentoEn(const Dibujo& d, const QRectF& zona, F&& f) {
     std::vector<uint32_t> claves;
     if (!d.IndiceDeSegmentos.EnZona(zona, claves)) {
-        Juntar(d.LineaPared, zona, grupos);
-        Juntar(d.LineaVentana, zona, grupos);
-        Juntar(d.LineaPuerta, zona, grupos);
-        return grupos;
+        Juntar(d.LineaPared, zona, f);
+        Juntar(d.LineaVentana, zona, f);
+        Juntar(d.LineaPuerta, zona, f);
+        return;
     }
-    for (uint32_t clave : claves) {
-        const int slot = IndiceSegmentos::SlotDe(clave), pos = IndiceSegmentos::PosicionDe(clave);
-        const Segmento* s = nullptr;
-        switch (IndiceSegmentos::TipoDe(clave)) {
-        case TipoSegmento::Pared:
-            s = &d.LineaPared.Leer(slot, pos);
-            break;
-        case TipoSegmento::Ventana:
-            s = &d.LineaVentana.Leer(slot, pos);
-            break;
-        case TipoSegmento::Puerta:
-            s = &d.LineaPuerta.Leer(slot, pos);
-            break;
-        }
-        if (s->Visible && Corta(*s, zona))
-            Agrupar(*s, grupos);
-    }
+    for (uint32_t clave : claves)
+        if (const Segmento& s = SegmentoDe(d, clave); s.Visible && Corta(s, zona))
+            f(s);
+}
+
+// The shown segments that meet zona, grouped by pen in the order the arrays are
+// walked.
+std::vector<Trazos> SegmentosEn(const Dibujo& d, const QRectF& zona) {
+    std::vector<Trazos> grupos;
+    ParaCadaSegmentoEn(d, zona, [&](const Segmento& s) { Agrupar(s, grupos); });
     return grupos;
 }
 
@@ -236,23 +242,23 @@ const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa) {
     return hallada;
 }
 
-bool DiscontinuasDentro(const Dibujo& d, const QRectF& Zona) {
-    const auto dentro = [&](float x1, float y1, float x2, float y2) {
-        return Zona.contains(QPointF(x1, y1)) && Zona.contains(QPointF(x2, y2));
+bool DiscontinuasCortadas(const Dibujo& d, const QRectF& Zona) {
+    // A few pixels past the edge: a line there may still reach the device's edge.
+    constexpr double m = 3 * kTwipsPorPixel;
+    const QRectF cerca = Zona.adjusted(-m, -m, m, m);
+    const auto cortada = [&](float x1, float y1, float x2, float y2) {
+        const bool dentro = Zona.contains(QPointF(x1, y1)) && Zona.contains(QPointF(x2, y2));
+        return !dentro && Corta(Segmento{x1, y1, x2, y2}, cerca);
     };
-    bool todas = true;
-    const auto mirar = [&](int, int, const Segmento& s) {
-        if (todas && s.Visible && s.Estilo != EstiloLinea::Continua)
-            todas = dentro(s.X1, s.Y1, s.X2, s.Y2);
-    };
-    d.LineaPared.ParaCada(mirar);
-    d.LineaVentana.ParaCada(mirar);
-    d.LineaPuerta.ParaCada(mirar);
+    bool alguna = false;
+    for (uint32_t clave : d.IndiceDeSegmentos.Discontinuas())
+        if (const Segmento& s = SegmentoDe(d, clave); s.Visible && !alguna)
+            alguna = cortada(s.X1, s.Y1, s.X2, s.Y2);
     const Marco& sel = d.RectSel.Leer();
     if (sel.Visible)
-        todas = todas && dentro(sel.Left, sel.Top, sel.Left + sel.Width, sel.Top + sel.Height);
+        alguna = alguna || cortada(sel.Left, sel.Top, sel.Left + sel.Width, sel.Top + sel.Height);
     const Banda& v = d.Vector.Leer();
     if (v.Visible)
-        todas = todas && dentro(v.X1, v.Y1, v.X2, v.Y2);
-    return todas;
+        alguna = alguna || cortada(v.X1, v.Y1, v.X2, v.Y2);
+    return alguna;
 }

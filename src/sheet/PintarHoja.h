@@ -28,7 +28,9 @@ std::optional<AsaEnPunto> AsaEn(const Dibujo& d, float X, float Y);
 // The handle, or nothing when it is not loaded.
 const Asa* BuscarAsa(const Dibujo& d, AsaEnPunto asa);
 
-// Whether every dotted or dashed line shown lies wholly inside Zona (sheet twips).
-// Qt starts the dots afresh where the edge of the painter's device cuts such a
-// line, so a line cut there has its dots elsewhere once the sheet has moved.
-bool DiscontinuasDentro(const Dibujo& d, const QRectF& Zona);
+// Whether the edge of Zona (sheet twips) cuts a dotted or dashed line shown, or
+// the selection frame or the pan band. Qt starts the dots afresh where the edge
+// of the painter's device cuts such a line, so a line cut there has its dots
+// elsewhere once the sheet has moved; a line wholly inside or wholly away from
+// it is painted alike wherever the sheet lies.
+bool DiscontinuasCortadas(const Dibujo& d, const QRectF& Zona);

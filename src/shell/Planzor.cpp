@@ -232,8 +232,8 @@ void Planzor::DesplazarHoja(QPoint paso) {
         return QRectF(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height()));
     };
     const QPoint origen = picture1_->mapTo(this, QPoint(0, 0));
-    if (!DiscontinuasDentro(d_, ventanaEnHoja(origen)) ||
-        !DiscontinuasDentro(d_, ventanaEnHoja(origen + paso)))
+    if (DiscontinuasCortadas(d_, ventanaEnHoja(origen)) ||
+        DiscontinuasCortadas(d_, ventanaEnHoja(origen + paso)))
         return;
     contImagen_->scroll(paso.x(), paso.y(), libre);
     // Its pixels went ahead of it: the sheet moves without painting them again.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -55,6 +56,28 @@ void Poner(Segmento& s, float x1, float y1, float x2, float y2, bool visible = t
     s.Visible = visible;
 }
 
+// The shown dotted and dashed segments, walking the arrays.
+std::vector<uint32_t> DiscontinuasRecorridas(const Dibujo& d) {
+    std::vector<uint32_t> claves;
+    const auto juntar = [&](TipoSegmento tipo, const auto& arreglo) {
+        arreglo.ParaCada([&](int slot, int pos, const Segmento& s) {
+            if (s.Visible && s.Estilo != EstiloLinea::Continua)
+                claves.push_back(IndiceSegmentos::Clave(int(tipo), slot, pos));
+        });
+    };
+    juntar(TipoSegmento::Pared, d.LineaPared);
+    juntar(TipoSegmento::Ventana, d.LineaVentana);
+    juntar(TipoSegmento::Puerta, d.LineaPuerta);
+    return claves;
+}
+
+// The index's list of them, in walk order.
+std::vector<uint32_t> DiscontinuasDelIndice(const Dibujo& d) {
+    std::vector<uint32_t> claves = d.IndiceDeSegmentos.Discontinuas();
+    std::sort(claves.begin(), claves.end());
+    return claves;
+}
+
 TEST(IndiceSegmentos, ResponderComoElRecorridoTrasCargarMoverOcultarYDescargar) {
     Dibujo d;
     std::mt19937 azar(7);
@@ -65,6 +88,7 @@ TEST(IndiceSegmentos, ResponderComoElRecorridoTrasCargarMoverOcultarYDescargar) 
         const int forma = int(azar() % 4);
         Poner(s, x, y, x + (forma == 1 ? 0 : largo(azar)) * (forma == 3 ? 30 : 1),
               y + (forma == 0 ? 0 : largo(azar)), azar() % 8 != 0);
+        s.Estilo = azar() % 3 ? EstiloLinea::Continua : EstiloLinea::Punteada;
     };
     for (int n = 1; n <= 300; ++n) {
         for (int k = 1; k <= 4; ++k)
@@ -87,6 +111,7 @@ TEST(IndiceSegmentos, ResponderComoElRecorridoTrasCargarMoverOcultarYDescargar) 
             const QRectF z(donde(azar), donde(azar), lado(azar), lado(azar));
             ASSERT_EQ(DelIndice(d, z), Recorrido(d, z)) << "ronda " << ronda << " zona " << i;
         }
+        ASSERT_EQ(DiscontinuasDelIndice(d), DiscontinuasRecorridas(d)) << "ronda " << ronda;
         // Writes between questions: moved, hidden, shown, unloaded, loaded again.
         for (int i = 0; i < 150; ++i) {
             const int n = 1 + int(azar() % 300);
@@ -112,6 +137,7 @@ TEST(IndiceSegmentos, ResponderComoElRecorridoTrasCargarMoverOcultarYDescargar) 
     d.LineaVentana.Vaciar();
     const QRectF todo(-3000, -3000, 1000, 1000);
     EXPECT_EQ(DelIndice(d, todo), Recorrido(d, todo));
+    EXPECT_EQ(DiscontinuasDelIndice(d), DiscontinuasRecorridas(d));
     for (int i = 0; i < 100; ++i) {
         const QRectF z(donde(azar), donde(azar), lado(azar), lado(azar));
         ASSERT_EQ(DelIndice(d, z), Recorrido(d, z));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -202,5 +203,50 @@ TEST_P(PintarHojaAlBorde, UnaFranjaRepintadaSeVeComoLaHojaEntera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escalas, PintarHojaAlBorde, testing::Values(1.0, 1.5, 2.0));
+
+// Only a dotted or dashed line the window's edge cuts, or one just past it, counts:
+// one wholly inside or far away is painted alike wherever the sheet lies, and a
+// solid or hidden one never counts. The selection frame and the pan band count as
+// such lines do.
+TEST(DiscontinuasCortadas, SoloLasQueElBordeCorta) {
+    const QRectF ventana(Twips(100), Twips(100), Twips(kVentana), Twips(kVentana));
+    const float a = Twips(100), b = Twips(190); // the window's edges, both ways
+    struct Caso {
+        const char* nombre;
+        float x1, y1, x2, y2;
+        EstiloLinea estilo;
+        bool visible;
+        bool cortada;
+    };
+    const EstiloLinea punteada = EstiloLinea::Punteada;
+    const Caso casos[] = {
+        {"dentro", a + 15, a + 15, b - 15, b - 15, punteada, true, false},
+        {"lejos", Twips(230), Twips(230), Twips(250), Twips(240), punteada, true, false},
+        {"izquierda", a - 150, a + 300, a + 150, a + 300, punteada, true, true},
+        {"derecha", b - 150, a + 300, b + 150, a + 300, EstiloLinea::Discontinua, true, true},
+        {"arriba", a + 300, a - 150, a + 300, a + 150, punteada, true, true},
+        {"abajo", a + 300, b - 150, a + 300, b + 150, punteada, true, true},
+        {"de_lado_a_lado", a - 600, a + 300, b + 600, a + 300, punteada, true, true},
+        {"junto_al_borde", a - 30, a + 300, a - 15, a + 600, punteada, true, true},
+        {"continua", a - 150, a + 300, a + 150, a + 300, EstiloLinea::Continua, true, false},
+        {"oculta", a - 150, a + 300, a + 150, a + 300, punteada, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Dibujo d;
+        ColocarHoja(d, 0, 0, Twips(kLado), Twips(kLado));
+        d.LineaPuerta.Cargar(1, 1) = Segmento{c.x1, c.y1, c.x2, c.y2, c.visible, c.estilo, kNegro};
+        EXPECT_EQ(DiscontinuasCortadas(d, ventana), c.cortada);
+        d.LineaPuerta.Descargar(1);
+        if (c.estilo == EstiloLinea::Continua)
+            continue;
+        d.RectSel() = Marco{std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::abs(c.x2 - c.x1),
+                            std::abs(c.y2 - c.y1), c.visible};
+        EXPECT_EQ(DiscontinuasCortadas(d, ventana), c.cortada) << "frame";
+        d.RectSel().Visible = false;
+        d.Vector() = Banda{c.x1, c.y1, c.x2, c.y2, c.visible};
+        EXPECT_EQ(DiscontinuasCortadas(d, ventana), c.cortada) << "band";
+    }
+}
 
 } // namespace

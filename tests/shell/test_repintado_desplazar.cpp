@@ -7,6 +7,7 @@
 #include "VentanaPrueba.h"
 #include "commands/Configuracion.h"
 #include "commands/ValoresOpciones.h"
+#include "platform/Twips.h"
 
 #include <QCursor>
 #include <QScreen>
@@ -181,5 +182,65 @@ std::vector<Caso> Casos() {
 
 INSTANTIATE_TEST_SUITE_P(Barras, DesplazarComoRepintar, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& i) { return Nombre(i.param); });
+
+// What the sheet paints, step by step.
+class Pintado : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// A dotted line only stops the copy where the window's edge cuts it: one far away
+// from the window, before and after the step, lets the step copy what stays in
+// view; one that the edge cuts has the window painted whole. Either way the
+// window shows what a repaint of all of it shows.
+TEST_F(Ventana, UnaPunteadaLejosDeLaVentanaNoImpideCopiarElPaso) {
+    while (d.FactorZoomActual < 1.5 - 0.01)
+        w.Planzor::EjecutarZOOM();
+    NuevaPared(1500, 1500);
+    const Lamina& hoja = d.Picture1.Leer();
+    struct Linea {
+        const char* nombre;
+        float x1, y1, x2, y2;
+        bool copia;
+    };
+    const float ancho = hoja.Width, alto = hoja.Height;
+    w.HScroll1()->setValue(0);
+    Asentar();
+    // Across the middle of the viewport and on past its right edge.
+    const QPoint medio = w.Picture1()->mapFrom(w.ContImagen(), w.ContImagen()->rect().center());
+    const float x = Twips(medio.x()), y = Twips(medio.y());
+    for (const Linea& l : {Linea{"lejos", ancho - 900, alto - 900, ancho - 300, alto - 300, true},
+                           Linea{"cortada", x, y, ancho - 300, y, false}}) {
+        SCOPED_TRACE(l.nombre);
+        w.HScroll1()->setValue(0);
+        d.LineaPuerta.Cargar(1, 1) =
+            Segmento{l.x1, l.y1, l.x2, l.y2, true, EstiloLinea::Punteada, kNegro};
+        w.AplicarVista();
+        Asentar();
+        Pintado pintado;
+        w.Picture1()->installEventFilter(&pintado);
+        QScrollBar* barra = w.HScroll1();
+        ASSERT_TRUE(barra->isEnabled());
+        barra->setValue(barra->value() + barra->singleStep());
+        Asentar();
+        w.Picture1()->removeEventFilter(&pintado);
+        const QRect visto =
+            w.Picture1()->rect() & QRect(-w.Picture1()->pos(), w.ContImagen()->size());
+        EXPECT_EQ(!(QRegion(visto) - pintado.region).isEmpty(), l.copia)
+            << "painted " << pintado.region.boundingRect().width() << " of " << visto.width();
+        const QImage ahora = w.screen()->grabWindow(w.winId()).toImage();
+        for (QWidget* c : w.findChildren<QWidget*>())
+            c->update();
+        w.update();
+        Asentar();
+        EXPECT_EQ(ahora, w.screen()->grabWindow(w.winId()).toImage());
+        d.LineaPuerta.Descargar(1);
+    }
+}
 
 } // namespace
