@@ -57,15 +57,18 @@ QStringView Recortado(QStringView t) {
 }
 
 // The next header from the line start `desde` on: a line whose first character
-// but blanks is '['. Its '[', or -1; `inicio` gets its line's start.
+// but blanks is '['. Its '[', or -1; `inicio` gets its line's start, and is left
+// as it was where there is none: a '[' inside a line is no header's.
 qsizetype SiguienteCabecera(QStringView texto, qsizetype desde, qsizetype& inicio) {
     const char16_t* const t = reinterpret_cast<const char16_t*>(texto.utf16());
     for (qsizetype corchete; (corchete = texto.indexOf(u'[', desde)) >= 0; desde = corchete + 1) {
-        inicio = corchete;
-        while (inicio > 0 && !FinDeLinea(t[inicio - 1]) && QChar::isSpace(t[inicio - 1]))
-            --inicio;
-        if (inicio == 0 || FinDeLinea(t[inicio - 1]))
+        qsizetype linea = corchete;
+        while (linea > 0 && !FinDeLinea(t[linea - 1]) && QChar::isSpace(t[linea - 1]))
+            --linea;
+        if (linea == 0 || FinDeLinea(t[linea - 1])) {
+            inicio = linea;
             return corchete;
+        }
     }
     return -1;
 }

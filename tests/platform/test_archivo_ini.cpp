@@ -491,6 +491,24 @@ TEST_F(ArchivoIni, UnaSeccionEnDosCopiasSeLeeEntera) {
                       "Snap=Verdadero\r\nGrid=9\r\n");
 }
 
+// A '[' inside a line opens no section: the keys after it stay their section's,
+// the last section's too, where no header follows to end it.
+TEST(DocumentoIni, UnCorcheteDentroDeUnaLineaNoCierraLaSeccion) {
+    const struct {
+        const char* texto;
+    } casos[] = {
+        {"[Texto(1)]\r\nText=Sala [1]\r\nLeft=300\r\n"},
+        {"[Texto(1)]\r\n0[Smart\r\nLeft=300\r\n"},
+        {"[Texto(1)]\r\nText=[a] [b]\r\n\r\n  x [\r\nLeft=300"},
+        {"[Texto(1)]\r\nText=Sala [1]\r\nLeft=300\r\n[Otra]\r\nLeft=1\r\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        const DocumentoIni doc = DocumentoIni::DesdeTexto(QString::fromLatin1(caso.texto));
+        EXPECT_EQ(doc.Valor("Texto(1)", "Left"), QStringLiteral("300"));
+    }
+}
+
 // Names made to share one FNV-1a hash spread over a table's slots like any
 // others would, and letter case still makes no difference to them.
 TEST(NombresIni, NombresHechosParaChocarSeReparten) {
