@@ -30,11 +30,17 @@ namespace {
 
 constexpr int16_t kParedes = 3276;
 
-// The file dialog picks the file; nothing else is asked.
+// The file dialog picks the file at `ruta`; nothing else is asked. The program's
+// folder is the file's, where no Plv.ini lies. Installed for its lifetime.
 class ServiciosAbrir : public Servicios {
 public:
-    QString ruta;
-    QString carpeta; // the program's, where no Plv.ini lies
+    const QString ruta;
+    const QString carpeta;
+    explicit ServiciosAbrir(const QString& archivo)
+        : ruta(archivo), carpeta(QFileInfo(archivo).absolutePath()) {
+        InstalarServicios(this);
+    }
+    ~ServiciosAbrir() override { InstalarServicios(nullptr); }
     int MsgBox(const QString&, int, const QString&) override { return 0; }
     void MostrarModal(QDialog&) override {}
     std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return ruta; }
@@ -74,28 +80,28 @@ const Archivo& ArchivoDe(const benchmark::State& estado) {
     return *a;
 }
 
+// The main window shown, the file of the services opened in it where asked.
+std::unique_ptr<Planzor> VentanaMostrada(bool abierta) {
+    auto w = std::make_unique<Planzor>();
+    w->resize(1000, 760);
+    w->show();
+    if (abierta)
+        w->AbrirDibujo();
+    QCoreApplication::processEvents();
+    return w;
+}
+
 // A new window each round, shown, untimed; "Abrir" and the paint that follows, timed.
 void BM_AbrirEnVentana(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
-    ServiciosAbrir s;
-    s.ruta = a.ruta;
-    s.carpeta = QFileInfo(a.ruta).absolutePath();
-    InstalarServicios(&s);
+    ServiciosAbrir s(a.ruta);
     CadaRondaNuevo(
-        estado,
-        [] {
-            auto w = std::make_unique<Planzor>();
-            w->resize(1000, 760);
-            w->show();
-            QCoreApplication::processEvents();
-            return w;
-        },
+        estado, [] { return VentanaMostrada(false); },
         [](Planzor& w) {
             w.AbrirDibujo();
             QCoreApplication::processEvents();
             w.repaint(); // the paint itself, whatever the event loop put off
         });
-    InstalarServicios(nullptr);
     Contadores(estado, a);
 }
 
@@ -103,20 +109,9 @@ void BM_AbrirEnVentana(benchmark::State& estado) {
 // it and the paint that follows, timed.
 void BM_PasarSobreEtiqueta(benchmark::State& estado) {
     const Archivo& a = ArchivoDe(estado);
-    ServiciosAbrir s;
-    s.ruta = a.ruta;
-    s.carpeta = QFileInfo(a.ruta).absolutePath();
-    InstalarServicios(&s);
+    ServiciosAbrir s(a.ruta);
     CadaRondaNuevo(
-        estado,
-        [] {
-            auto w = std::make_unique<Planzor>();
-            w->resize(1000, 760);
-            w->show();
-            w->AbrirDibujo();
-            QCoreApplication::processEvents();
-            return w;
-        },
+        estado, [] { return VentanaMostrada(true); },
         [](Planzor& w) {
             const QPointF p(CajaTexto::CajaDe(w.dibujo().TextoLibre.Leer(1)).topLeft() +
                             QPoint(5, 5));
@@ -126,7 +121,6 @@ void BM_PasarSobreEtiqueta(benchmark::State& estado) {
             QCoreApplication::processEvents();
             w.repaint();
         });
-    InstalarServicios(nullptr);
 }
 
 // Yardstick: a plain line edit with a short text, shown on a window and painted.

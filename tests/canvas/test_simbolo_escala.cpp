@@ -2,16 +2,14 @@
 // device pixel its lines lay is shown, wherever the box's corner falls between
 // device pixels, its outermost lines included.
 #include "AyudaSimbolos.h"
+#include "ContornoImagen.h"
 #include "canvas/ImagenesSimbolo.h"
 #include "canvas/SimboloMueble.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <array>
-#include <climits>
 #include <cmath>
-#include <ostream>
 
 namespace {
 
@@ -39,53 +37,9 @@ QImage Transparente(QSize tamano, qreal ratio) {
     return im;
 }
 
-// The outermost device columns and rows that hold a painted pixel, and how
-// many pixels each of those four lines holds.
-struct Contorno {
-    int izquierda = INT_MAX, arriba = INT_MAX, derecha = -1, abajo = -1;
-    std::array<int, 4> pixeles{};
-    Contorno Desplazado(int x, int y) const {
-        Contorno c = *this;
-        c.izquierda += x;
-        c.derecha += x;
-        c.arriba += y;
-        c.abajo += y;
-        return c;
-    }
-    bool operator==(const Contorno& o) const {
-        return izquierda == o.izquierda && arriba == o.arriba && derecha == o.derecha &&
-               abajo == o.abajo && pixeles == o.pixeles;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const Contorno& c) {
-    return os << "columns " << c.izquierda << ".." << c.derecha << " rows " << c.arriba << ".."
-              << c.abajo << " holding " << c.pixeles[0] << ", " << c.pixeles[1] << ", "
-              << c.pixeles[2] << ", " << c.pixeles[3];
-}
-
+// The outline of the pixels a symbol painted.
 Contorno ContornoDe(const QImage& im) {
-    Contorno c;
-    const auto pintado = [&](int x, int y) { return qAlpha(im.pixel(x, y)) != 0; };
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x)
-            if (pintado(x, y)) {
-                c.izquierda = std::min(c.izquierda, x);
-                c.arriba = std::min(c.arriba, y);
-                c.derecha = std::max(c.derecha, x);
-                c.abajo = std::max(c.abajo, y);
-            }
-    if (c.derecha < 0)
-        return c;
-    for (int y = 0; y < im.height(); ++y) {
-        c.pixeles[0] += pintado(c.izquierda, y);
-        c.pixeles[2] += pintado(c.derecha, y);
-    }
-    for (int x = 0; x < im.width(); ++x) {
-        c.pixeles[1] += pintado(x, c.arriba);
-        c.pixeles[3] += pintado(x, c.abajo);
-    }
-    return c;
+    return ContornoDe(im.rect(), [&](int x, int y) { return qAlpha(im.pixel(x, y)) != 0; });
 }
 
 // What PintarSimboloEn shows of m in its box at the ratio, with the box's

@@ -2,6 +2,7 @@
 // (1, and 1.5 and 2 where CMake runs it again on a scaled screen): its outermost
 // lines are shown whole, by the sheet and by the control the pointer gets it,
 // whose pixels are the sheet's own.
+#include "ContornoImagen.h"
 #include "ControlesEnHoja.h"
 #include "ElementosMostrados.h"
 #include "VentanaPrueba.h"
@@ -12,60 +13,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include <climits>
 #include <cmath>
-#include <ostream>
 
 namespace {
 
-// The outermost device columns and rows within r that hold a pixel of the ink,
-// and how many such pixels each of those four lines holds.
-struct Contorno {
-    int izquierda = INT_MAX, arriba = INT_MAX, derecha = -1, abajo = -1;
-    int pixeles[4] = {};
-    Contorno Desplazado(int x, int y) const {
-        Contorno c = *this;
-        c.izquierda += x;
-        c.derecha += x;
-        c.arriba += y;
-        c.abajo += y;
-        return c;
-    }
-    bool operator==(const Contorno& o) const {
-        return izquierda == o.izquierda && arriba == o.arriba && derecha == o.derecha &&
-               abajo == o.abajo && std::equal(pixeles, pixeles + 4, o.pixeles);
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const Contorno& c) {
-    return os << "columns " << c.izquierda << ".." << c.derecha << " rows " << c.arriba << ".."
-              << c.abajo << " holding " << c.pixeles[0] << ", " << c.pixeles[1] << ", "
-              << c.pixeles[2] << ", " << c.pixeles[3];
-}
-
+// The outline within r of the pixels of the ink.
 Contorno ContornoDe(const QImage& im, QRect r, QRgb tinta) {
-    r &= im.rect();
-    Contorno c;
-    const auto pintado = [&](int x, int y) { return im.pixel(x, y) == tinta; };
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pintado(x, y)) {
-                c.izquierda = std::min(c.izquierda, x);
-                c.arriba = std::min(c.arriba, y);
-                c.derecha = std::max(c.derecha, x);
-                c.abajo = std::max(c.abajo, y);
-            }
-    if (c.derecha < 0)
-        return c;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        c.pixeles[0] += pintado(c.izquierda, y);
-        c.pixeles[2] += pintado(c.derecha, y);
-    }
-    for (int x = r.left(); x <= r.right(); ++x) {
-        c.pixeles[1] += pintado(x, c.arriba);
-        c.pixeles[3] += pintado(x, c.abajo);
-    }
-    return c;
+    return ContornoDe(r & im.rect(), [&](int x, int y) { return im.pixel(x, y) == tinta; });
 }
 
 class SimboloEnEscala : public Ventana, public ::testing::WithParamInterface<int> {
