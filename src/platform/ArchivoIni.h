@@ -21,7 +21,7 @@
 enum class LecturaIni {
     Leida,
     NoExiste,    // nothing at the path: a new file may be made there
-    NoEsArchivo, // a folder, a pipe, a device, a file the kernel makes up
+    NoEsArchivo, // a folder, a pipe, a device, a file the kernel makes up, a loop of links
     NoSeLee,     // no leave to read it, or a read failed
     EnUso,       // another program holds it under a lease: it may read later
     SinMemoria,  // too large for the memory there is
@@ -77,7 +77,8 @@ public:
     // they end in more than one way, and for text that no file gave.
     QString Texto() const;
     // Atomic replace; false when the file could not be written, is not Legible,
-    // or was there but not read (the old one stays). The next read of the file reads it again.
+    // or was there but not read (the old one stays). The next read of the file
+    // reads it again.
     bool Guardar(const QString& ruta) const;
 
 private:
@@ -92,8 +93,8 @@ private:
 
 // Files are read once and kept parsed until they change on disk (size,
 // modification time to the nanosecond, or identity) or the program writes them;
-// a file that could not be read, or that another program holds, is read again
-// next time; one too large for the memory is not, until it changes.
+// a file whose read failed (NoSeLee), or that another program holds, is read
+// again next time; one too large for the memory is not, until it changes.
 // Drops the parsed copy of a file, so that its next read goes to the disk.
 void OlvidarArchivoIni(const QString& ruta);
 
