@@ -7,6 +7,7 @@
 #include "sheet/LimitesHoja.h"
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -63,19 +64,35 @@ Configuracion LeerConfiguracion(const QString& ruta, double zoom) {
 }
 
 ResultadoConfiguracion EscribirConfiguracion(const QString& ruta, const Configuracion& c) {
-    // The other lines of a file that could not be read would be lost.
-    bool leido = false;
-    DocumentoIni doc = DocumentoIni::Leer(ruta, &leido);
-    if (!leido)
-        return ResultadoConfiguracion::NoGuardada;
-    if (!doc.Legible())
-        return ResultadoConfiguracion::CodificacionAjena;
-    doc.Fijar(kPapel, QStringLiteral("AreaHight"), TextoNumero(int(c.AltoArea)));
-    doc.Fijar(kPapel, QStringLiteral("AreaWidth"), TextoNumero(int(c.AnchoArea)));
-    doc.Fijar(kSmart, QStringLiteral("NoDrag"), TextoBooleano(c.NoDrag));
-    doc.Fijar(kSmart, QStringLiteral("Grid"), TextoNumero(c.Cuadricula));
-    doc.Fijar(kSmart, QStringLiteral("Snap"), TextoBooleano(c.Iman));
-    doc.Fijar(kSmart, QStringLiteral("GridView"), TextoBooleano(c.VerCuadricula));
-    return doc.Guardar(ruta) ? ResultadoConfiguracion::Guardada
-                             : ResultadoConfiguracion::NoGuardada;
+    try {
+        DocumentoIni doc = DocumentoIni::Leer(ruta);
+        // The other lines of a file that could not be read would be lost.
+        switch (doc.Lectura()) {
+        case LecturaIni::Leida:
+        case LecturaIni::NoExiste:
+            break;
+        case LecturaIni::NoEsArchivo:
+            return ResultadoConfiguracion::NoGuardada;
+        case LecturaIni::NoSeLee:
+            return ResultadoConfiguracion::NoLeida;
+        case LecturaIni::EnUso:
+            return ResultadoConfiguracion::EnUso;
+        case LecturaIni::SinMemoria:
+            return ResultadoConfiguracion::SinMemoria;
+        }
+        if (!doc.Legible())
+            return ResultadoConfiguracion::CodificacionAjena;
+        doc.Fijar(kPapel, QStringLiteral("AreaHight"), TextoNumero(int(c.AltoArea)));
+        doc.Fijar(kPapel, QStringLiteral("AreaWidth"), TextoNumero(int(c.AnchoArea)));
+        doc.Fijar(kSmart, QStringLiteral("NoDrag"), TextoBooleano(c.NoDrag));
+        doc.Fijar(kSmart, QStringLiteral("Grid"), TextoNumero(c.Cuadricula));
+        doc.Fijar(kSmart, QStringLiteral("Snap"), TextoBooleano(c.Iman));
+        doc.Fijar(kSmart, QStringLiteral("GridView"), TextoBooleano(c.VerCuadricula));
+        return doc.Guardar(ruta) ? ResultadoConfiguracion::Guardada
+                                 : ResultadoConfiguracion::NoGuardada;
+    } catch (const std::bad_alloc&) {
+        // A file read whole whose new text does not fit: the write replaces the
+        // file whole or not at all.
+        return ResultadoConfiguracion::SinMemoria;
+    }
 }

@@ -35,11 +35,15 @@ Configuracion LeerConfiguracion(const QString& ruta, double zoom);
 
 enum class ResultadoConfiguracion {
     Guardada,
-    NoGuardada,        // the file could not be read whole or written
+    NoGuardada,        // the file could not be written, or the path holds no plain file
     CodificacionAjena, // the file is in an encoding the program does not read
+    NoLeida,           // the file is there, but could not be read
+    EnUso,             // another program holds the file
+    SinMemoria,        // the file is too large for the memory there is, to read or rewrite
 };
 
 // Writes the six keys in the same order, keeping every other line of the file
-// and its line ends, in one atomic write; where it is not Guardada, the old file
+// and its line ends, in one atomic write. Only a file read whole is written
+// over, or a new one made where none is; where it is not Guardada, the old file
 // stays as it was.
 ResultadoConfiguracion EscribirConfiguracion(const QString& ruta, const Configuracion& c);

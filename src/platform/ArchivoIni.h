@@ -17,6 +17,16 @@
 #include <optional>
 #include <vector>
 
+// How a file was read for a document: whole, or why the document is empty.
+enum class LecturaIni {
+    Leida,
+    NoExiste,    // nothing at the path: a new file may be made there
+    NoEsArchivo, // a folder, a pipe, a device, a file the kernel makes up, a loop of links
+    NoSeLee,     // no leave to read it, or a read failed
+    EnUso,       // another program holds it under a lease: it may read later
+    SinMemoria,  // too large for the memory there is
+};
+
 // One thread at a time: the const lookups remember what they found (a section's
 // keys gathered, the section and key found last) inside the document, so two
 // threads reading one document race: each thread reads a document of its own.
@@ -27,11 +37,10 @@ public:
     DocumentoIni& operator=(DocumentoIni&&) noexcept;
     ~DocumentoIni();
 
-    // Reads a file whole (platform/LecturaArchivo.h). A missing file, anything
-    // but a plain file, and one that cannot be read to its end at once give an
-    // empty document, and so does one too large for the memory there is;
-    // `leido`, where given, is false only for one that could not be read.
-    static DocumentoIni Leer(const QString& ruta, bool* leido = nullptr);
+    // Reads a file whole (platform/LecturaArchivo.h). A file that is not read
+    // whole, whatever the reason Lectura tells, gives an empty document, whose
+    // lookups find nothing, as where no file is.
+    static DocumentoIni Leer(const QString& ruta);
     // A file's bytes, in the encoding they are told to be in (platform/Codificacion.h);
     // bytes in one the program does not read give an empty document.
     static DocumentoIni DesdeBytes(const QByteArray& bytes);
@@ -42,6 +51,9 @@ public:
     // False for a file in an encoding the program does not read, which Guardar
     // never writes.
     bool Legible() const { return legible_; }
+    // How the file was read. Guardar writes only over a file read whole, or
+    // where none was: the lines of a file it could not read would be lost.
+    LecturaIni Lectura() const { return lectura_; }
 
     std::optional<QString> Valor(const QString& seccion, const QString& clave) const;
     // The same value as it stands in the document, copied nowhere: it holds until
@@ -64,8 +76,9 @@ public:
     // Every line ended as the file's lines all end (LF, CR or CR LF); CR LF where
     // they end in more than one way, and for text that no file gave.
     QString Texto() const;
-    // Atomic replace; false when the file could not be written, or is not Legible
-    // (the old one stays). The next read of the file reads it again.
+    // Atomic replace; false when the file could not be written, is not Legible,
+    // or was there but not read (the old one stays). The next read of the file
+    // reads it again.
     bool Guardar(const QString& ruta) const;
 
 private:
@@ -74,17 +87,20 @@ private:
     std::unique_ptr<Datos> d_;
     Codificacion codificacion_ = Codificacion::Ansi;
     bool legible_ = true;
+    LecturaIni lectura_ = LecturaIni::Leida;
     QLatin1String finDeLinea_{"\r\n"};
 };
 
 // Files are read once and kept parsed until they change on disk (size,
 // modification time to the nanosecond, or identity) or the program writes them;
-// a file that could not be read whole is read again next time.
+// a file whose read failed (NoSeLee), or that another program holds, is read
+// again next time; one too large for the memory is not, until it changes.
 // Drops the parsed copy of a file, so that its next read goes to the disk.
 void OlvidarArchivoIni(const QString& ruta);
 
 // One value of a settings-style file: the value cut to 254 characters, or the
-// default when the file, the section or the key is missing or the value is empty.
+// default when the file, the section or the key is missing or the value is
+// empty, and for a file that is not read whole (LecturaIni).
 QString LeerIni(const QString& ruta, const QString& seccion, const QString& clave,
                 const QString& porDefecto = QString());
 // A number as default is given in the program's number text.

@@ -17,20 +17,38 @@
 #include <sys/stat.h>
 #endif
 
-DocumentoIni DocumentoIni::Leer(const QString& ruta, bool* leido) {
-    ProblemaLectura problema = ProblemaLectura::Ninguno;
-    try {
-        const auto bytes = LeerArchivoEntero(ruta, &problema);
-        if (leido)
-            *leido = problema != ProblemaLectura::NoSeLee && problema != ProblemaLectura::EnUso;
-        return DesdeBytes(bytes ? *bytes : QByteArray());
-    } catch (const std::bad_alloc&) {
-        // A file too large for the memory there is reads as a missing one, and
-        // is not read again until it changes.
-        if (leido)
-            *leido = true;
-        return DocumentoIni();
+namespace {
+
+LecturaIni LecturaDe(ProblemaLectura problema) {
+    switch (problema) {
+    case ProblemaLectura::Ninguno:
+        break;
+    case ProblemaLectura::NoExiste:
+        return LecturaIni::NoExiste;
+    case ProblemaLectura::NoEsArchivo:
+        return LecturaIni::NoEsArchivo;
+    case ProblemaLectura::NoSeLee:
+        return LecturaIni::NoSeLee;
+    case ProblemaLectura::EnUso:
+        return LecturaIni::EnUso;
     }
+    return LecturaIni::Leida;
+}
+
+} // namespace
+
+DocumentoIni DocumentoIni::Leer(const QString& ruta) {
+    DocumentoIni doc;
+    try {
+        ProblemaLectura problema = ProblemaLectura::Ninguno;
+        const auto bytes = LeerArchivoEntero(ruta, &problema);
+        doc = DesdeBytes(bytes ? *bytes : QByteArray());
+        doc.lectura_ = LecturaDe(problema);
+    } catch (const std::bad_alloc&) {
+        doc = DocumentoIni();
+        doc.lectura_ = LecturaIni::SinMemoria;
+    }
+    return doc;
 }
 
 DocumentoIni DocumentoIni::DesdeBytes(const QByteArray& bytes) {
@@ -57,7 +75,7 @@ bool DocumentoIni::Guardar(const QString& ruta) const {
         const QString& ruta;
         ~Olvidar() { OlvidarArchivoIni(ruta); }
     } olvidar{ruta};
-    if (!legible_)
+    if (!legible_ || (lectura_ != LecturaIni::Leida && lectura_ != LecturaIni::NoExiste))
         return false;
     QByteArray bytes = MarcaDe(codificacion_).toByteArray();
     bytes += Codificar(Texto(), codificacion_);
@@ -128,10 +146,11 @@ const DocumentoIni& documento(const QString& ruta) {
     auto [it, nueva] = cache().try_emplace(Clave(ruta));
     EntradaCache& e = it->second;
     if (nueva || firma != e.firma) {
-        bool leido = false;
-        e.doc = DocumentoIni::Leer(ruta, &leido);
-        // A file another program holds may read next time.
-        e.firma = leido ? firma : Firma{};
+        e.doc = DocumentoIni::Leer(ruta);
+        // A file another program holds, or a read that failed, may read next
+        // time; one too large for the memory is not read again until it changes.
+        const LecturaIni lectura = e.doc.Lectura();
+        e.firma = lectura == LecturaIni::NoSeLee || lectura == LecturaIni::EnUso ? Firma{} : firma;
     }
     return e.doc;
 }

@@ -85,7 +85,9 @@ LecturaArchivo::LecturaArchivo(const QString& ruta, FuncionLectura leer) : leer_
     // plain file is opened at all.
     struct stat st;
     if (::stat(nombre.constData(), &st) != 0) {
+        // Links that lead to each other lead to no file, whoever reads them.
         problema_ = errno == ENOENT || errno == ENOTDIR ? ProblemaLectura::NoExiste
+                    : errno == ELOOP                    ? ProblemaLectura::NoEsArchivo
                                                         : ProblemaLectura::NoSeLee;
         return;
     }

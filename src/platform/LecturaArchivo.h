@@ -13,7 +13,7 @@
 enum class ProblemaLectura {
     Ninguno,
     NoExiste,    // nothing at the path
-    NoEsArchivo, // a folder, a pipe, a device, a file the kernel makes up
+    NoEsArchivo, // a folder, a pipe, a device, a file the kernel makes up, a loop of links
     NoSeLee,     // no leave to read it, or a read failed
     EnUso,       // another program holds it under a lease: it may read later
 };

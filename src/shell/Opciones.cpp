@@ -168,6 +168,11 @@ void Opciones::BttPredeterminar_Click() {
     if (!AplicarValores())
         return;
     const QString ruta = QDir::toNativeSeparators(rutaConfiguracion_);
+    // A file left alone is named, and why.
+    const auto dejado = [&](const QString& porque) {
+        return QStringLiteral("No se ha guardado la configuración: el archivo\r\n") + ruta +
+               QStringLiteral("\r\n") + porque;
+    };
     QString aviso;
     switch (EscribirConfiguracion(rutaConfiguracion_, ConfiguracionDe(d_))) {
     case ResultadoConfiguracion::Guardada:
@@ -176,10 +181,20 @@ void Opciones::BttPredeterminar_Click() {
         aviso = QStringLiteral("No se ha podido guardar la configuración en ") + ruta;
         break;
     case ResultadoConfiguracion::CodificacionAjena:
-        aviso = QStringLiteral("No se ha guardado la configuración: el archivo\r\n") + ruta +
-                QStringLiteral("\r\nestá en una codificación que el programa no lee y se ha "
-                               "dejado como estaba.\r\nGuárdelo como ANSI o UTF-8 y vuelva a "
-                               "intentarlo.");
+        aviso = dejado(QStringLiteral("está en una codificación que el programa no lee y se ha "
+                                      "dejado como estaba.\r\nGuárdelo como ANSI o UTF-8 y "
+                                      "vuelva a intentarlo."));
+        break;
+    case ResultadoConfiguracion::NoLeida:
+        aviso = dejado(QStringLiteral("no se ha podido leer y se ha dejado como estaba."));
+        break;
+    case ResultadoConfiguracion::EnUso:
+        aviso = dejado(QStringLiteral("lo está usando otro programa y se ha dejado como estaba."
+                                      "\r\nVuelva a intentarlo dentro de un momento."));
+        break;
+    case ResultadoConfiguracion::SinMemoria:
+        aviso = dejado(QStringLiteral("es demasiado grande para la memoria disponible y se ha "
+                                      "dejado como estaba."));
         break;
     }
     servicios().MsgBox(aviso, vbOKOnly + vbExclamation, QStringLiteral("Aviso"));

@@ -1,3 +1,4 @@
+#include "ArchivoSinLeer.h"
 #include "ArchivosPrueba.h"
 #include "ArriendoArchivo.h"
 #include "EnOtroProceso.h"
@@ -20,6 +21,17 @@ const EnOtroProceso kPredeterminar("EscribirConfiguracion", [](const QString& ru
     c.Iman = true;
     return EscribirConfiguracion(ruta, c) == ResultadoConfiguracion::Guardada ? 1 : 0;
 });
+
+// In a fresh process, whose memory is bounded: the file read whole on its own,
+// then "Predeterminar" over it. 1 when it answered that the file does not fit
+// in the memory; 2 when the file did not read whole to begin with.
+const EnOtroProceso
+    kReescribirEnPocaMemoria("ReescribirConfiguracionEnPocaMemoria", [](const QString& ruta) {
+        if (DocumentoIni::Leer(ruta).Valor("Smart", "Grid") != "5")
+            return 2;
+        return int(EscribirConfiguracion(ruta, Configuracion()) ==
+                   ResultadoConfiguracion::SinMemoria);
+    });
 
 } // namespace
 
@@ -238,4 +250,15 @@ TEST_F(ArchivoConfiguracion, LosFinesDeLineaQuedanComoSeLeyeron) {
         ASSERT_EQ(EscribirConfiguracion(ruta, Configuracion()), ResultadoConfiguracion::Guardada);
         EXPECT_EQ(leer(), QByteArray(escrito).replace("\n", c.fin));
     }
+}
+
+// A file that reads whole but whose new text does not fit in the memory: the
+// failure is answered, not thrown, and the file stays as it was.
+TEST(ArchivoConfiguracionSinMemoria, UnArchivoQueNoSePuedeReescribirQuedaComoEstaba) {
+    QTemporaryDir dir;
+    ArchivoSinLeer archivo(SinLeer::ReescrituraSinMemoria, dir.path());
+    if (!archivo.Listo())
+        GTEST_SKIP() << archivo.Motivo();
+    EXPECT_EQ(kReescribirEnPocaMemoria(archivo.Ruta(), kPlazoLector), 1);
+    EXPECT_TRUE(archivo.Intacto());
 }

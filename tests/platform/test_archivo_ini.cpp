@@ -1,3 +1,4 @@
+#include "ArchivoSinLeer.h"
 #include "ArchivosPrueba.h"
 #include "ArriendoArchivo.h"
 #include "DiscoDefectuoso.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
 #include <set>
 
 #include <sys/stat.h>
@@ -54,6 +56,27 @@ const EnOtroProceso kLeerEnPocaMemoria("LeerIniEnPocaMemoria", [](const QString&
     const DocumentoIni doc = DocumentoIni::Leer(ruta);
     return int(doc.Valor("c", "k1") == "1" && doc.Valor("fin", "v") == "1");
 });
+
+// 1 when the file reads as missing for lookups, and a document read from it,
+// changed, is never written over it.
+int SeLeeComoSiFaltaraYNoSeEscribe(const QString& ruta) {
+    const bool porDefecto = LeerIni(ruta, "Smart", "Grid", 100) == "100";
+    DocumentoIni doc = DocumentoIni::Leer(ruta);
+    const bool vacio = !doc.Valor("Smart", "Grid");
+    doc.Fijar("Smart", "Grid", "7");
+    bool guardado = true;
+    try {
+        guardado = doc.Guardar(ruta);
+    } catch (const std::bad_alloc&) {
+        guardado = false;
+    }
+    return int(porDefecto && vacio && !guardado);
+}
+const EnOtroProceso kNoSeEscribe("IniSinLeerNoSeEscribe", SeLeeComoSiFaltaraYNoSeEscribe);
+const EnOtroProceso
+    kNoSeEscribeComoOtroUsuario("IniSinLeerNoSeEscribeComoOtroUsuario", [](const QString& ruta) {
+        return ComoOtroUsuario() ? SeLeeComoSiFaltaraYNoSeEscribe(ruta) : 3;
+    });
 
 // A settings file whose first key reads and whose last stands far after it.
 QByteArray LargoConDosValores() {
@@ -362,6 +385,36 @@ TEST_F(ArchivoIni, UnArchivoQueNoCabeEnLaMemoriaSeLeeComoSiFaltara) {
         EXPECT_EQ(kComoSiFaltara(ruta), 1);
     }
 }
+
+// A file that is there but not read, for any reason, reads as missing for its
+// values, and a document of it is never written over it: its other lines would
+// be lost. (A missing file is made: EscribirCreaArchivoSeccionYClave.)
+class DocumentoIniSinLeer : public ::testing::TestWithParam<SinLeer> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(DocumentoIniSinLeer, SeLeeComoSiFaltaraYNoSeEscribeEncima) {
+    ArchivoSinLeer archivo(GetParam(), dir.path());
+    if (!archivo.Listo())
+        GTEST_SKIP() << archivo.Motivo();
+    const QString ruta = archivo.Ruta();
+    switch (archivo.Donde()) {
+    case Lector::Este:
+        EXPECT_EQ(SeLeeComoSiFaltaraYNoSeEscribe(ruta), 1);
+        break;
+    case Lector::OtroProceso:
+        EXPECT_EQ(kNoSeEscribe(ruta, kPlazoLector), 1);
+        break;
+    case Lector::OtroUsuario:
+        EXPECT_EQ(kNoSeEscribeComoOtroUsuario(ruta, kPlazoLector), 1);
+        break;
+    }
+    EXPECT_TRUE(archivo.Intacto());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motivos, DocumentoIniSinLeer, ::testing::ValuesIn(kArchivosSinLeer),
+                         [](const auto& caso) { return NombreSinLeer(caso.param); });
 
 // A settings file another program holds under a lease does not hold the start.
 TEST_F(ArchivoIni, UnArchivoRetenidoPorOtroProgramaNoHaceEsperar) {

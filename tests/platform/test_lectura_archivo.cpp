@@ -105,12 +105,15 @@ TEST_F(LeerArchivo, EnUnDiscoQueFallaAMitadNoSeLeeNada) {
 // neither one without a writer nor one without an end can hold the program.
 TEST_F(LeerArchivo, SoloSeLeenArchivosNormales) {
     ASSERT_EQ(mkfifo(QFile::encodeName(Ruta("tuberia")).constData(), 0600), 0);
+    ASSERT_EQ(symlink("bucle2", QFile::encodeName(Ruta("bucle")).constData()), 0);
+    ASSERT_EQ(symlink("bucle", QFile::encodeName(Ruta("bucle2")).constData()), 0);
     const std::pair<QString, ProblemaLectura> casos[] = {
         {Ruta("no-existe"), ProblemaLectura::NoExiste},
         {Ruta("no-existe/tampoco"), ProblemaLectura::NoExiste},
         {dir.path(), ProblemaLectura::NoEsArchivo},
         {Ruta("tuberia"), ProblemaLectura::NoEsArchivo},
         {QStringLiteral("/dev/zero"), ProblemaLectura::NoEsArchivo},
+        {Ruta("bucle"), ProblemaLectura::NoEsArchivo}, // links that lead to each other
     };
     for (const auto& caso : casos) {
         const QString& ruta = caso.first;

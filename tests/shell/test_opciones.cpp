@@ -1,10 +1,12 @@
 // The options dialog driven by clicks and keys: its controls as it opens, the key
 // filters, "Aplicar", boxes it refuses, "Predeterminar", "Valores originales",
 // "Cancelar" and Escape.
+#include "ArchivoSinLeer.h"
 #include "ArchivosPrueba.h"
 #include "BarrasPrueba.h"
 #include "ControlesDialogo.h"
 #include "DiscoPequeno.h"
+#include "EnOtroProceso.h"
 #include "Esperas.h"
 #include "NodoEspecial.h"
 #include "ServiciosPrueba.h"
@@ -27,6 +29,72 @@
 #include <functional>
 
 namespace {
+
+// The "Aviso" texts of "Predeterminar" over the settings file `ruta`: one that
+// could not be written, and one left alone because it could not be read
+// (NoLeida), was in use (EnUso) or did not fit in the memory (SinMemoria).
+enum class AvisoPredeterminar { Ninguno, NoGuardada, NoLeida, EnUso, SinMemoria, Otro };
+QString TextoAviso(AvisoPredeterminar aviso, const QString& ruta) {
+    const QString dejado = QStringLiteral("No se ha guardado la configuración: el archivo\r\n") +
+                           QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n");
+    switch (aviso) {
+    case AvisoPredeterminar::NoGuardada:
+        return QStringLiteral("No se ha podido guardar la configuración en ") +
+               QDir::toNativeSeparators(ruta);
+    case AvisoPredeterminar::NoLeida:
+        return dejado + QStringLiteral("no se ha podido leer y se ha dejado como estaba.");
+    case AvisoPredeterminar::EnUso:
+        return dejado + QStringLiteral("lo está usando otro programa y se ha dejado como estaba."
+                                       "\r\nVuelva a intentarlo dentro de un momento.");
+    case AvisoPredeterminar::SinMemoria:
+        return dejado + QStringLiteral("es demasiado grande para la memoria disponible y se ha "
+                                       "dejado como estaba.");
+    case AvisoPredeterminar::Ninguno:
+    case AvisoPredeterminar::Otro:
+        break;
+    }
+    return QString();
+}
+
+// The program started with the settings file `ruta`, the options dialog opened
+// and "Predeterminar" pressed, as the user meets it: the one "Aviso" it showed
+// (Otro for any other box, or more than one), plus 10 when the start read the
+// grid the file holds, 20 when the dialog closed, and 40 when it never became
+// the active window.
+int Predeterminar(const QString& ruta) {
+    ServiciosPrueba servicios;
+    Dibujo d;
+    d.ContImagen() = Visor{7500, 6000};
+    ResetearDibujo(d, ruta);
+    int resultado = d.Cuadricula == 5 ? 10 : 0;
+    servicios.respuestas.push_back(vbOK);
+    servicios.dialogos.push_back([&](QDialog& visto) {
+        QApplication::setActiveWindow(&visto);
+        if (!QTest::qWaitForWindowActive(&visto))
+            resultado += 40;
+        QTest::mouseClick(Control<QPushButton>(visto, "BttPredeterminar"), Qt::LeftButton);
+        resultado += visto.isVisible() ? 0 : 20;
+        QTest::mouseClick(Control<QPushButton>(visto, "BttCancelar"), Qt::LeftButton);
+    });
+    Opciones dialogo(d, nullptr, ruta);
+    servicios.MostrarModal(dialogo);
+    servicios.respuestas.clear();
+    if (servicios.mensajes.empty())
+        return resultado + int(AvisoPredeterminar::Ninguno);
+    const ServiciosPrueba::Mensaje& m = servicios.mensajes[0];
+    for (const auto aviso : {AvisoPredeterminar::NoGuardada, AvisoPredeterminar::NoLeida,
+                             AvisoPredeterminar::EnUso, AvisoPredeterminar::SinMemoria})
+        if (servicios.mensajes.size() == 1 && m.titulo == QStringLiteral("Aviso") &&
+            m.estilo == vbOKOnly + vbExclamation && m.texto == TextoAviso(aviso, ruta))
+            return resultado + int(aviso);
+    return resultado + int(AvisoPredeterminar::Otro);
+}
+const EnOtroProceso kPredeterminar("PredeterminarEnOtroProceso", Predeterminar);
+const EnOtroProceso kPredeterminarComoOtroUsuario("PredeterminarComoOtroUsuario",
+                                                  [](const QString& ruta) {
+                                                      return ComoOtroUsuario() ? Predeterminar(ruta)
+                                                                               : 99;
+                                                  });
 
 class DialogoOpciones : public ::testing::Test, protected PlvTemporal {
 protected:
@@ -315,6 +383,65 @@ TEST_F(DialogoOpciones, PredeterminarEnUnDiscoLlenoAvisaYDejaElArchivo) {
         PredeterminarAvisa();
     });
 }
+
+// A settings file that is there but could not be read, whatever the reason, is
+// left byte for byte: its other lines would be lost. The program starts with the
+// built-in settings, and "Predeterminar" tells why, once, in one "Aviso". A file
+// whose rewrite does not fit in the memory is told the same. (Folders, links
+// and other nodes: PredeterminarSobreNodo.)
+class PredeterminarSinLeer : public ::testing::TestWithParam<SinLeer> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(PredeterminarSinLeer, AvisaUnaVezYDejaElArchivo) {
+    ArchivoSinLeer archivo(GetParam(), dir.path());
+    if (!archivo.Listo())
+        GTEST_SKIP() << archivo.Motivo();
+    const QString ruta = archivo.Ruta();
+    std::optional<int> visto;
+    switch (archivo.Donde()) {
+    case Lector::Este:
+        visto = Predeterminar(ruta);
+        break;
+    case Lector::OtroProceso:
+        visto = kPredeterminar(ruta, kPlazoLector);
+        break;
+    case Lector::OtroUsuario:
+        visto = kPredeterminarComoOtroUsuario(ruta, kPlazoLector);
+        break;
+    }
+    AvisoPredeterminar aviso = AvisoPredeterminar::NoGuardada;
+    switch (GetParam()) {
+    case SinLeer::Carpeta:
+    case SinLeer::BucleDeEnlaces:
+    case SinLeer::DelNucleo:
+        break;
+    case SinLeer::DiscoQueFalla:
+    case SinLeer::SinPermiso:
+        aviso = AvisoPredeterminar::NoLeida;
+        break;
+    case SinLeer::EnUso:
+        aviso = AvisoPredeterminar::EnUso;
+        break;
+    case SinLeer::BytesSinMemoria:
+    case SinLeer::TextoSinMemoria:
+    case SinLeer::ReescrituraSinMemoria:
+        aviso = AvisoPredeterminar::SinMemoria;
+        break;
+    }
+    // Only the file whose rewrite does not fit reads at the start.
+    const int leida = GetParam() == SinLeer::ReescrituraSinMemoria ? 10 : 0;
+    EXPECT_EQ(visto, leida + int(aviso));
+    EXPECT_TRUE(archivo.Intacto());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motivos, PredeterminarSinLeer,
+                         ::testing::Values(SinLeer::DelNucleo, SinLeer::DiscoQueFalla,
+                                           SinLeer::SinPermiso, SinLeer::EnUso,
+                                           SinLeer::BytesSinMemoria, SinLeer::TextoSinMemoria,
+                                           SinLeer::ReescrituraSinMemoria),
+                         [](const auto& caso) { return NombreSinLeer(caso.param); });
 
 TEST_F(DialogoOpciones, ValoresOriginalesYCancelar) {
     d.AnchoArea = 30000;
