@@ -8,6 +8,7 @@
 #include "EnOtroProceso.h"
 #include "LecturaQueFalla.h"
 #include "NodoEspecial.h"
+#include "OtroUsuario.h"
 
 #include "files/FormatoDibujo.h"
 #include "files/OrdenesArchivo.h"
@@ -115,6 +116,34 @@ const EnOtroProceso kAbrirSinMemoria("AbrirSinMemoria", [](const QString& ruta) 
 const EnOtroProceso kAbrirConPocaMemoria("AbrirConPocaMemoria", [](const QString& ruta) {
     AbrirSinMemoria abrir;
     return abrir.Abrir(ruta, qint64(48) << 20);
+});
+
+// "Guardar" as a user who is not root: 1 when it was refused with the message for
+// a file that cannot be written, naming it.
+class GuardarComoUsuario : public OrdenesArchivo {
+public:
+    void TestBody() override {}
+    int Intentar(const QString& ruta) {
+        SetUp();
+        Piso();
+        servicios.respuestas.push_back(vbOK);
+        const bool rechazado = !Guardar(ruta);
+        return rechazado && servicios.mensajes.size() == 1 &&
+                       servicios.mensajes[0].titulo == QStringLiteral("Aviso") &&
+                       servicios.mensajes[0].texto ==
+                           QStringLiteral("No se ha podido guardar el dibujo en el archivo\r\n") +
+                               QDir::toNativeSeparators(ruta) +
+                               QStringLiteral("\r\nEl archivo no ha cambiado.")
+                   ? 1
+                   : 0;
+    }
+};
+const EnOtroProceso kGuardarComoUsuario("GuardarDibujoComoUsuario", [](const QString& ruta) {
+    // First, so that the folders the test makes for itself are the user's to remove.
+    if (!HacerseUsuario())
+        return 2;
+    GuardarComoUsuario guardar;
+    return guardar.Intentar(ruta);
 });
 
 // The file read checked in a child process, where neither a read that never ends
@@ -238,6 +267,29 @@ TEST_F(OrdenesArchivo, ElDibujoQueGuardaRootSigueSiendoDeSuDueno) {
     if (motivo.empty()) {
         EXPECT_EQ(LeerAtributo(ruta, "user.planzor"), QByteArray("de Ana"));
     }
+}
+
+// Another user's drawing in a folder that anyone may write: "Guardar" by a user
+// who may not write the drawing says so, and the drawing stays as it was, its
+// owner's.
+TEST_F(OrdenesArchivo, ElDibujoDeOtroUsuarioNoSeReemplaza) {
+    const std::string motivo = MotivoSinUsuario();
+    if (!motivo.empty())
+        GTEST_SKIP() << motivo;
+    const QString carpeta = Ruta(QStringLiteral("compartida"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("compartida")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 0777), 0);
+    const QString ruta = carpeta + QStringLiteral("/de-ana.plv");
+    Boceto();
+    const QByteArray viejo = BytesDibujo(d);
+    EscribirArchivo(ruta, viejo);
+    ASSERT_EQ(::chown(QFile::encodeName(ruta).constData(), kOtroDueno, kOtroDueno), 0);
+    const auto dueno = LeerDueno(ruta);
+    EXPECT_EQ(kGuardarComoUsuario(ruta), 1);
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
+    EXPECT_EQ(LeerDueno(ruta), dueno);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList({"de-ana.plv"}));
 }
 
 TEST_F(OrdenesArchivo, UnGuardadoFallidoLoDiceYNoDejaNada) {

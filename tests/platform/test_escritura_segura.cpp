@@ -7,14 +7,20 @@
 #include "platform/EscrituraSegura.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +39,29 @@ std::string NombreDeBytes(int bytes, const std::string& letra) {
     while (int(nombre.size()) < bytes - 4)
         nombre += letra;
     return nombre + ".plv";
+}
+
+// Everything under `carpeta`, links not followed: each path with a file's bytes,
+// a link's own text or a folder's mark.
+std::map<QString, QByteArray> Arbol(const QString& carpeta) {
+    std::map<QString, QByteArray> arbol;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        const QString nombre = QDir(carpeta).relativeFilePath(info.filePath());
+        if (info.isSymLink()) {
+            char texto[PATH_MAX];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(info.filePath()).constData(), texto, sizeof texto);
+            arbol[nombre] = "-> " + QByteArray(texto, int(qMax<ssize_t>(n, 0)));
+        } else if (info.isDir()) {
+            arbol[nombre] = "<carpeta>";
+        } else {
+            arbol[nombre] = LeerArchivo(info.filePath());
+        }
+    }
+    return arbol;
 }
 
 } // namespace
@@ -230,3 +259,160 @@ TEST(EscrituraSegura, EnUnDiscoDeSoloLecturaElArchivoAnteriorQueda) {
     EXPECT_EQ(LeerArchivo(ruta), Bytes(9229, 'v'));
     EXPECT_EQ(disco.Archivos(), QStringList({"plano.plv"}));
 }
+
+// Only the permission bits pass to the new file: a drawing is no program, and
+// set-id or sticky bits on it were never meant.
+struct ModoEspecial {
+    mode_t antes;
+    mode_t despues;
+};
+void PrintTo(const ModoEspecial& m, std::ostream* os) {
+    *os << std::oct << m.antes;
+}
+
+class EscrituraConModoEspecial : public ::testing::TestWithParam<ModoEspecial> {};
+
+TEST_P(EscrituraConModoEspecial, SoloQuedanLosPermisos) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("plano.plv"));
+    EscribirArchivo(ruta, Bytes(300, 'v'));
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), GetParam().antes), 0);
+    ASSERT_EQ(LeerDueno(ruta)->modo, GetParam().antes);
+    ASSERT_TRUE(ReemplazarArchivo(ruta, Bytes(100, 'n')));
+    EXPECT_EQ(LeerArchivo(ruta), Bytes(100, 'n'));
+    EXPECT_EQ(LeerDueno(ruta)->modo, GetParam().despues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, EscrituraConModoEspecial,
+                         ::testing::Values(ModoEspecial{06755, 0755}, ModoEspecial{02775, 0775},
+                                           ModoEspecial{01644, 0644}, ModoEspecial{04600, 0600}),
+                         [](const auto& caso) {
+                             char nombre[8];
+                             std::snprintf(nombre, sizeof nombre, "%o", unsigned(caso.param.antes));
+                             return std::string(nombre);
+                         });
+
+// Links are followed as the kernel follows them: a relative target from the
+// folder the link really is in, whatever links led there, and a ".." after a
+// link from where that link leads. The file they lead to takes the bytes, made
+// when it is missing; every other file and link stays as it was.
+struct Entrada {
+    char tipo; // 'd' a folder, 'f' a file holding its own path, 'l' a link
+    const char* ruta;
+    const char* destino; // a link's; "@" at its start stands for the test's folder
+};
+struct CasoEnlace {
+    const char* nombre;
+    std::vector<Entrada> entradas;
+    const char* ruta;    // where the save is pointed
+    const char* destino; // the file written, or none when the save is refused
+};
+void PrintTo(const CasoEnlace& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class EscrituraPorEnlaces : public ::testing::TestWithParam<CasoEnlace> {};
+
+TEST_P(EscrituraPorEnlaces, SeEscribeElArchivoAlQueLlevan) {
+    QTemporaryDir dir;
+    for (const Entrada& e : GetParam().entradas) {
+        const QByteArray ruta = QFile::encodeName(dir.filePath(QString::fromUtf8(e.ruta)));
+        if (e.tipo == 'd') {
+            ASSERT_EQ(::mkdir(ruta.constData(), 0755), 0) << e.ruta;
+        } else if (e.tipo == 'f') {
+            EscribirArchivo(QFile::decodeName(ruta), e.ruta);
+        } else {
+            QByteArray destino = e.destino;
+            if (destino.startsWith('@'))
+                destino = QFile::encodeName(dir.path()) + destino.mid(1);
+            ASSERT_EQ(::symlink(destino.constData(), ruta.constData()), 0) << e.ruta;
+        }
+    }
+    std::map<QString, QByteArray> esperado = Arbol(dir.path());
+    const bool escrito =
+        ReemplazarArchivo(dir.filePath(QString::fromUtf8(GetParam().ruta)), Bytes(100, 'n'));
+    EXPECT_EQ(escrito, GetParam().destino != nullptr);
+    if (GetParam().destino)
+        esperado[QString::fromUtf8(GetParam().destino)] = Bytes(100, 'n');
+    EXPECT_EQ(Arbol(dir.path()), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enlaces, EscrituraPorEnlaces,
+    ::testing::Values(CasoEnlace{"RelativoEnCarpetaEnlazada",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'l', "real/dir/enlace.plv", "../casa.plv"},
+                                  {'f', "real/casa.plv", nullptr},
+                                  {'f', "casa.plv", nullptr}},
+                                 "alias/enlace.plv",
+                                 "real/casa.plv"},
+                      CasoEnlace{"CadenaEntreCarpetas",
+                                 {{'d', "sub", nullptr},
+                                  {'l', "a.plv", "sub/b.plv"},
+                                  {'l', "sub/b.plv", "c.plv"},
+                                  {'f', "sub/c.plv", nullptr},
+                                  {'f', "c.plv", nullptr}},
+                                 "a.plv",
+                                 "sub/c.plv"},
+                      CasoEnlace{"CadenaEnCarpetaEnlazada",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'l', "real/dir/a.plv", "b.plv"},
+                                  {'l', "real/dir/b.plv", "../c.plv"},
+                                  {'f', "real/c.plv", nullptr},
+                                  {'f', "c.plv", nullptr}},
+                                 "alias/a.plv",
+                                 "real/c.plv"},
+                      CasoEnlace{"Absoluto",
+                                 {{'d', "real", nullptr},
+                                  {'f', "real/casa.plv", nullptr},
+                                  {'l', "enlace.plv", "@/real/casa.plv"}},
+                                 "enlace.plv",
+                                 "real/casa.plv"},
+                      CasoEnlace{"AbsolutoConPuntoPuntoTrasUnEnlace",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'f', "real/casa.plv", nullptr},
+                                  {'f', "casa.plv", nullptr},
+                                  {'l', "enlace.plv", "@/alias/../casa.plv"}},
+                                 "enlace.plv",
+                                 "real/casa.plv"},
+                      CasoEnlace{"CarpetaEnlazadaEnLaRuta",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'f', "real/dir/plano.plv", nullptr}},
+                                 "alias/plano.plv",
+                                 "real/dir/plano.plv"},
+                      CasoEnlace{"PuntoPuntoTrasCarpetaEnlazada",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'f', "real/casa.plv", nullptr},
+                                  {'f', "casa.plv", nullptr}},
+                                 "alias/../casa.plv",
+                                 "real/casa.plv"},
+                      CasoEnlace{"Colgante",
+                                 {{'d', "sub", nullptr}, {'l', "nuevo.plv", "sub/falta.plv"}},
+                                 "nuevo.plv",
+                                 "sub/falta.plv"},
+                      CasoEnlace{"ColganteEnCarpetaEnlazada",
+                                 {{'d', "real", nullptr},
+                                  {'d', "real/dir", nullptr},
+                                  {'l', "alias", "real/dir"},
+                                  {'l', "real/dir/enlace.plv", "../nuevo.plv"}},
+                                 "alias/enlace.plv",
+                                 "real/nuevo.plv"},
+                      CasoEnlace{"ColganteAUnaCarpetaQueFalta",
+                                 {{'l', "nuevo.plv", "falta/plano.plv"}},
+                                 "nuevo.plv",
+                                 nullptr},
+                      CasoEnlace{"BucleEnUnaCarpeta",
+                                 {{'l', "a", "b"}, {'l', "b", "a"}},
+                                 "a/plano.plv",
+                                 nullptr}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });

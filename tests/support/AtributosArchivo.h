@@ -57,9 +57,10 @@ inline std::optional<QByteArray> LeerAtributo(const QString& ruta, const char* n
 }
 
 // An access control list, as the kernel stores it in "system.posix_acl_access":
-// the owner may read and write, user `usuario` may read, the group and the mask
-// read, others nothing. Entries in the order of their tags.
-inline QByteArray ListaDeAcceso(uint32_t usuario) {
+// the owner may read and write, user `usuario` may read (and write, where
+// `escribe`), the group read, the mask what the user may, others nothing.
+// Entries in the order of their tags.
+inline QByteArray ListaDeAcceso(uint32_t usuario, bool escribe = false) {
     QByteArray b;
     const auto u16 = [&](uint16_t v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
     const auto u32 = [&](uint32_t v) {
@@ -72,11 +73,12 @@ inline QByteArray ListaDeAcceso(uint32_t usuario) {
         u32(id);
     };
     constexpr uint32_t kSinId = 0xffffffff;
-    u32(2);                    // the format's version
-    entrada(0x01, 6, kSinId);  // the owner
-    entrada(0x02, 4, usuario); // a named user
-    entrada(0x04, 4, kSinId);  // the group
-    entrada(0x10, 4, kSinId);  // the mask
-    entrada(0x20, 0, kSinId);  // others
+    const uint16_t suyos = escribe ? 6 : 4;
+    u32(2);                        // the format's version
+    entrada(0x01, 6, kSinId);      // the owner
+    entrada(0x02, suyos, usuario); // a named user
+    entrada(0x04, 4, kSinId);      // the group
+    entrada(0x10, suyos, kSinId);  // the mask
+    entrada(0x20, 0, kSinId);      // others
     return b;
 }
