@@ -198,6 +198,39 @@ TEST_F(Codificaciones, CadaDibujoEsLaCodificacionDeLaMayoriaDeSusTramos) {
     }
 }
 
+// Lines that a save leaves out (comments, here) count as much as the rest: a
+// drawing mostly Windows-1252 only for its comments opens so, its label read as
+// its bytes are, and is saved so, the label byte for byte. What that save wrote
+// is mostly UTF-8, the label's letters, and opens as such, the label now read in
+// UTF-8; the next save writes it whole in UTF-8, and is the same ever after.
+TEST_F(Codificaciones, UnDibujoQueSoloSusComentariosHacenDeWindows1252LoEsHastaGuardarlo) {
+    const QString rotulo = QString::fromUtf8("Salón, baño, niño, año");
+    const QByteArray comentario = "; revisado por Jos\xE9, Bego\xF1"
+                                  "a, \xCD\xF1igo y Ram\xF3n\r\n";
+    const QString ruta = Ruta(QStringLiteral("editado.plv"));
+    EscribirArchivo(ruta, comentario + HaciaAnsi(TextoDibujo(QString())).chopped(2) +
+                              rotulo.toUtf8() + "\r\n");
+    ASSERT_TRUE(AbrirArchivo(ruta));
+    EXPECT_EQ(d.CodificacionArchivo, Codificacion::Ansi);
+    EsperarDibujo(DesdeAnsi(rotulo.toUtf8()));
+    const QString guardado = Ruta(QStringLiteral("guardado.plv"));
+    ASSERT_TRUE(Guardar(guardado));
+    const QByteArray ansi = LeerArchivo(guardado);
+    EXPECT_TRUE(ansi.contains("\r\nText=" + rotulo.toUtf8() + "\r\n"));
+    EXPECT_TRUE(ansi.contains("\r\n[Ba\xF1"
+                              "era(1)]\r\n"));
+
+    ASSERT_TRUE(AbrirArchivo(guardado));
+    EXPECT_EQ(d.CodificacionArchivo, Codificacion::Utf8);
+    EsperarDibujo(rotulo);
+    ASSERT_TRUE(Guardar(guardado));
+    const QByteArray utf8 = LeerArchivo(guardado);
+    EXPECT_EQ(utf8, DesdeAnsi(ansi).replace(DesdeAnsi(rotulo.toUtf8()), rotulo).toUtf8());
+    ASSERT_TRUE(AbrirArchivo(guardado));
+    EsperarDibujo(rotulo);
+    EXPECT_EQ(BytesDibujo(d), utf8);
+}
+
 // "Nuevo" starts a drawing that is written as new ones always were.
 TEST_F(Codificaciones, UnDibujoNuevoSeGuardaEnWindows1252) {
     const QString ruta = Ruta(QStringLiteral("utf8.plv"));
