@@ -6,6 +6,7 @@
 #include "openings/DesmarcarHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
+#include "platform/Codificacion.h"
 #include "platform/Paso.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -166,10 +169,17 @@ void LeerCabecera(Dibujo& d, const Lector& l) {
 // asking for every slot's section by name would cost more than all the rest.
 std::array<std::set<int>, kTiposMueble> SlotsConSeccion(const DocumentoIni& doc) {
     QHash<QString, int> tipos;
-    std::array<QString, kTiposMueble> nombres;
+    // Each kind's name, and "Bañera" as the file reads it where an editor wrote
+    // it in the file's other encoding.
+    std::vector<std::pair<QString, int>> nombres;
     for (int k = 0; k < kTiposMueble; ++k) {
-        nombres[k] = NombreSeccion(TipoElemento(k));
-        tipos.insert(nombres[k].toLower(), k);
+        const QString nombre = NombreSeccion(TipoElemento(k));
+        for (const QString& n : {nombre, OtraGrafia(nombre, doc.CodificacionArchivo())}) {
+            if (n.isNull())
+                continue;
+            nombres.emplace_back(n, k);
+            tipos.insert(n.toLower(), k);
+        }
     }
     std::array<std::set<int>, kTiposMueble> ranuras;
     const auto anotar = [&](int tipo, QStringView n, qsizetype abre) {
@@ -195,8 +205,8 @@ std::array<std::set<int>, kTiposMueble> SlotsConSeccion(const DocumentoIni& doc)
         if (abre < 0)
             continue;
         const QStringView tipo = nombre.left(abre).trimmed();
-        for (int k = 0; k < kTiposMueble; ++k) {
-            if (tipo.compare(nombres[k], Qt::CaseInsensitive) == 0) {
+        for (const auto& [n, k] : nombres) {
+            if (tipo.compare(n, Qt::CaseInsensitive) == 0) {
                 anotar(k, nombre, abre);
                 break;
             }

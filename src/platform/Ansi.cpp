@@ -31,6 +31,14 @@ QString DesdeAnsi(const QByteArray& bytes) {
     return texto;
 }
 
+QChar* EscribirDesdeAnsi(QChar* destino, QByteArrayView bytes) {
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *destino++ = QChar((u & 0xE0) == 0x80 && kAlto[u - 0x80] != 0 ? kAlto[u - 0x80] : u);
+    }
+    return destino;
+}
+
 namespace {
 
 // The byte of u; nothing when the code page lacks it.

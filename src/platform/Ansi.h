@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 QString DesdeAnsi(const QByteArray& bytes);
+// The same characters written at `destino`, which has room for bytes.size();
+// returns their end.
+QChar* EscribirDesdeAnsi(QChar* destino, QByteArrayView bytes);
 // A character the code page lacks becomes '?'.
 QByteArray HaciaAnsi(const QString& texto);
 // The same bytes added at the end of bytes.

@@ -196,6 +196,10 @@ struct DocumentoIni::Datos {
     void Reunir(int seccion);
     Reunidas ClavesDe(int seccion);
     const Clave* BuscarClave(int seccion, QStringView nombre);
+    // The same, or where missing by the name as a file in c reads it written in
+    // the other encoding (OtraGrafia).
+    int BuscarSeccion(QStringView seccion, Codificacion c);
+    const Clave* BuscarClave(int seccion, QStringView nombre, Codificacion c);
     qsizetype TrasElContenido(const Seccion& s) const;
 };
 
@@ -465,8 +469,25 @@ const Clave* DocumentoIni::Datos::BuscarClave(int seccion, QStringView nombre) {
     return primera + k;
 }
 
+// A file mostly in one encoding is read in it whole, a line another editor wrote
+// in the other too: the names the program asks for are found either way.
+int DocumentoIni::Datos::BuscarSeccion(QStringView seccion, Codificacion c) {
+    const int s = BuscarSeccion(seccion);
+    if (s >= 0)
+        return s;
+    const QString otra = OtraGrafia(Recortado(seccion), c);
+    return otra.isNull() ? -1 : BuscarSeccion(otra);
+}
+
+const Clave* DocumentoIni::Datos::BuscarClave(int seccion, QStringView nombre, Codificacion c) {
+    if (const Clave* const clave = BuscarClave(seccion, nombre))
+        return clave;
+    const QString otra = OtraGrafia(nombre, c);
+    return otra.isNull() ? nullptr : BuscarClave(seccion, otra);
+}
+
 int DocumentoIni::BuscarSeccion(QStringView seccion) const {
-    return d_ ? d_->BuscarSeccion(seccion) : -1;
+    return d_ ? d_->BuscarSeccion(seccion, codificacion_) : -1;
 }
 
 std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView clave) const {
@@ -476,7 +497,7 @@ std::optional<QStringView> DocumentoIni::Vista(QStringView seccion, QStringView 
 std::optional<QStringView> DocumentoIni::Vista(int seccion, QStringView clave) const {
     if (!d_ || seccion < 0 || seccion >= int(d_->secciones.size()))
         return std::nullopt;
-    const Clave* const c = d_->BuscarClave(seccion, Recortado(clave));
+    const Clave* const c = d_->BuscarClave(seccion, Recortado(clave), codificacion_);
     if (!c)
         return std::nullopt;
     return d_->Valor(*c);
@@ -527,7 +548,7 @@ void DocumentoIni::Fijar(const QString& seccion, const QString& clave, const QSt
     if (const int s = BuscarSeccion(seccion); s < 0) {
         texto += (terminado ? QString() : crlf) + QLatin1Char('[') + seccion.trimmed() +
                  QLatin1Char(']') + crlf + linea + crlf;
-    } else if (const Clave* const c = d_->BuscarClave(s, nombre)) {
+    } else if (const Clave* const c = d_->BuscarClave(s, nombre, codificacion_)) {
         qsizetype inicio = c->nombre;
         while (inicio > 0 && !FinDeLinea(texto[inicio - 1].unicode()))
             --inicio;

@@ -5,7 +5,9 @@
 // compared without regard to letter case; blanks around names and values are
 // ignored; the first of duplicate keys wins; a section named again adds the keys
 // its first copy lacks; every other line (comments, text without '=') is kept
-// as it stands when the file is rewritten.
+// as it stands when the file is rewritten. A name missing as asked for is found
+// as the file reads it where another editor wrote it in the other encoding
+// (OtraGrafia, platform/Codificacion.h), and a change writes it as asked for.
 #pragma once
 
 #include "platform/Codificacion.h"

@@ -12,10 +12,8 @@ namespace {
 
 const QByteArrayView kMarca("\xEF\xBB\xBF");
 
-enum class Contenido { Ascii, Utf8, Otro };
-
-constexpr bool FinDeLinea(char c) {
-    return c == '\n' || c == '\r';
+constexpr bool Alto(char b) {
+    return static_cast<unsigned char>(b) >= 0x80;
 }
 
 // The first byte beyond ASCII from `i` on, or the end: most text is ASCII, so
@@ -28,43 +26,44 @@ qsizetype NoAsciiDesde(QByteArrayView bytes, qsizetype i) {
         if (ocho & 0x8080808080808080u)
             break;
     }
-    while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80)
+    while (i < n && !Alto(bytes[i]))
         ++i;
     return i;
 }
 
-// Calls `linea` with each line that holds a byte beyond ASCII, its end of line
-// left out, in file order, until it returns false. CR, LF and CR LF end a line
-// alike, and no UTF-8 sequence holds either byte.
-template <typename F> void LineasNoAscii(QByteArrayView bytes, F linea) {
+// Calls `tramo` with each run of bytes beyond ASCII, in file order. No UTF-8
+// sequence holds an ASCII byte, so each run is UTF-8 whole or not: the bytes
+// one editor typed between two ASCII characters.
+template <typename F> void TramosNoAscii(QByteArrayView bytes, F tramo) {
     const qsizetype n = bytes.size();
     for (qsizetype i = NoAsciiDesde(bytes, 0); i < n; i = NoAsciiDesde(bytes, i)) {
-        qsizetype inicio = i;
-        while (inicio > 0 && !FinDeLinea(bytes[inicio - 1]))
-            --inicio;
-        while (i < n && !FinDeLinea(bytes[i]))
+        const qsizetype inicio = i;
+        while (i < n && Alto(bytes[i]))
             ++i;
-        if (!linea(bytes.sliced(inicio, i - inicio)))
-            return;
+        tramo(bytes.sliced(inicio, i - inicio));
     }
 }
 
-// Whether the bytes are UTF-8 as RFC 3629 has it (no long forms, no surrogates,
-// nothing beyond U+10FFFF), as Qt tells it, and whether they hold more than
-// ASCII. A file that is not UTF-8 as a whole is UTF-8 still where a line beyond
-// ASCII is: another editor added the lines that are not.
-Contenido Examinar(QByteArrayView bytes) {
+// How many runs beyond ASCII are UTF-8 as RFC 3629 has it (no long forms, no
+// surrogates, nothing beyond U+10FFFF), as Qt tells it, and how many are not.
+struct Recuento {
+    qsizetype utf8 = 0;
+    qsizetype otros = 0;
+};
+
+Recuento Contar(QByteArrayView bytes) {
+    Recuento r;
     const qsizetype primero = NoAsciiDesde(bytes, 0);
     if (primero == bytes.size())
-        return Contenido::Ascii;
-    if (bytes.sliced(primero).isValidUtf8())
-        return Contenido::Utf8;
-    bool utf8 = false;
-    LineasNoAscii(bytes, [&](QByteArrayView linea) {
-        utf8 = linea.isValidUtf8();
-        return !utf8;
-    });
-    return utf8 ? Contenido::Utf8 : Contenido::Otro;
+        return r;
+    // Most files are one or the other whole: a file UTF-8 whole needs no count.
+    if (bytes.sliced(primero).isValidUtf8()) {
+        r.utf8 = 1;
+        return r;
+    }
+    TramosNoAscii(bytes.sliced(primero),
+                  [&](QByteArrayView tramo) { ++(tramo.isValidUtf8() ? r.utf8 : r.otros); });
+    return r;
 }
 
 QStringDecoder DecodificadorUtf8() {
@@ -73,22 +72,20 @@ QStringDecoder DecodificadorUtf8() {
                                                     QStringConverter::Flag::ConvertInitialBom);
 }
 
-// Each line in UTF-8 where it is UTF-8, in Windows-1252 where it is not,
+// Each run in UTF-8 where it is UTF-8, in Windows-1252 where it is not,
 // written straight into the text: no byte gives more than one character.
-QString DecodificarPorLineas(QByteArrayView bytes) {
+QString DecodificarPorTramos(QByteArrayView bytes) {
     QStringDecoder utf8 = DecodificadorUtf8();
     QString texto(utf8.requiredSpace(bytes.size()), Qt::Uninitialized);
     QChar* fin = texto.data();
-    qsizetype desde = 0; // the lines in UTF-8 not yet decoded
-    LineasNoAscii(bytes, [&](QByteArrayView linea) {
-        if (linea.isValidUtf8())
-            return true;
-        const qsizetype inicio = linea.data() - bytes.data();
+    qsizetype desde = 0; // the bytes in UTF-8 not yet decoded
+    TramosNoAscii(bytes, [&](QByteArrayView tramo) {
+        if (tramo.isValidUtf8())
+            return;
+        const qsizetype inicio = tramo.data() - bytes.data();
         fin = utf8.appendToBuffer(fin, bytes.sliced(desde, inicio - desde));
-        const QString ansi = DesdeAnsi(linea.toByteArray());
-        fin = std::copy(ansi.begin(), ansi.end(), fin);
-        desde = inicio + linea.size();
-        return true;
+        fin = EscribirDesdeAnsi(fin, tramo);
+        desde = inicio + tramo.size();
     });
     fin = utf8.appendToBuffer(fin, bytes.sliced(desde));
     texto.truncate(fin - texto.constData());
@@ -99,15 +96,11 @@ QString DecodificarPorLineas(QByteArrayView bytes) {
 
 Codificacion CodificacionDe(QByteArrayView bytes) {
     const bool marca = bytes.startsWith(kMarca);
-    switch (Examinar(marca ? bytes.sliced(kMarca.size()) : bytes)) {
-    case Contenido::Ascii:
-        return marca ? Codificacion::Utf8ConMarca : Codificacion::Ansi;
-    case Contenido::Utf8:
-        return marca ? Codificacion::Utf8ConMarca : Codificacion::Utf8;
-    case Contenido::Otro:
-        break;
-    }
-    return Codificacion::Ansi;
+    const Recuento r = Contar(marca ? bytes.sliced(kMarca.size()) : bytes);
+    // As many of each is Windows-1252, the format's own, but behind a mark.
+    if (marca ? r.utf8 < r.otros : r.utf8 <= r.otros)
+        return Codificacion::Ansi;
+    return marca ? Codificacion::Utf8ConMarca : Codificacion::Utf8;
 }
 
 bool CodificacionAjena(QByteArrayView bytes) {
@@ -130,7 +123,21 @@ QString Decodificar(const QByteArray& bytes, Codificacion c) {
     if (!utf8.hasError())
         return entero;
     entero = QString(); // its room is given back before the text is decoded again
-    return DecodificarPorLineas(texto);
+    return DecodificarPorTramos(texto);
+}
+
+QString OtraGrafia(QStringView nombre, Codificacion c) {
+    if (std::all_of(nombre.begin(), nombre.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+        return QString();
+    QString otra;
+    if (c == Codificacion::Ansi) {
+        otra = DesdeAnsi(nombre.toUtf8());
+    } else {
+        if (!std::all_of(nombre.begin(), nombre.end(), EnAnsi))
+            return QString();
+        otra = DecodificarPorTramos(HaciaAnsi(nombre.toString()));
+    }
+    return otra == nombre ? QString() : otra;
 }
 
 QByteArrayView MarcaDe(Codificacion c) {

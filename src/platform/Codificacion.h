@@ -15,20 +15,26 @@ enum class Codificacion {
     Utf8ConMarca,
 };
 
-// Bytes that are UTF-8 and hold a character beyond ASCII are UTF-8, and so is
-// anything UTF-8 after a mark; the rest is Windows-1252, mark or not:
-// Windows-1252 text from a real file is practically never UTF-8 as well. A mark
-// in front of Windows-1252 says no truth, and is not written back. Bytes that
-// are UTF-8 but for some lines are UTF-8 too where one line beyond ASCII is:
-// another editor wrote the other lines, in Windows-1252.
+// A file is the encoding most of its runs of bytes beyond ASCII are valid in:
+// a run, the bytes between two ASCII characters, is what one editor typed there,
+// and is UTF-8 whole or not. As many of each is Windows-1252, the format's own,
+// unless a mark says UTF-8: letters of Windows-1252 that happen to be UTF-8 too
+// ("CAFÉ®" is C9 AE) leave a file mostly Windows-1252 as it was. Bytes all
+// ASCII are Windows-1252, or UTF-8 after a mark. A mark in front of a file mostly
+// Windows-1252 says no truth, and is not written back.
 Codificacion CodificacionDe(QByteArrayView bytes);
 // Whether the bytes are text in an encoding the program does not read: UTF-16
 // or UTF-32, told by their mark, or without one by a NUL beside the first
 // character. Such a file is never written, or its text would be lost.
 bool CodificacionAjena(QByteArrayView bytes);
-// The text, a leading mark left out whatever the encoding. In UTF-8, a line
-// that is not UTF-8 is read in Windows-1252.
+// The text, a leading mark left out whatever the encoding. In UTF-8, a run that
+// is not UTF-8 is read in Windows-1252, so that nothing another editor added is
+// lost; in Windows-1252, every byte is read as itself, a line in UTF-8 too.
 QString Decodificar(const QByteArray& bytes, Codificacion c);
+// How a file in c reads a name that an editor wrote in the other encoding, where
+// that differs from the name: in Windows-1252, "Bañera" written in UTF-8 reads
+// "BaÃ±era". Null where it reads the same.
+QString OtraGrafia(QStringView nombre, Codificacion c);
 
 // The mark a file in c starts with; empty for none.
 QByteArrayView MarcaDe(Codificacion c);

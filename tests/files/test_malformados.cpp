@@ -158,13 +158,14 @@ TEST_F(Malformados, CadaArchivoDanadoDaUnDibujoOElAviso) {
              EXPECT_EQ(d.TextoLibre.Leer(1).Text,
                        QStringLiteral("Sal") + QChar(0) + QLatin1Char('n'));
          }},
-        // A line in UTF-8 among Windows-1252 ones reads in UTF-8, and the file is
-        // UTF-8 but for the others: nothing reads as what it was not.
+        // A label in UTF-8 among lines in Windows-1252: the drawing is mostly
+        // Windows-1252 and stays so, the label read as its bytes are there, and
+        // written back as they were.
         {"texto_utf8", true,
          [](Dibujo& d) {
-             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("Salón €"));
+             EXPECT_EQ(d.TextoLibre.Leer(1).Text, QString::fromUtf8("SalÃ³n â‚¬"));
              EXPECT_TRUE(d.Mueble(TipoMueble::Banera).Existe(1));
-             EXPECT_EQ(d.CodificacionArchivo, Codificacion::Utf8);
+             EXPECT_EQ(d.CodificacionArchivo, Codificacion::Ansi);
          }},
         // The first of repeated sections and keys counts.
         {"secciones_repetidas", true, entero},

@@ -1,11 +1,13 @@
 // Fuzz target for settings-style files: arbitrary bytes parse, one key is
-// rewritten, and every other line and every other key's value are kept.
+// rewritten, and every other line and every other key's value are kept. A name
+// missing as asked for is found as written in UTF-8 too.
 //
 // The input's first line names the section, the key and the value, separated by
 // tabs; the rest is the file.
 #include "Comprobar.h"
 #include "platform/Ansi.h"
 #include "platform/ArchivoIni.h"
+#include "platform/Codificacion.h"
 
 #include <QStringList>
 
@@ -56,8 +58,14 @@ QStringList lineasDe(const QString& texto) {
     return l;
 }
 
+// The same name, or the name asked for as the file reads it written in UTF-8,
+// which is found where the name itself is missing.
 bool mismoNombre(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    const auto igual = [](const QString& x, const QString& y) {
+        return x.trimmed().compare(y.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const QString otra = OtraGrafia(b.trimmed(), Codificacion::Ansi);
+    return igual(a, b) || (!otra.isNull() && igual(a, otra));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Fuzz target for drawing files: arbitrary bytes opened through "Abrir" either
 // rebuild a drawing or are refused with one "Aviso" that leaves the sketch as it
-// was; a drawing it accepts saves, and reopens to the same bytes.
+// was; a drawing it accepts saves, and reopens to the same bytes, or, where what
+// was read in Windows-1252 saves mostly UTF-8, once saved again.
 #include "Comprobar.h"
 #include "SinControles.h"
 #include "commands/Reset.h"
 #include "files/EscrituraDibujo.h"
 #include "files/OrdenesArchivo.h"
+#include "platform/Codificacion.h"
 #include "platform/Servicios.h"
 
 #include <QFile>
@@ -84,6 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     bool otraVez = false;
     const QByteArray releido = Abrir(en, guardado, &otraVez);
     COMPROBAR(otraVez, QStringLiteral("a saved drawing does not open"));
+    // A file mostly Windows-1252 is saved so, its labels byte for byte. Where
+    // lines the program does not keep (a comment, an unknown key) held most of
+    // what is not UTF-8, what it saved is mostly UTF-8, and reads as such: the
+    // labels that were read as their bytes are read in UTF-8, and the next save
+    // is the same again.
+    if (releido != guardado &&
+        CodificacionDe(QByteArrayView(datos, qsizetype(tamano))) == Codificacion::Ansi) {
+        COMPROBAR(CodificacionDe(guardado) != Codificacion::Ansi, QString::fromLatin1(guardado));
+        bool tercera = false;
+        COMPROBAR(Abrir(en, releido, &tercera) == releido, QString::fromLatin1(releido));
+        return 0;
+    }
     COMPROBAR(releido == guardado, QString::fromLatin1(guardado));
     return 0;
 }

@@ -16,3 +16,15 @@ TEST(Ansi, CaracterAusenteSeVuelveInterrogacion) {
     // An unassigned byte survives a round trip.
     EXPECT_EQ(HaciaAnsi(DesdeAnsi(QByteArray("\x81\x8D"))), QByteArray("\x81\x8D"));
 }
+
+// Every byte reads as the same character written in place as in a new text, the
+// unassigned ones too.
+TEST(Ansi, CadaByteSeLeeIgualEscritoEnSuSitio) {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    QString texto(bytes.size(), Qt::Uninitialized);
+    EXPECT_EQ(EscribirDesdeAnsi(texto.data(), bytes), texto.data() + bytes.size());
+    EXPECT_EQ(texto, DesdeAnsi(bytes));
+    EXPECT_EQ(HaciaAnsi(texto), bytes);
+}
