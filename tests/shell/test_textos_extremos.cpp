@@ -60,6 +60,78 @@ std::vector<Caso> Casos() {
     };
 }
 
+// Where the box's cursor stands, in the box.
+QPoint AlCursor(const ControlTextoLibre* t) {
+    return t->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+}
+
+// The ways a text comes into a label's box otherwise than key by key.
+struct Forma {
+    const char* nombre;
+    void (*traer)(ControlTextoLibre* t, const QString& texto);
+    int quita = 0; // the characters before the cursor it puts the text in place of
+};
+
+void PegarConCtrlV(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PegarConMayusInsert(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// "Pegar" in the box's own menu, opened at the cursor.
+void PegarConElMenu(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    const QPoint p = AlCursor(t);
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, p, t->mapToGlobal(p));
+    QCoreApplication::sendEvent(t, &pedido);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(Llega([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") ||
+            a->text().contains(QLatin1String("Paste")) ||
+            a->text().contains(QLatin1String("Pegar")))
+            pegar = a;
+    ASSERT_NE(pegar, nullptr);
+    pegar->trigger();
+    menu->close();
+}
+
+// Text dragged from another program and dropped at the cursor.
+void Soltar(ControlTextoLibre* t, const QString& texto) {
+    QMimeData datos;
+    datos.setText(texto);
+    const QPoint p = AlCursor(t);
+    QDragEnterEvent entra(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &entra);
+    QDragMoveEvent mueve(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &mueve);
+    QDropEvent suelta(QPointF(p), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &suelta);
+    EXPECT_TRUE(suelta.isAccepted());
+}
+
+// An input method's composed text, committed.
+void Componer(ControlTextoLibre* t, const QString& texto) {
+    QInputMethodEvent metodo;
+    metodo.setCommitString(texto);
+    QCoreApplication::sendEvent(t, &metodo);
+}
+
+// An input method's text put in place of the two characters before the cursor.
+void ComponerEnLugar(ControlTextoLibre* t, const QString& texto) {
+    QInputMethodEvent metodo;
+    metodo.setCommitString(texto, -2, 2);
+    QCoreApplication::sendEvent(t, &metodo);
+}
+
 class TextosExtremos : public VentanaMostrada<Planzor> {
 protected:
     QTemporaryDir dir;
@@ -342,6 +414,16 @@ TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSoloSeLeeEnSuCaja) {
         EXPECT_TRUE(t->text() == visto);
         EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
     }
+    // Nor does anything come in otherwise.
+    for (const Forma& forma : {Forma{"menú", PegarConElMenu}, Forma{"soltado", Soltar},
+                               Forma{"método de entrada", Componer}}) {
+        SCOPED_TRACE(forma.nombre);
+        const int pitidos = servicios.pitidos;
+        forma.traer(t, QString::fromUtf8("pegado\tΩ"));
+        EXPECT_EQ(servicios.pitidos - pitidos, 1);
+        EXPECT_TRUE(t->text() == visto);
+        EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
+    }
     // A wide sheet scrolled far to the right: the box, which the text keeps,
     // shows it as far as the viewport reaches.
     FijarAnchoHoja(d, 600000);
@@ -359,70 +441,6 @@ TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSoloSeLeeEnSuCaja) {
     GuardarYVolver(ruta);
     EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
     EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
-}
-
-// Where the box's cursor stands, in the box.
-QPoint AlCursor(const ControlTextoLibre* t) {
-    return t->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-}
-
-// The ways a text comes into a label's box otherwise than key by key.
-struct Forma {
-    const char* nombre;
-    void (*traer)(ControlTextoLibre* t, const QString& texto);
-};
-
-void PegarConCtrlV(ControlTextoLibre* t, const QString& texto) {
-    QGuiApplication::clipboard()->setText(texto);
-    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
-}
-
-void PegarConMayusInsert(ControlTextoLibre* t, const QString& texto) {
-    QGuiApplication::clipboard()->setText(texto);
-    QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
-}
-
-// "Pegar" in the box's own menu, opened at the cursor.
-void PegarConElMenu(ControlTextoLibre* t, const QString& texto) {
-    QGuiApplication::clipboard()->setText(texto);
-    const QPoint p = AlCursor(t);
-    QContextMenuEvent pedido(QContextMenuEvent::Mouse, p, t->mapToGlobal(p));
-    QCoreApplication::sendEvent(t, &pedido);
-    QMenu* menu = nullptr;
-    ASSERT_TRUE(Llega([&] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    }));
-    QAction* pegar = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String("edit-paste") ||
-            a->text().contains(QLatin1String("Paste")) ||
-            a->text().contains(QLatin1String("Pegar")))
-            pegar = a;
-    ASSERT_NE(pegar, nullptr);
-    pegar->trigger();
-    menu->close();
-}
-
-// Text dragged from another program and dropped at the cursor.
-void Soltar(ControlTextoLibre* t, const QString& texto) {
-    QMimeData datos;
-    datos.setText(texto);
-    const QPoint p = AlCursor(t);
-    QDragEnterEvent entra(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t, &entra);
-    QDragMoveEvent mueve(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t, &mueve);
-    QDropEvent suelta(QPointF(p), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t, &suelta);
-    EXPECT_TRUE(suelta.isAccepted());
-}
-
-// An input method's composed text, committed.
-void Componer(ControlTextoLibre* t, const QString& texto) {
-    QInputMethodEvent metodo;
-    metodo.setCommitString(texto);
-    QCoreApplication::sendEvent(t, &metodo);
 }
 
 class TextoTraido : public EtiquetasYCodificacion {
@@ -486,8 +504,12 @@ protected:
 // is refused beeps, once.
 TEST_F(TextoTraido, LoQueLaCajaRecortaSeDeshaceComoLoDemas) {
     const Forma formas[] = {
-        {"Ctrl+V", PegarConCtrlV}, {"Mayús+Insert", PegarConMayusInsert}, {"menú", PegarConElMenu},
-        {"soltado", Soltar},       {"método de entrada", Componer},
+        {"Ctrl+V", PegarConCtrlV},
+        {"Mayús+Insert", PegarConMayusInsert},
+        {"menú", PegarConElMenu},
+        {"soltado", Soltar},
+        {"método de entrada", Componer},
+        {"método de entrada en lugar de lo anterior", ComponerEnLugar, 2},
     };
     const struct {
         const char* nombre;
@@ -495,11 +517,11 @@ TEST_F(TextoTraido, LoQueLaCajaRecortaSeDeshaceComoLoDemas) {
         QString cortada; // what the box keeps of it
         int pitidos;
         bool seleccion = false;
+        bool llena = false; // the box keeps as much as fills it
     } casos[] = {
         {"tabulador y salto", QStringLiteral("\tnorte x\r\n"), QStringLiteral(" norte x  "), 0},
         {"ajenos", QString::fromUtf8("\tnorte 日本x"), QStringLiteral(" norte x"), 1},
-        {"más de lo que cabe", QString(40000, QLatin1Char('m')),
-         QString(kLargoCaja - 4, QLatin1Char('m')), 1},
+        {"más de lo que cabe", QString(40000, QLatin1Char('m')), QString(), 1, false, true},
         {"en lugar de lo elegido", QString::fromUtf8("Ωnorte"), QStringLiteral("norte"), 1, true},
         {"nada en lugar de lo elegido", QString::fromUtf8("日本"), QString(), 1, true},
     };
@@ -507,12 +529,14 @@ TEST_F(TextoTraido, LoQueLaCajaRecortaSeDeshaceComoLoDemas) {
     const Forma nada{"nada", [](ControlTextoLibre*, const QString&) {}};
     for (const Forma& forma : formas) {
         for (const auto& c : casos) {
+            // "Sala" stays beside it, but for what the text replaces.
+            const QString parte =
+                c.llena ? c.entrada.left(kLargoCaja - 4 + forma.quita) : c.cortada;
             // A drop replaces no selection: the box refuses such a one itself.
-            if (c.cortada.isEmpty() && forma.traer == Soltar)
+            if (parte.isEmpty() && forma.traer == Soltar)
                 continue;
             SCOPED_TRACE(std::string(forma.nombre) + ", " + c.nombre);
-            const Rastro cortada =
-                Seguir(c.cortada.isEmpty() ? nada : forma, c.cortada, c.seleccion);
+            const Rastro cortada = Seguir(parte.isEmpty() ? nada : forma, parte, c.seleccion);
             const Rastro entera = Seguir(forma, c.entrada, c.seleccion);
             EXPECT_EQ(entera.Pasos(), cortada.Pasos());
             EXPECT_EQ(entera.pitidos - cortada.pitidos, c.pitidos);
@@ -571,11 +595,20 @@ TEST_F(TextoTraido, ElBotonCentralPegaLaSeleccionComoLoDemas) {
                           QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
                           QTest::mouseClick(t, Qt::MiddleButton, {}, AlCursor(t));
                       }};
-    const Rastro cortada = Seguir(forma, QStringLiteral(" norte x"), false);
-    const Rastro entera = Seguir(forma, QString::fromUtf8("\tnorte 日本x"), false);
-    EXPECT_EQ(cortada.Pasos().front(), "Sala norte x");
-    EXPECT_EQ(entera.Pasos(), cortada.Pasos());
-    EXPECT_EQ(entera.pitidos - cortada.pitidos, 1);
+    // And X11's own paste key, Ctrl+Shift+Insert, pastes it as well.
+    const Forma teclas{"Ctrl+Mayús+Insert", [](ControlTextoLibre* t, const QString& texto) {
+                           QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
+                           QTest::keyClick(t, Qt::Key_Insert,
+                                           Qt::ControlModifier | Qt::ShiftModifier);
+                       }};
+    for (const Forma& f : {forma, teclas}) {
+        SCOPED_TRACE(f.nombre);
+        const Rastro cortada = Seguir(f, QStringLiteral(" norte x"), false);
+        const Rastro entera = Seguir(f, QString::fromUtf8("\tnorte 日本x"), false);
+        EXPECT_EQ(cortada.Pasos().front(), "Sala norte x");
+        EXPECT_EQ(entera.Pasos(), cortada.Pasos());
+        EXPECT_EQ(entera.pitidos - cortada.pitidos, 1);
+    }
 }
 
 } // namespace

@@ -187,7 +187,9 @@ bool EntradaFiltrada::Componer(QInputMethodEvent* metodo) {
     if (rechazado)
         servicios().Pitido();
     QInputMethodEvent cortado(metodo->preeditString(), metodo->attributes());
-    cortado.setCommitString(*parte, metodo->replacementStart(), metodo->replacementLength());
+    // Refused whole, it leaves what it would have replaced.
+    if (!parte->isEmpty())
+        cortado.setCommitString(*parte, metodo->replacementStart(), metodo->replacementLength());
     QCoreApplication::sendEvent(caja_, &cortado);
     metodo->accept();
     return true;
