@@ -93,7 +93,10 @@ bool EntradaFiltrada::Tecla(QKeyEvent* tecla) {
         // Ctrl+Shift+Insert, a paste key of X11's alone, pastes the selection.
         const bool seleccion = tecla->key() == Qt::Key_Insert &&
                                tecla->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        return Pegar(seleccion ? QClipboard::Selection : QClipboard::Clipboard);
+        if (!Pegar(seleccion ? QClipboard::Selection : QClipboard::Clipboard))
+            return false;
+        tecla->accept();
+        return true;
     }
     if (!Escribe(*tecla))
         return false;
