@@ -1,8 +1,9 @@
-// Free text labels fed what a keyboard or the clipboard can give: nothing, a text
-// longer than the box holds, characters the drawing's encoding lacks, line breaks
-// and tabs; and labels that a file gives. The label takes from the keys what the
-// drawing file can hold, refusing the rest with a beep, keeps what the file gave
-// it, and saving and opening the drawing gives the same label back.
+// Free text labels fed what a keyboard, the clipboard, a drop or an input method
+// can give: nothing, a text longer than the box holds, characters the drawing's
+// encoding lacks, line breaks and tabs; and labels that a file gives. The label
+// takes from the keys what the drawing file can hold, refusing the rest with a
+// beep, as one more step for undo, keeps what the file gave it, and saving and
+// opening the drawing gives the same label back.
 #include "VentanaPrueba.h"
 #include "drawing/MedidasAdmitidas.h"
 #include "platform/ui/BotonImagen.h"
