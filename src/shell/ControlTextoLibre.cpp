@@ -28,7 +28,7 @@ ControlTextoLibre::ControlTextoLibre(Dibujo& d, int16_t Index, const QFont& letr
       filtro_(new FiltroCodificacion(kLargoTextoLibre, d.CodificacionArchivo, this)) {
     setObjectName(QStringLiteral("TextoLibre(%1)").arg(Index));
     setMouseTracking(true);
-    setValidator(filtro_);
+    filtro_->Poner(this);
     ConectarEvento(this, &QLineEdit::textChanged, this, &ControlTextoLibre::AlEditar);
     hoja->installEventFilter(this);
     if (QWidget* visor = hoja->parentWidget())

@@ -1,8 +1,9 @@
-// Free text labels fed what a keyboard or the clipboard can give: nothing, a text
-// longer than the box holds, characters the drawing's encoding lacks, line breaks
-// and tabs; and labels that a file gives. The label takes from the keys what the
-// drawing file can hold, refusing the rest with a beep, keeps what the file gave
-// it, and saving and opening the drawing gives the same label back.
+// Free text labels fed what a keyboard, the clipboard, a drop or an input method
+// can give: nothing, a text longer than the box holds, characters the drawing's
+// encoding lacks, line breaks and tabs; and labels that a file gives. The label
+// takes from the keys what the drawing file can hold, refusing the rest with a
+// beep, as one more step for undo, keeps what the file gave it, and saving and
+// opening the drawing gives the same label back.
 #include "VentanaPrueba.h"
 #include "drawing/MedidasAdmitidas.h"
 #include "platform/ui/BotonImagen.h"
@@ -13,8 +14,12 @@
 #include "shell/Planzor.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +59,78 @@ std::vector<Caso> Casos() {
         {"saltos y tabuladores", 0.5, Via::Pegado, QStringLiteral("Sala\r\ncomedor\tnorte"),
          QStringLiteral("Sala  comedor norte"), 0},
     };
+}
+
+// Where the box's cursor stands, in the box.
+QPoint AlCursor(const ControlTextoLibre* t) {
+    return t->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+}
+
+// The ways a text comes into a label's box otherwise than key by key.
+struct Forma {
+    const char* nombre;
+    void (*traer)(ControlTextoLibre* t, const QString& texto);
+    int quita = 0; // the characters before the cursor it puts the text in place of
+};
+
+void PegarConCtrlV(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PegarConMayusInsert(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// "Pegar" in the box's own menu, opened at the cursor.
+void PegarConElMenu(ControlTextoLibre* t, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    const QPoint p = AlCursor(t);
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, p, t->mapToGlobal(p));
+    QCoreApplication::sendEvent(t, &pedido);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(Llega([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") ||
+            a->text().contains(QLatin1String("Paste")) ||
+            a->text().contains(QLatin1String("Pegar")))
+            pegar = a;
+    ASSERT_NE(pegar, nullptr);
+    pegar->trigger();
+    menu->close();
+}
+
+// Text dragged from another program and dropped at the cursor.
+void Soltar(ControlTextoLibre* t, const QString& texto) {
+    QMimeData datos;
+    datos.setText(texto);
+    const QPoint p = AlCursor(t);
+    QDragEnterEvent entra(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &entra);
+    QDragMoveEvent mueve(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &mueve);
+    QDropEvent suelta(QPointF(p), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &suelta);
+    EXPECT_TRUE(suelta.isAccepted());
+}
+
+// An input method's composed text, committed.
+void Componer(ControlTextoLibre* t, const QString& texto) {
+    QInputMethodEvent metodo;
+    metodo.setCommitString(texto);
+    QCoreApplication::sendEvent(t, &metodo);
+}
+
+// An input method's text put in place of the two characters before the cursor.
+void ComponerEnLugar(ControlTextoLibre* t, const QString& texto) {
+    QInputMethodEvent metodo;
+    metodo.setCommitString(texto, -2, 2);
+    QCoreApplication::sendEvent(t, &metodo);
 }
 
 class TextosExtremos : public VentanaMostrada<Planzor> {
@@ -338,6 +415,16 @@ TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSoloSeLeeEnSuCaja) {
         EXPECT_TRUE(t->text() == visto);
         EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
     }
+    // Nor does anything come in otherwise.
+    for (const Forma& forma : {Forma{"menú", PegarConElMenu}, Forma{"soltado", Soltar},
+                               Forma{"método de entrada", Componer}}) {
+        SCOPED_TRACE(forma.nombre);
+        const int pitidos = servicios.pitidos;
+        forma.traer(t, QString::fromUtf8("pegado\tΩ"));
+        EXPECT_EQ(servicios.pitidos - pitidos, 1);
+        EXPECT_TRUE(t->text() == visto);
+        EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
+    }
     // A wide sheet scrolled far to the right: the box, which the text keeps,
     // shows it as far as the viewport reaches.
     FijarAnchoHoja(d, 600000);
@@ -355,6 +442,174 @@ TEST_F(EtiquetasYCodificacion, UnaEtiquetaDeMillonesSoloSeLeeEnSuCaja) {
     GuardarYVolver(ruta);
     EXPECT_TRUE(Bytes(ruta).contains("Text=" + largo + "\r\n"));
     EXPECT_TRUE(d.TextoLibre.Leer(1).Text == texto);
+}
+
+class TextoTraido : public EtiquetasYCodificacion {
+protected:
+    // What a new label's box holds at each step, and the beeps: "Sala" typed, and
+    // selected with seleccion, texto brought in the way forma, undo twice, redo
+    // twice, "!" typed and undo.
+    struct Rastro {
+        std::vector<QString> textos;
+        int pitidos = 0;
+
+        // The steps as they read, a long text by its start and its length.
+        std::vector<std::string> Pasos() const {
+            std::vector<std::string> pasos;
+            for (const QString& t : textos)
+                pasos.push_back(t.size() <= 40 ? t.toStdString()
+                                               : t.left(40).toStdString() + "... (" +
+                                                     std::to_string(t.size()) + ")");
+            return pasos;
+        }
+    };
+    Rastro Seguir(const Forma& forma, const QString& texto, bool seleccion) {
+        Rastro r;
+        ControlTextoLibre* t = Nuevo();
+        if (!t) {
+            ADD_FAILURE() << "sin etiqueta";
+            return r;
+        }
+        Entrar(t, Via::Teclas, QStringLiteral("Sala"));
+        if (seleccion)
+            QTest::keyClick(t, Qt::Key_Home, Qt::ShiftModifier);
+        const int pitidos = servicios.pitidos;
+        const auto anotar = [&] {
+            r.textos.push_back(t->text());
+            EXPECT_TRUE(d.TextoLibre.Leer(t->Index()).Text == t->text()) << r.textos.size();
+        };
+        forma.traer(t, texto);
+        anotar();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+            anotar();
+        }
+        for (int i = 0; i < 2; ++i) {
+            QTest::keySequence(t, QKeySequence(QKeySequence::Redo));
+            anotar();
+        }
+        Entrar(t, Via::Teclas, QStringLiteral("!"));
+        anotar();
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        anotar();
+        r.pitidos = servicios.pitidos - pitidos;
+        servicios.respuestas.push_back(vbYes);
+        Orden(0);
+        return r;
+    }
+};
+
+// What the box keeps of a text that it takes only in part (a tab, a character
+// the drawing's encoding lacks, more than the box holds) goes in as the same
+// text already cut would: undo and redo step through it alike, and only what
+// is refused beeps, once.
+TEST_F(TextoTraido, LoQueLaCajaRecortaSeDeshaceComoLoDemas) {
+    const Forma formas[] = {
+        {"Ctrl+V", PegarConCtrlV},
+        {"Mayús+Insert", PegarConMayusInsert},
+        {"menú", PegarConElMenu},
+        {"soltado", Soltar},
+        {"método de entrada", Componer},
+        {"método de entrada en lugar de lo anterior", ComponerEnLugar, 2},
+    };
+    const struct {
+        const char* nombre;
+        QString entrada;
+        QString cortada; // what the box keeps of it
+        int pitidos;
+        bool seleccion = false;
+        bool llena = false; // the box keeps as much as fills it
+    } casos[] = {
+        {"tabulador y salto", QStringLiteral("\tnorte x\r\n"), QStringLiteral(" norte x  "), 0},
+        {"ajenos", QString::fromUtf8("\tnorte 日本x"), QStringLiteral(" norte x"), 1},
+        {"más de lo que cabe", QString(40000, QLatin1Char('m')), QString(), 1, false, true},
+        {"en lugar de lo elegido", QString::fromUtf8("Ωnorte"), QStringLiteral("norte"), 1, true},
+        {"nada en lugar de lo elegido", QString::fromUtf8("日本"), QString(), 1, true},
+    };
+    // Of a text it keeps nothing of, the box takes nothing: as if none came.
+    const Forma nada{"nada", [](ControlTextoLibre*, const QString&) {}};
+    for (const Forma& forma : formas) {
+        for (const auto& c : casos) {
+            // "Sala" stays beside it, but for what the text replaces.
+            const QString parte =
+                c.llena ? c.entrada.left(kLargoCaja - 4 + forma.quita) : c.cortada;
+            // A drop replaces no selection: the box refuses such a one itself.
+            if (parte.isEmpty() && forma.traer == Soltar)
+                continue;
+            SCOPED_TRACE(std::string(forma.nombre) + ", " + c.nombre);
+            const Rastro cortada = Seguir(parte.isEmpty() ? nada : forma, parte, c.seleccion);
+            const Rastro entera = Seguir(forma, c.entrada, c.seleccion);
+            EXPECT_EQ(entera.Pasos(), cortada.Pasos());
+            EXPECT_EQ(entera.pitidos - cortada.pitidos, c.pitidos);
+        }
+    }
+}
+
+// A paste is a step of its own: the first undo takes it out, the next the
+// typing before it; typing after it is a step apart again.
+TEST_F(TextoTraido, UnPegadoRecortadoEsUnPasoDeDeshacer) {
+    for (const Forma& forma : {Forma{"Ctrl+V", PegarConCtrlV}, Forma{"menú", PegarConElMenu}}) {
+        SCOPED_TRACE(forma.nombre);
+        const Rastro r = Seguir(forma, QString::fromUtf8("\tnorte Ωx"), false);
+        const std::vector<std::string> pasos = {
+            "Sala norte x", "Sala", "", "Sala", "Sala norte x", "Sala norte x!", "Sala norte x",
+        };
+        EXPECT_EQ(r.Pasos(), pasos);
+        EXPECT_EQ(r.pitidos, 1);
+    }
+}
+
+// A key that brings several characters at once goes in as the same key bringing
+// only those the box keeps; a key whose every character is refused changes
+// nothing, not even the selection it was typed over, and beeps once.
+TEST_F(TextoTraido, UnaTeclaRecortadaSeDeshaceComoLoDemas) {
+    const Forma tecla{"tecla", [](ControlTextoLibre* t, const QString& texto) {
+                          QTest::sendKeyEvent(QTest::Click, t, Qt::Key_unknown, texto,
+                                              Qt::NoModifier);
+                      }};
+    const struct {
+        const char* nombre;
+        QString entrada;
+        QString cortada;
+        int pitidos;
+        bool seleccion;
+    } casos[] = {
+        {"ajenos", QString::fromUtf8("xΩ日y"), QStringLiteral("xy"), 1, false},
+        {"ajenos en lugar de lo elegido", QString::fromUtf8("xΩ"), QStringLiteral("x"), 1, true},
+        {"nada en lugar de lo elegido", QString::fromUtf8("Ω"), QString(), 1, true},
+    };
+    const Forma nada{"nada", [](ControlTextoLibre*, const QString&) {}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Rastro cortada = Seguir(c.cortada.isEmpty() ? nada : tecla, c.cortada, c.seleccion);
+        const Rastro entera = Seguir(tecla, c.entrada, c.seleccion);
+        EXPECT_EQ(entera.Pasos(), cortada.Pasos());
+        EXPECT_EQ(entera.pitidos - cortada.pitidos, c.pitidos);
+    }
+}
+
+// On X11 the middle button pastes the selection where it is pressed.
+TEST_F(TextoTraido, ElBotonCentralPegaLaSeleccionComoLoDemas) {
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "sin portapapeles de selección en esta plataforma";
+    const Forma forma{"botón central", [](ControlTextoLibre* t, const QString& texto) {
+                          QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
+                          QTest::mouseClick(t, Qt::MiddleButton, {}, AlCursor(t));
+                      }};
+    // And X11's own paste key, Ctrl+Shift+Insert, pastes it as well.
+    const Forma teclas{"Ctrl+Mayús+Insert", [](ControlTextoLibre* t, const QString& texto) {
+                           QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
+                           QTest::keyClick(t, Qt::Key_Insert,
+                                           Qt::ControlModifier | Qt::ShiftModifier);
+                       }};
+    for (const Forma& f : {forma, teclas}) {
+        SCOPED_TRACE(f.nombre);
+        const Rastro cortada = Seguir(f, QStringLiteral(" norte x"), false);
+        const Rastro entera = Seguir(f, QString::fromUtf8("\tnorte 日本x"), false);
+        EXPECT_EQ(cortada.Pasos().front(), "Sala norte x");
+        EXPECT_EQ(entera.Pasos(), cortada.Pasos());
+        EXPECT_EQ(entera.pitidos - cortada.pitidos, 1);
+    }
 }
 
 } // namespace

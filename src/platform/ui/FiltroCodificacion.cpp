@@ -2,6 +2,9 @@
 
 #include "platform/Ansi.h"
 #include "platform/Servicios.h"
+#include "platform/ui/EntradaFiltrada.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <utility>
@@ -50,19 +53,51 @@ bool FiltroCodificacion::Admitido(QChar c) const {
     return !Control(c.unicode()) && (codificacion_ != Codificacion::Ansi || EnAnsi(c));
 }
 
+void FiltroCodificacion::Poner(QLineEdit* caja) {
+    caja->setValidator(this);
+    new EntradaFiltrada(*this, caja);
+}
+
+bool FiltroCodificacion::Pasa(QStringView traido, qsizetype quedan) const {
+    if (parte_ || quedan + traido.size() > Largo())
+        return false;
+    for (const QChar c : traido)
+        if (!Admitido(c) && !propios_.contains(c.unicode()))
+            return false;
+    return true;
+}
+
 QValidator::State FiltroCodificacion::validate(QString& texto, int& cursor) const {
+    QString limpio = texto;
+    int nuevoCursor = cursor;
+    bool rechazado = false;
+    const bool cambiado = Pesar(limpio, nuevoCursor, rechazado);
+    if (rechazado)
+        servicios().Pitido();
+    if (cambiado) {
+        if (limpio == anterior_)
+            return Invalid; // the box undoes the change itself, keeping its undo steps
+        texto = std::move(limpio);
+        cursor = nuevoCursor;
+    }
+    anterior_ = texto;
+    return Acceptable;
+}
+
+bool FiltroCodificacion::Pesar(QString& texto, int& cursor, bool& rechazado) const {
+    rechazado = false;
     if (parte_) {
         // The rest of the text is not in the box: a change there would cut it.
         if (texto == anterior_)
-            return Acceptable;
-        servicios().Pitido();
-        return Invalid;
+            return false;
+        texto = anterior_;
+        rechazado = true;
+        return true;
     }
     const auto [inicio, fin] = Comunes(anterior_, texto);
     const qsizetype hasta = texto.size() - fin; // what the change brought is [inicio, hasta)
     QString traido;
     traido.reserve(hasta - inicio);
-    bool rechazado = false;
     int nuevoCursor = cursor;
     for (qsizetype i = inicio; i < hasta; ++i) {
         const QChar c = texto[i];
@@ -77,7 +112,7 @@ QValidator::State FiltroCodificacion::validate(QString& texto, int& cursor) cons
         }
     }
     // A text the box was given longer than a user may type keeps its length.
-    const qsizetype cabe = std::max<qsizetype>(largoMaximo_, largoDado_) - inicio - fin;
+    const qsizetype cabe = Largo() - inicio - fin;
     if (traido.size() > cabe) {
         const qsizetype sobra = traido.size() - std::max<qsizetype>(cabe, 0);
         // What came last gives way, and the cursor stays after what stays.
@@ -88,15 +123,9 @@ QValidator::State FiltroCodificacion::validate(QString& texto, int& cursor) cons
         traido.truncate(traido.size() - sobra);
         rechazado = true;
     }
-    if (rechazado)
-        servicios().Pitido();
-    if (rechazado || QStringView(traido) != QStringView(texto).sliced(inicio, hasta - inicio)) {
-        QString limpio = texto.left(inicio) + traido + texto.sliced(hasta);
-        if (limpio == anterior_)
-            return Invalid; // the box undoes the change itself, keeping its undo steps
-        texto = std::move(limpio);
-        cursor = nuevoCursor;
-    }
-    anterior_ = texto;
-    return Acceptable;
+    if (!rechazado && QStringView(traido) == QStringView(texto).sliced(inicio, hasta - inicio))
+        return false;
+    texto = texto.left(inicio) + traido + texto.sliced(hasta);
+    cursor = nuevoCursor;
+    return true;
 }

@@ -6,7 +6,12 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringView>
 #include <QValidator>
+
+#include <algorithm>
+
+class QLineEdit;
 
 // Put on a text box, every change to its text passes here, typed, pasted or
 // undone. Only what the change brings in is weighed: a line break, tab or other
@@ -20,15 +25,29 @@ public:
     // The encoding is read at each change: the file's may change under the box.
     FiltroCodificacion(int largoMaximo, const Codificacion& codificacion, QObject* padre);
 
+    // Makes the filter caja's validator, and brings what the filter keeps only
+    // part of into caja as caja's own edit (EntradaFiltrada), so that undo keeps
+    // its steps.
+    void Poner(QLineEdit* caja);
+
     // The box is about to show texto, its own, whatever it holds and however long;
     // with parte, texto is only the start of a text that the box may not change.
     void Tomar(const QString& texto, bool parte = false);
 
     State validate(QString& texto, int& cursor) const override;
 
+    // The change that leaves texto in the box, the cursor at cursor, as the filter
+    // keeps it, with no beep: true when texto or cursor changed. rechazado tells
+    // whether something was refused, which beeps.
+    bool Pesar(QString& texto, int& cursor, bool& rechazado) const;
+    // Whether traido, brought in beside quedan characters that stay, passes whole.
+    bool Pasa(QStringView traido, qsizetype quedan) const;
+
 private:
     // Whether c, brought in, stays as it is.
     bool Admitido(QChar c) const;
+    // The most characters the box may hold.
+    qsizetype Largo() const { return std::max<qsizetype>(largoMaximo_, largoDado_); }
 
     int largoMaximo_;
     const Codificacion& codificacion_;

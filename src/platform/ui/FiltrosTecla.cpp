@@ -3,8 +3,8 @@
 #include "platform/Ansi.h"
 #include "platform/LimiteEventos.h"
 #include "platform/Servicios.h"
+#include "platform/ui/MenuCaja.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -78,22 +78,9 @@ void FiltroTecla::Teclear(QObject* caja, const QString& texto) {
 
 // The box's own menu, its "Pegar" typing the clipboard through the filter.
 void FiltroTecla::MenuContextual(QLineEdit* caja, const QPoint& donde) {
-    QMenu* menu = caja->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* accion : menu->actions()) {
-        // The paste action is known by its connection to the box's paste (the
-        // ways of connecting it, and its name, differ between Qt versions).
-        bool pegar = QObject::disconnect(accion, &QAction::triggered, caja, &QLineEdit::paste);
-        if (QObject::disconnect(accion, SIGNAL(triggered()), caja, SLOT(paste())))
-            pegar = true;
-        if (accion->objectName() == QLatin1String("edit-paste") &&
-            QObject::disconnect(accion, &QAction::triggered, nullptr, nullptr))
-            pegar = true;
-        if (pegar)
-            QObject::connect(accion, &QAction::triggered, caja,
-                             [caja] { Teclear(caja, QGuiApplication::clipboard()->text()); });
-    }
-    menu->popup(donde);
+    MenuConPegar(caja, [caja] {
+        Teclear(caja, QGuiApplication::clipboard()->text());
+    })->popup(donde);
 }
 
 // The ways in that are not key presses: an input method's text, a drop, the
