@@ -59,6 +59,19 @@ inline std::string NombreEsquema(const testing::TestParamInfo<EsquemaColores>& c
     return caso.param.nombre;
 }
 
+// A high-contrast black scheme as such systems set it: black grounds and faces,
+// white text, and every shade a style draws bevels, frames and pressed faces in
+// white, so that they show on the black; a bright cyan selection.
+inline QPalette PaletaContrasteNegro() {
+    QPalette p = PaletaNegra();
+    for (const auto rol :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        p.setColor(rol, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
 // The dark scheme made whole, its buttons dark too, and the black one.
 inline const EsquemaColores kEsquemasOscuros[] = {
     {"oscuro", [] { return EsquemaEntero(kAzulOscuro, kTextoClaro); }},

@@ -169,8 +169,10 @@ void DialogoMueble::ActualizarImagenes() {
     for (const Imagen& i : imagenes_) {
         ElementoMueble m = base;
         i.poner(m);
-        const QColor tinta = TintaSobreCara(i.boton->palette().color(QPalette::Button));
-        i.boton->setIcon(QIcon(ImagenSimbolo(m, AreaImagen(i.boton), tinta)));
+        // Drawn by the button for the face it shows, at the screen's ratio.
+        i.boton->setImagen([m](QSize tamano, qreal escala, const QColor& cara) {
+            return ImagenSimboloEnCaja(m, tamano, escala, TintaSobreCara(cara));
+        });
     }
 }
 

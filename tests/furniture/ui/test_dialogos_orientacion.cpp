@@ -75,7 +75,7 @@ TEST_F(Orientacion, MarcoComunCaptionTamanoYPosiciones) {
                 SSRibbon* b = Boton(dlg, NombreBoton(i));
                 EXPECT_EQ(b->parentWidget(), marco);
                 EXPECT_EQ(b->geometry(), QRect(Px(l.Left), Px(l.Top), Px(l.Width), Px(l.Height)));
-                EXPECT_FALSE(b->icon().isNull()); // the symbol's picture
+                EXPECT_TRUE(b->TieneImagen()); // the symbol's picture
             }
             // Every control lies inside its parent.
             for (QWidget* w : dlg.findChildren<QWidget*>()) {

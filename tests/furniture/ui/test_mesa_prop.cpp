@@ -52,7 +52,7 @@ TEST_F(Mesa, CadaColocacionAbreSuMarcoYSuBotonYUnClicLaEscribe) {
                 EXPECT_EQ(OpcionElegida(dlg), k);
                 EXPECT_EQ(MarcosVisibles(dlg), std::vector<int>{k});
                 EXPECT_EQ(Pulsados(dlg), std::vector<QString>{DistNombre(k, b)});
-                EXPECT_FALSE(Boton(dlg, DistNombre(k, b))->icon().isNull());
+                EXPECT_TRUE(Boton(dlg, DistNombre(k, b))->TieneImagen());
                 // From "1L" in another frame, the click writes this code back.
                 Clic(Control<QRadioButton>(dlg, QStringLiteral("OptSillas(1)")));
                 Clic(Boton(dlg, DistNombre(1, 0)));
