@@ -6,9 +6,9 @@
 // its box, beside a short label; the yardstick: a plain line edit shown.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
+#include "ServiciosAbrir.h"
 #include "commands/Reset.h"
 #include "files/EscrituraDibujo.h"
-#include "platform/Servicios.h"
 #include "platform/ui/Aplicacion.h"
 #include "shell/ControlTextoLibre.h"
 #include "shell/Hoja.h"
@@ -29,26 +29,6 @@
 namespace {
 
 constexpr int16_t kParedes = 3276;
-
-// The file dialog picks the file at `ruta`; nothing else is asked. The program's
-// folder is the file's, where no Plv.ini lies. Installed for its lifetime.
-class ServiciosAbrir : public Servicios {
-public:
-    const QString ruta;
-    const QString carpeta;
-    explicit ServiciosAbrir(const QString& archivo)
-        : ruta(archivo), carpeta(QFileInfo(archivo).absolutePath()) {
-        InstalarServicios(this);
-    }
-    ~ServiciosAbrir() override { InstalarServicios(nullptr); }
-    int MsgBox(const QString&, int, const QString&) override { return 0; }
-    void MostrarModal(QDialog&) override {}
-    std::optional<QString> ElegirArchivo(const PeticionArchivo&) override { return ruta; }
-    void CopiarImagen(const QImage&) override {}
-    void Pitido() override {}
-    void AbrirAyuda(const QString&) override {}
-    QString Carpeta() override { return carpeta; }
-};
 
 using Archivo = ArchivoMedido;
 

@@ -5,17 +5,21 @@
 // QSettings parsing the same file. Damaged files of 64 MiB of tiny lines, and a
 // file of names made to share one hash, are opened too: per byte they must cost
 // about what the largest drawing does. A log of 256 MiB, no drawing, must be
-// refused at a small part of that cost. "pico_MB" is the most memory an open
-// takes beyond what the program held before it (none where the memory the open
-// before gave back is enough), "pico_por_MiB" that per MiB of the file.
+// refused at a small part of that cost. "Abrir", the command, over a sketch of
+// 28,800 symbols or walls must cost what it costs over a small one and what
+// "Nuevo" on that sketch costs, not what the sketch on screen weighs. "pico_MB" is the most memory
+// an open takes beyond what the program held before it (none where the memory the open before gave
+// back is enough), "pico_por_MiB" that per MiB of the file.
 #include "GeneradorDibujo.h"
 #include "Medicion.h"
 #include "NombresQueChocan.h"
+#include "ServiciosAbrir.h"
 #include "commands/Reset.h"
 #include "commands/Seleccion.h"
 #include "files/ArchivoDibujoEnDisco.h"
 #include "files/EscrituraDibujo.h"
 #include "files/LecturaDibujo.h"
+#include "files/OrdenesArchivo.h"
 #include "walls/KernelPared.h"
 
 #include <QFile>
@@ -259,6 +263,60 @@ void BM_Abrir(benchmark::State& estado) {
     pico.Informar(estado, a.bytes);
 }
 
+// The sketch on screen, as the window holds one: range(0) elements, symbols of
+// the eighteen kinds in turn (range(1) = 0) or walls drawn with their outlines
+// (range(1) = 1), built anew each round, untimed. The largest holds 28,800:
+// 1,600 symbols of each kind, or walls that reach past the largest drawing's.
+constexpr int kBocetoGrande = 1600 * kTiposMueble;
+std::unique_ptr<Dibujo> Boceto(const benchmark::State& estado, const QString& configuracion) {
+    auto d = std::make_unique<Dibujo>();
+    d->ContImagen() = Visor{7500, 6000};
+    ResetearDibujo(*d, configuracion);
+    const auto cuantos = int(estado.range(0));
+    if (estado.range(1) == 0) {
+        GenerarMuebles(*d, cuantos);
+    } else {
+        GenerarParedes(*d, int16_t(cuantos));
+        for (int16_t n = 1; n <= cuantos; ++n)
+            PintarPared(*d, n, false);
+    }
+    return d;
+}
+
+// "Abrir" of the largest drawing, the command as the toolbar runs it, over the
+// sketch. Over the largest sketch it must cost at most 1.3 times what it costs
+// over the smallest and "Nuevo" on the largest cost together: the old sketch's
+// deletion is all it may add. The yardstick is the file's bytes read
+// (BM_LeerBytes/3276).
+void BM_AbrirSobreBoceto(benchmark::State& estado) {
+    const Archivo& a = ArchivoDe(kParedesLimite);
+    const QString configuracion = a.dir.filePath(QStringLiteral("Plv.ini"));
+    const ServiciosAbrir servicios(a.ruta);
+    MedidaSinControles e;
+    SalvarFicheros dialogo;
+    // One open first, untimed: the first in the process pays for memory that
+    // the later ones find free.
+    AbrirDibujo(*Boceto(estado, configuracion), e, dialogo, configuracion);
+    CadaRondaNuevo(
+        estado, [&] { return Boceto(estado, configuracion); },
+        [&](Dibujo& d) {
+            if (!AbrirDibujo(d, e, dialogo, configuracion))
+                estado.SkipWithError("the drawing did not open");
+        });
+    Contadores(estado, a);
+}
+
+// "Nuevo" on the sketch: every element deleted, and the reset.
+void BM_NuevoSobreBoceto(benchmark::State& estado) {
+    const QString configuracion = ArchivoDe(kParedesLimite).dir.filePath(QStringLiteral("Plv.ini"));
+    CadaRondaNuevo(
+        estado, [&] { return Boceto(estado, configuracion); },
+        [&](Dibujo& d) {
+            EliminarTodos(d);
+            ResetearDibujo(d, configuracion);
+        });
+}
+
 // Yardstick: the file's bytes read.
 void BM_LeerBytes(benchmark::State& estado) {
     MedirLeerBytes(estado, ArchivoDe(estado));
@@ -298,6 +356,15 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Guardar)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->Apply(Tamanos);
 BENCHMARK(BM_Abrir)->DenseRange(-5, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirSobreBoceto)
+    ->Args({kTiposMueble, 0})
+    ->Args({kBocetoGrande, 0})
+    ->Args({kBocetoGrande, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NuevoSobreBoceto)
+    ->Args({kBocetoGrande, 0})
+    ->Args({kBocetoGrande, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->Apply(Tamanos);
 BENCHMARK(BM_LeerBytes)->DenseRange(-5, 0)->Unit(benchmark::kMillisecond);

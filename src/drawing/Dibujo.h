@@ -55,6 +55,8 @@ private:
     Avisador* avisador_;
 };
 
+// A field added here goes into ParaCadaValor (Dibujo.cpp) too, or into the
+// element and item arrays that Intercambiar trades.
 struct Dibujo {
     Dibujo();
     Dibujo(const Dibujo&) = delete;
@@ -136,6 +138,14 @@ struct Dibujo {
     // Wall joins: the last crossing of two face lines.
     double PuntoUnionX = 0, PuntoUnionY = 0;
 };
+
+// Opening a drawing builds it beside the one on the sheet, which stays whole
+// until the new one is. aparte takes d's state as it would stand with every
+// element deleted: its values, views and templates, and no element or item.
+void PrepararAparte(const Dibujo& d, Dibujo& aparte);
+// a and b trade their values, elements and items, each keeping its views and
+// indexes, which hear of the change: at a cost per element, not per byte of them.
+void Intercambiar(Dibujo& a, Dibujo& b);
 
 // Whether slot n of kind tipo holds an element.
 bool Existe(const Dibujo& d, TipoElemento tipo, int16_t n);

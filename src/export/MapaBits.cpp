@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <new>
 
 #include <cstdint>
 
@@ -50,6 +51,10 @@ void Escribir32(QByteArray& b, int desde, uint32_t v) {
 QImage ImagenUnBit(const QImage& imagen) {
     const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
     QImage mono(rgb.size(), QImage::Format_Mono);
+    // Qt tells a picture it could not allocate by leaving it null: its rows
+    // would be written through a null pointer.
+    if (!imagen.isNull() && (rgb.isNull() || mono.isNull()))
+        throw std::bad_alloc();
     mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     mono.setDotsPerMeterX(kPixelesPorMetro);
     mono.setDotsPerMeterY(kPixelesPorMetro);

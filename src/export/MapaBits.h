@@ -7,7 +7,8 @@
 #include <QString>
 
 // Darker than mid-grey is black, the rest white. A one-bit picture whose colour
-// table is black at 0 and white at 1.
+// table is black at 0 and white at 1. Where memory runs short for it, as for
+// the bytes and the file below, std::bad_alloc.
 QImage ImagenUnBit(const QImage& imagen);
 
 // The whole Windows bitmap file of the picture at one bit per pixel: file and

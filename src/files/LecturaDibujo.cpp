@@ -7,6 +7,7 @@
 #include "openings/KernelPuerta.h"
 #include "openings/KernelVentana.h"
 #include "platform/Codificacion.h"
+#include "platform/ErrorEjecucion.h"
 #include "platform/Paso.h"
 #include "sheet/Cuadricula.h"
 #include "sheet/Desplazamiento.h"
@@ -358,6 +359,29 @@ int16_t LeerHuecos(Dibujo& d, const Lector& l, ArregloElementos<E>& arreglo, Tip
     return grupoMaximo;
 }
 
+// What a drawing built off the sheet asks of the sheet: the measure of its
+// texts. None of its elements has a control, the focus or a place to be
+// raised or dragged to.
+class EntornoAparte : public EntornoElementos {
+public:
+    explicit EntornoAparte(EntornoElementos& hoja) : hoja_(hoja) {}
+    ControlMovible& Control(TipoElemento, int16_t) override {
+        throw ErrorEjecucion(ErrElementoNoExiste);
+    }
+    void AlFrente(TipoElemento, int16_t) override {}
+    void Arrastrar(TipoElemento, int16_t) override {}
+    void Enfocar(TipoElemento, int16_t) override { throw ErrorEjecucion(ErrElementoNoExiste); }
+    bool TieneFoco(TipoElemento, int16_t) const override { return false; }
+    MedidaTexto TamanoTexto(const QString& texto, double puntos) override {
+        return hoja_.TamanoTexto(texto, puntos);
+    }
+    void ActivarTimer2() override {}
+    void MostrarDialogoMueble(TipoMueble, int16_t) override {}
+
+private:
+    EntornoElementos& hoja_;
+};
+
 void LeerTextos(Dibujo& d, EntornoElementos& e, const Lector& l) {
     for (int i = 0; i < d.NumTexto; ++i) {
         const auto n = int16_t(i);
@@ -401,4 +425,14 @@ void CargarDibujo(Dibujo& d, EntornoElementos& e, const DocumentoIni& doc,
     d.ElementoActivo = Activo::Ninguno();
     d.IndiceActivo = 0;
     d.RectSel().Visible = false;
+}
+
+std::unique_ptr<Dibujo> CargarDibujoAparte(const Dibujo& d, EntornoElementos& e,
+                                           const DocumentoIni& doc,
+                                           const QString& rutaConfiguracion) {
+    auto aparte = std::make_unique<Dibujo>();
+    PrepararAparte(d, *aparte);
+    EntornoAparte entorno(e);
+    CargarDibujo(*aparte, entorno, doc, rutaConfiguracion);
+    return aparte;
 }

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <new>
 
 namespace {
 
-// Untouched, it costs the system no memory.
+// Room for what the views of the sketch take to follow the new drawing when it
+// takes the old one's place: given back just before. Untouched, it costs the
+// system no memory.
 constexpr qsizetype kReserva = qsizetype(32) << 20;
 
 void Aviso(const QString& texto) {
@@ -34,6 +37,24 @@ void AvisoSinMemoria(const QString& ruta) {
         QStringLiteral("No hay memoria suficiente para abrir el archivo\r\n%1").arg(Nativa(ruta)));
 }
 
+// The file that was there, if any, is as it was: a save takes its place whole or not at all.
+bool Escribir(const Dibujo& d, const QString& ruta) {
+    try {
+        if (EscribirDibujo(d, ruta))
+            return true;
+    } catch (const std::bad_alloc&) {
+        // What the bytes took is free again: room for the message.
+        Aviso(QStringLiteral("No hay memoria suficiente para guardar el archivo\r\n%1\r\n"
+                             "El archivo no ha cambiado.")
+                  .arg(Nativa(ruta)));
+        return false;
+    }
+    Aviso(QStringLiteral("No se ha podido guardar el dibujo en el archivo\r\n%1\r\n"
+                         "El archivo no ha cambiado.")
+              .arg(Nativa(ruta)));
+    return false;
+}
+
 } // namespace
 
 PeticionArchivo PeticionDibujo(bool guardar, const SalvarFicheros& dialogo) {
@@ -52,14 +73,8 @@ QString TituloDibujo(const QString& ruta) {
 
 std::optional<QString> GuardarDibujo(const Dibujo& d, SalvarFicheros& dialogo) {
     const auto ruta = Elegir(true, dialogo);
-    if (!ruta)
+    if (!ruta || !Escribir(d, *ruta))
         return std::nullopt;
-    if (!EscribirDibujo(d, *ruta)) {
-        Aviso(QStringLiteral("No se ha podido guardar el dibujo en el archivo\r\n%1\r\n"
-                             "El archivo no ha cambiado.")
-                  .arg(Nativa(*ruta)));
-        return std::nullopt;
-    }
     return TituloDibujo(*ruta);
 }
 
@@ -93,19 +108,18 @@ std::optional<QString> AbrirDibujo(Dibujo& d, EntornoElementos& e, SalvarFichero
     case ProblemaArchivo::Ninguno:
         break;
     }
-    // Rebuilding the sketch takes memory as well. Should it run out halfway, the
-    // sketch is rebuilt from what it was, ready beforehand, in room kept for it:
-    // what the new one took stays taken.
-    const DocumentoIni antes = DocumentoIni::DesdeBytes(BytesDibujo(d));
-    const Codificacion codificacion = d.CodificacionArchivo;
-    QByteArray reserva(kReserva, Qt::Uninitialized);
+    // The new drawing is built beside the sketch, which stays as it is until the
+    // new one is whole: should memory run out, what was built goes as the
+    // exception leaves, and the sketch was never touched.
     try {
-        CargarDibujo(d, e, archivo.Documento, rutaConfiguracion);
-    } catch (const std::bad_alloc&) {
-        reserva.clear();
+        QByteArray reserva(kReserva, Qt::Uninitialized);
+        const std::unique_ptr<Dibujo> nuevo =
+            CargarDibujoAparte(d, e, archivo.Documento, rutaConfiguracion);
         archivo.Documento = DocumentoIni();
-        CargarDibujo(d, e, antes, rutaConfiguracion);
-        d.CodificacionArchivo = codificacion;
+        reserva.clear();
+        // The old drawing goes with `nuevo`, as "Nuevo" would delete it.
+        Intercambiar(d, *nuevo);
+    } catch (const std::bad_alloc&) {
         AvisoSinMemoria(*ruta);
         return std::nullopt;
     }

@@ -75,6 +75,17 @@ public:
                 f(int16_t(n), *slots_[n]);
     }
 
+    // Takes otro's slots, template included, and gives it these. The views of
+    // each array hear of it as of its elements all unloaded and the others
+    // loaded: a cost per element, none per byte of them.
+    void Intercambiar(ArregloElementos& otro) {
+        Descargados();
+        otro.Descargados();
+        slots_.swap(otro.slots_);
+        Cargados();
+        otro.Cargados();
+    }
+
     // Views of the elements follow the array here. alTocar runs at every
     // writable access, before the write: a view catches up later.
     std::function<void(int)> alCargar;
@@ -82,6 +93,20 @@ public:
     std::function<void(int)> alTocar;
 
 private:
+    void Descargados() {
+        if (alDescargar)
+            for (int n = 1; n < int(slots_.size()); ++n)
+                if (slots_[n])
+                    alDescargar(n);
+    }
+    void Cargados() {
+        if (alTocar)
+            alTocar(0);
+        if (alCargar)
+            for (int n = 1; n < int(slots_.size()); ++n)
+                if (slots_[n])
+                    alCargar(n);
+    }
     void comprobar(int n) const {
         if (!Existe(n))
             throw ErrorEjecucion(ErrElementoNoExiste);

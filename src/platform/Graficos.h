@@ -119,6 +119,13 @@ public:
         if (alTocar)
             alTocar(kTodos);
     }
+    // Takes otro's items and gives it these; the sheet and the indexes of each
+    // array hear that everything may have changed.
+    void Intercambiar(ArregloGrafico& otro) {
+        slots_.swap(otro.slots_);
+        Cambiados();
+        otro.Cambiados();
+    }
     std::optional<QRectF> LimitesDe(int slot, int pos) const override {
         const T* item = Buscar(slot, pos);
         return item ? Limites(*item) : std::nullopt;
@@ -145,6 +152,16 @@ private:
         if (!item)
             throw ErrorEjecucion(ErrElementoNoExiste);
         return *item;
+    }
+    // An index knows only the slots it was told of: those it held, and these.
+    void Cambiados() {
+        if (avisador_)
+            avisador_->Tocar();
+        if (!alTocar)
+            return;
+        alTocar(kTodos);
+        for (int s = 0; s < int(slots_.size()); ++s)
+            alTocar(s);
     }
     // The sheet learns the item's bounds before the write, and asks for them after.
     void tocar(int slot, int pos, const std::optional<QRectF>& antes) {

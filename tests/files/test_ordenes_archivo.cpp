@@ -6,6 +6,7 @@
 #include "DiscoDefectuoso.h"
 #include "DiscoPequeno.h"
 #include "EnOtroProceso.h"
+#include "Lastre.h"
 #include "LecturaQueFalla.h"
 #include "NodoEspecial.h"
 #include "OtroUsuario.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -67,55 +67,102 @@ protected:
     }
 };
 
-// "Abrir" over the kept sketch, in a fresh process whose memory is bounded: 1
-// when the file was refused with an "Aviso" that says memory ran short and
-// names it, and the sketch stayed as it was.
-class AbrirSinMemoria : public OrdenesArchivo {
+// A label of millions of characters, as only a file gives, in the kept sketch.
+constexpr qsizetype kEtiquetaEnorme = qsizetype(30) << 20;
+
+// "Guardar" and "Abrir" over the kept sketch, in a fresh process whose memory is
+// bounded, with `holgura` bytes left free, or all there is; the sketch holds a
+// label of kEtiquetaEnorme characters where `enorme`. Each answers 1 when the
+// command did what it should, and 0 otherwise.
+class OrdenSinMemoria : public OrdenesArchivo {
 public:
     void TestBody() override {}
-    int Abrir(const QString& ruta, qint64 holgura = 0) {
+    void Preparar(qint64 holgura, bool enorme) {
         SetUp();
         Boceto();
+        if (enorme)
+            d.TextoLibre(1).Text = QString(kEtiquetaEnorme, QLatin1Char('x'));
         if (holgura > 0)
-            Lastre(holgura);
+            DejarSoloLibre(holgura);
+    }
+    // The file refused with an "Aviso" that says memory ran short and names it,
+    // and the sketch as it was.
+    int AbrirRechazado(const QString& ruta) {
         servicios.respuestas.push_back(vbOK);
         const bool rechazado = !AbrirArchivo(ruta);
         const bool aviso =
-            servicios.mensajes.size() == 1 &&
-            servicios.mensajes[0].titulo == QStringLiteral("Aviso") &&
-            servicios.mensajes[0].texto ==
-                QStringLiteral("No hay memoria suficiente para abrir el archivo\r\n") +
-                    QDir::toNativeSeparators(ruta);
-        const bool boceto = d.Pared.Existe(1) && d.LineaPared.Existe(1, 1) &&
-                            d.TextoLibre.Leer(1).Text == QStringLiteral("Estudio") &&
-                            d.TotalGrupos == 4 && d.NumPared == 2;
-        servicios.mensajes.clear();
-        return rechazado && aviso && boceto ? 1 : 0;
+            UnAviso(QStringLiteral("No hay memoria suficiente para abrir el archivo\r\n") +
+                    QDir::toNativeSeparators(ruta));
+        return rechazado && aviso && SigueElBoceto() ? 1 : 0;
+    }
+    // The file opened, without a word.
+    int Abierto(const QString& ruta) {
+        const bool abierto = AbrirArchivo(ruta).has_value();
+        return abierto && servicios.mensajes.empty() && !d.TextoLibre.Existe(1) &&
+                       d.Pared.Existe(1) && d.TotalGrupos == 0
+                   ? 1
+                   : 0;
+    }
+    // Nothing written, with an "Aviso" that says memory ran short, names the
+    // file and says it has not changed.
+    int GuardarRechazado(const QString& ruta) {
+        const QByteArray viejo = LeerArchivo(ruta);
+        const QStringList antes = QDir(dir.path()).entryList(QDir::Files);
+        servicios.respuestas.push_back(vbOK);
+        const bool rechazado = !Guardar(ruta);
+        const bool aviso = UnAviso(
+            QStringLiteral("No hay memoria suficiente para guardar el archivo\r\n") +
+            QDir::toNativeSeparators(ruta) + QStringLiteral("\r\nEl archivo no ha cambiado."));
+        return rechazado && aviso && LeerArchivo(ruta) == viejo &&
+                       QDir(dir.path()).entryList(QDir::Files) == antes
+                   ? 1
+                   : 0;
     }
 
 private:
-    static inline void* volatile lastre_ = nullptr;
-
-    // Takes all the memory the process may have but `holgura` bytes, never
-    // touching it.
-    static void Lastre(qint64 holgura) {
-        std::ifstream estado("/proc/self/status");
-        std::string nombre;
-        qint64 kib = 0;
-        while (estado >> nombre && nombre != "VmData:")
-            ;
-        estado >> kib;
-        lastre_ = std::malloc(size_t((qint64(512) << 20) - (kib << 10) - holgura));
+    bool UnAviso(const QString& texto) {
+        const bool uno = servicios.mensajes.size() == 1 &&
+                         servicios.mensajes[0].titulo == QStringLiteral("Aviso") &&
+                         servicios.mensajes[0].texto == texto;
+        servicios.mensajes.clear();
+        return uno;
+    }
+    bool SigueElBoceto() const {
+        return d.Pared.Existe(1) && d.LineaPared.Existe(1, 1) && d.TextoLibre.Existe(1) &&
+               (d.TextoLibre.Leer(1).Text == QStringLiteral("Estudio") ||
+                d.TextoLibre.Leer(1).Text.size() == kEtiquetaEnorme) &&
+               d.TotalGrupos == 4 && d.NumPared == 2;
     }
 };
 const EnOtroProceso kAbrirSinMemoria("AbrirSinMemoria", [](const QString& ruta) {
-    AbrirSinMemoria abrir;
-    return abrir.Abrir(ruta);
+    OrdenSinMemoria orden;
+    orden.Preparar(0, false);
+    return orden.AbrirRechazado(ruta);
 });
 // The same with room for reading and parsing a small file, not for much more.
 const EnOtroProceso kAbrirConPocaMemoria("AbrirConPocaMemoria", [](const QString& ruta) {
-    AbrirSinMemoria abrir;
-    return abrir.Abrir(ruta, qint64(48) << 20);
+    OrdenSinMemoria orden;
+    orden.Preparar(qint64(48) << 20, false);
+    return orden.AbrirRechazado(ruta);
+});
+// Over a sketch of a label of millions of characters: an open costs what its
+// file costs, whatever the sketch holds.
+const EnOtroProceso kAbrirSobreEtiqueta("AbrirSobreEtiqueta", [](const QString& ruta) {
+    OrdenSinMemoria orden;
+    orden.Preparar(qint64(48) << 20, true);
+    return orden.Abierto(ruta);
+});
+const EnOtroProceso kAbrirSobreEtiquetaSinMemoria("AbrirSobreEtiquetaSinMemoria",
+                                                  [](const QString& ruta) {
+                                                      OrdenSinMemoria orden;
+                                                      orden.Preparar(qint64(48) << 20, true);
+                                                      return orden.AbrirRechazado(ruta);
+                                                  });
+// The label's bytes do not fit in what is left.
+const EnOtroProceso kGuardarSinMemoria("GuardarSinMemoria", [](const QString& ruta) {
+    OrdenSinMemoria orden;
+    orden.Preparar(qint64(8) << 20, true);
+    return orden.GuardarRechazado(ruta);
 });
 
 // "Guardar" as a user who is not root: 1 when it was refused with the message for
@@ -461,17 +508,33 @@ TEST_F(OrdenesArchivo, UnDibujoQueNoCabeEnLaMemoriaSeRechazaYElBocetoQueda) {
 }
 
 // A small drawing may still ask for much: every furniture slot below its
-// counter is loaded. When memory runs out while the sketch is being rebuilt, the
-// sketch the user had is rebuilt instead.
+// counter is loaded. The new drawing is built beside the sketch, which stays as
+// it is when memory runs out, whatever it holds; and a drawing that fits opens
+// over a sketch that would not fit twice.
 TEST_F(OrdenesArchivo, UnBocetoQueNoCabeEnLaMemoriaDejaElQueHabia) {
     if (!EnOtroProceso::kMemoriaAcotada)
         GTEST_SKIP() << "the child's memory is not bounded";
     QByteArray cabecera = "[Cabecera]\r\n";
     for (int k = 0; k < kTiposMueble; ++k)
         cabecera += Codificar(ClaveContador(TipoElemento(k)), Codificacion::Ansi) + "=32767\r\n";
-    const QString ruta = Ruta(QStringLiteral("muebles.plv"));
-    EscribirArchivo(ruta, cabecera);
-    EXPECT_EQ(kAbrirConPocaMemoria(ruta, 60), 1);
+    const QString muebles = Ruta(QStringLiteral("muebles.plv"));
+    EscribirArchivo(muebles, cabecera);
+    EXPECT_EQ(kAbrirConPocaMemoria(muebles, 60), 1);
+    EXPECT_EQ(kAbrirSobreEtiquetaSinMemoria(muebles, 60), 1);
+    const QString pared = Ruta(QStringLiteral("pared.plv"));
+    EscribirArchivo(pared, "[Cabecera]\r\nNumPared=2\r\n[Pared(1)]\r\nAnchoMuro=200\r\n");
+    EXPECT_EQ(kAbrirSobreEtiqueta(pared, 60), 1);
+}
+
+// "Guardar" of a sketch whose file would take more memory than is left: an
+// "Aviso" says so, and the file that was there stays, with nothing beside it.
+TEST_F(OrdenesArchivo, UnGuardadoSinMemoriaLoDiceYElArchivoQueda) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    const QString ruta = Ruta(QStringLiteral("casa.plv"));
+    EscribirArchivo(ruta, "[Cabecera]\r\nNumPared=1\r\n");
+    EXPECT_EQ(kGuardarSinMemoria(ruta, 60), 1);
+    EXPECT_EQ(LeerArchivo(ruta), QByteArray("[Cabecera]\r\nNumPared=1\r\n"));
 }
 
 // A drawing is any file with a header section; its look is told from its start

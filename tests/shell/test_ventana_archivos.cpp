@@ -4,11 +4,15 @@
 #include "files/EscrituraDibujo.h"
 #include "furniture/ui/ControlMueble.h"
 #include "platform/ui/BotonImagen.h"
+#include "sheet/TextoLibre.h"
 #include "shell/ControlTextoLibre.h"
+#include "shell/PanelPaletas.h"
 #include "shell/Planzor.h"
 #include "shell/VistaElementos.h"
 #include "walls/KernelPared.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -202,4 +206,85 @@ TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuard
     Orden(0); // "Nuevo"
     Quieto();
     EXPECT_FALSE(d.Mueble(TipoMueble::Silla).Existe(1));
+}
+
+// "Abrir" over a sketch in use: a symbol the palette left with the focus and
+// its frame, a text holding its control under the pointer, a wall. The sheet
+// then shows what it shows when the file is opened after "Nuevo": the same
+// pixels and the same drawing, nothing left of the old sketch's controls, and
+// each new element gets its control under the pointer.
+TEST_F(VentanaArchivos, AbrirSobreUnBocetoEnUsoMuestraLoMismoQueTrasNuevo) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.resize(1000, 760);
+    Quieto();
+    Hoja& hoja = *w.Picture1();
+    // The file: two walls, a bath and a text.
+    NuevaPared(1500, 1500);
+    NuevaPared(1500, 4500, 0, "Muro");
+    ElementoMueble& m = d.Mueble(TipoMueble::Banera).Cargar(d.Num(TipoElemento::MblBanera)++);
+    m.Left = 3000;
+    m.Top = 2400;
+    m.Visible = true;
+    ElementoTextoLibre& t = d.TextoLibre.Cargar(d.NumTexto++);
+    t.Text = QStringLiteral("Baño");
+    t.Left = 600;
+    t.Top = 6000;
+    t.Visible = true;
+    w.AplicarVista();
+    Quieto();
+    const QString ruta = dir.filePath(QStringLiteral("archivo.plv"));
+    servicios.archivos.push_back(ruta);
+    Orden(2);
+
+    // What the file shows when opened over the sheet "Nuevo" leaves.
+    const auto abrir = [&] {
+        servicios.archivos.push_back(ruta);
+        Orden(1);
+        // The pointer off the sheet, where it rests in both cases.
+        QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 1, w.height() - 1)));
+        Quieto();
+    };
+    servicios.respuestas.push_back(vbYes);
+    Orden(0);
+    abrir();
+    const QImage trasNuevo = hoja.grab().toImage();
+    const QByteArray bytes = BytesDibujo(d);
+
+    // The sketch in use.
+    servicios.respuestas.push_back(vbYes);
+    Orden(0);
+    NuevaPared(4500, 3000);
+    ElementoTextoLibre& cocina = d.TextoLibre.Cargar(d.NumTexto++);
+    cocina.Text = QStringLiteral("Cocina");
+    cocina.Left = 600;
+    cocina.Top = 6100;
+    cocina.Visible = true;
+    TextoLibre_Change(d, w.Elementos()->Entorno(), 1);
+    w.AplicarVista();
+    Quieto();
+    ASSERT_NE(SobreTexto(hoja, d, 1), nullptr);
+    QTest::mouseClick(w.Paletas()->BttTipo(1), Qt::LeftButton);
+    QTest::mouseClick(w.Paletas()->BttBano(4), Qt::LeftButton);
+    ControlMueble* ducha = Prestado(hoja, TipoMueble::Ducha, 1);
+    ASSERT_NE(ducha, nullptr);
+    ASSERT_TRUE(ducha->hasFocus());
+    ASSERT_TRUE(d.RectSel.Leer().Visible);
+
+    abrir();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("archivo.plv - Planzor Zelvio"));
+    EXPECT_EQ(BytesDibujo(d), bytes);
+    EXPECT_EQ(hoja.grab().toImage(), trasNuevo);
+    EXPECT_FALSE(d.RectSel.Leer().Visible);
+    EXPECT_EQ(d.ObjetoMovido, nullptr);
+    EXPECT_EQ(Prestado(hoja, TipoMueble::Ducha, 1), nullptr);
+    EXPECT_EQ(w.Elementos()->Controles(), 0);
+    ControlMueble* banera = SobreMueble(hoja, d, TipoMueble::Banera, 1);
+    ASSERT_NE(banera, nullptr);
+    EXPECT_TRUE(banera->isVisible());
+    ControlTextoLibre* bano = SobreTexto(hoja, d, 1);
+    ASSERT_NE(bano, nullptr);
+    EXPECT_EQ(bano->text(), QStringLiteral("Baño"));
+    EXPECT_EQ(servicios.mensajes.size(), 2u); // the questions of "Nuevo" only
 }

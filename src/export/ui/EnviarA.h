@@ -7,10 +7,11 @@
 #include <QImage>
 
 // The export picture for a sheet of W by H twips, white; a null picture when it
-// is too large to allocate.
+// is too large for one, std::bad_alloc when memory runs short for it.
 QImage ImagenExportacion(double W, double H);
 
 // Draws every visible element other than the templates and shows the crop
 // dialog; returns when it has closed. A sheet too large for one picture is
-// refused with an "Aviso" before anything is drawn. Changes nothing in d.
+// refused with an "Aviso" before anything is drawn, and so is one for whose
+// picture or dialog memory runs short. Changes nothing in d.
 void EnviarA(const Dibujo& d);

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <new>
+
 namespace {
 
 // The design's client area and the viewport, twips.
@@ -23,6 +25,10 @@ constexpr float kAnchoVisor = 8145, kAltoVisor = 5925;
 // The runtime's mouse buttons as a bit set: Qt numbers them the same way.
 int Botones(Qt::MouseButtons b) {
     return int(b & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+}
+
+void Aviso(const QString& texto) {
+    servicios().MsgBox(texto, vbExclamation, QStringLiteral("Aviso"));
 }
 
 int Mayusculas(Qt::KeyboardModifiers m) {
@@ -170,11 +176,23 @@ void ImageCrop::Picture1_MouseUp(int, int, float, float) {
         const QRect pixeles = sel_.Soltar(W_, H_);
         // An empty rectangle would copy the whole picture.
         picture2_ = pixeles.isEmpty() ? QImage() : imagen_.copy(pixeles);
+        // Qt tells a copy it could not allocate by leaving it null.
+        recorteSinMemoria_ = !pixeles.isEmpty() && picture2_.isNull();
     });
     Picture1->update();
 }
 
+void ImageCrop::Recortar() {
+    if (!recorteSinMemoria_)
+        return;
+    picture2_ = imagen_.copy(sel_.Pixeles(imagen_.width(), imagen_.height()));
+    recorteSinMemoria_ = picture2_.isNull();
+}
+
 bool ImageCrop::AsegurarSeleccion() {
+    Recortar();
+    if (recorteSinMemoria_)
+        throw std::bad_alloc();
     // A frame of no width or height, or one that covers none of the picture,
     // frames nothing.
     if (sel_.Shape1.Visible && !picture2_.isNull() && !picture2_.size().isEmpty())
@@ -187,22 +205,34 @@ bool ImageCrop::AsegurarSeleccion() {
         return false;
     sel_.Shape1 = Marco{0, 0, W_, H_, true};
     Picture1_MouseUp(0, 0, 0, 0);
+    if (recorteSinMemoria_)
+        throw std::bad_alloc();
     return !picture2_.isNull();
 }
 
 void ImageCrop::BotonEdicion_Accion(int Index) {
     switch (Index) {
     case 1:
-        if (AsegurarSeleccion())
-            servicios().CopiarImagen(picture2_);
+        try {
+            if (AsegurarSeleccion())
+                servicios().CopiarImagen(picture2_);
+        } catch (const std::bad_alloc&) {
+            Aviso(QStringLiteral("No hay memoria suficiente para copiar el mapa de bits al "
+                                 "portapapeles."));
+        }
         break;
     case 2:
-        if (AsegurarSeleccion())
-            Guardar();
+        try {
+            if (AsegurarSeleccion())
+                Guardar();
+        } catch (const std::bad_alloc&) {
+            Aviso(QStringLiteral("No hay memoria suficiente para guardar el mapa de bits."));
+        }
         break;
     case 3:
         sel_.Reiniciar(W_);
         picture2_ = QImage();
+        recorteSinMemoria_ = false;
         Picture1->update();
         break;
     default:
@@ -221,11 +251,19 @@ void ImageCrop::Guardar() {
     if (!f)
         return;
     archivo_ = *f;
-    if (!GuardarBmpUnBit(picture2_, *f))
-        servicios().MsgBox(QStringLiteral("No se ha podido guardar el mapa de bits en el "
-                                          "archivo\r\n%1")
-                               .arg(QDir::toNativeSeparators(*f)),
-                           vbExclamation, QStringLiteral("Aviso"));
+    const QString nativa = QDir::toNativeSeparators(*f);
+    try {
+        if (GuardarBmpUnBit(picture2_, *f))
+            return;
+    } catch (const std::bad_alloc&) {
+        // What the bitmap took is free again: room for the message.
+        Aviso(QStringLiteral("No hay memoria suficiente para guardar el mapa de bits en el "
+                             "archivo\r\n%1")
+                  .arg(nativa));
+        return;
+    }
+    Aviso(
+        QStringLiteral("No se ha podido guardar el mapa de bits en el archivo\r\n%1").arg(nativa));
 }
 
 void ImageCrop::BttCancelar_Accion() {

@@ -42,12 +42,15 @@ public:
 private:
     void Picture1_Resize();
     // True when there is a crop to use, after asking to take the whole picture
-    // when nothing is framed.
+    // when nothing is framed; std::bad_alloc when memory runs short for it.
     bool AsegurarSeleccion();
+    // The framed area copied again, where memory ran short for it before.
+    void Recortar();
     void Guardar();
 
     QImage imagen_;
     QImage picture2_;
+    bool recorteSinMemoria_ = false; // a frame whose crop memory ran short for
     float W_, H_;
     SeleccionRecorte sel_;
     float laminaLeft_ = 0, laminaTop_ = 0;

@@ -9,6 +9,8 @@
 #include "ControlesDialogo.h"
 #include "DibujoExportacion.h"
 #include "DiscoPequeno.h"
+#include "EnOtroProceso.h"
+#include "Lastre.h"
 #include "NodoEspecial.h"
 #include "PaletaOscura.h"
 #include "ServiciosPrueba.h"
@@ -503,4 +505,110 @@ TEST_F(Exportar, LosTextosGuardadosSeLeenComoSeEscribieronEnCadaZoom) {
                     (qGray(guardada.pixel(x, y)) < 128) != (qGray(escrita.pixel(x, y)) < 128);
         EXPECT_EQ(distintos, 0) << "of " << Negros(escrita) << " black pixels";
     }
+}
+
+namespace {
+
+const QString kSinMemoriaParaExportar =
+    QStringLiteral("No hay memoria suficiente para exportar el área de dibujo como mapa de bits.");
+const QString kSinMemoriaParaCopiar =
+    QStringLiteral("No hay memoria suficiente para copiar el mapa de bits al portapapeles.");
+const QString kSinMemoriaParaGuardar =
+    QStringLiteral("No hay memoria suficiente para guardar el mapa de bits.");
+
+// The export of a sheet of `lado` by `alto` pixels in a fresh process whose
+// memory is bounded. Each answers 1 when the user was told, by an "Aviso", that
+// memory ran short, and nothing else happened.
+class ExportarSinMemoria : public Exportar {
+public:
+    using Exportar::d;
+    using Exportar::s;
+    void TestBody() override {}
+    ExportarSinMemoria(int ancho, int alto) {
+        d.Picture1().Width = float(ancho * 15);
+        d.Picture1().Height = float(alto * 15);
+    }
+    // The messages were these, each an "Aviso" but the question on a missing frame.
+    bool Mensajes(const std::vector<QString>& textos) const {
+        if (s.mensajes.size() != textos.size())
+            return false;
+        for (size_t i = 0; i < textos.size(); ++i) {
+            const QString titulo = textos[i] == kPregunta ? QStringLiteral("Selección de área")
+                                                          : QStringLiteral("Aviso");
+            if (s.mensajes[i].texto != textos[i] || s.mensajes[i].titulo != titulo)
+                return false;
+        }
+        return true;
+    }
+    void Callar() {
+        s.mensajes.clear();
+        s.peticiones.clear();
+    }
+};
+
+// A picture the bound cannot hold, though it is not too large to export.
+const EnOtroProceso kExportarSinMemoria("ExportarSinMemoria", [](const QString&) {
+    ExportarSinMemoria e(32767, 4096);
+    e.s.respuestas.push_back(vbOK);
+    EnviarA(e.d); // no dialog is expected
+    const bool bien = e.Mensajes({kSinMemoriaParaExportar});
+    e.Callar();
+    return bien ? 1 : 0;
+});
+
+// A picture that fits once, not twice: the whole of it framed is copied for the
+// clipboard or the file, and cannot be.
+const EnOtroProceso kRecorteSinMemoria("RecorteSinMemoria", [](const QString&) {
+    ExportarSinMemoria e(8192, 8192);
+    e.s.respuestas = {vbYes, vbOK, vbOK};
+    e.s.dialogos.push_back([](QDialog& dlg) {
+        Clic(dlg, "BotonEdicion1");
+        Clic(dlg, "BotonEdicion2");
+    });
+    EnviarA(e.d);
+    const bool bien = e.Mensajes({kPregunta, kSinMemoriaParaCopiar, kSinMemoriaParaGuardar}) &&
+                      e.s.portapapeles.isNull() && e.s.peticiones.empty();
+    e.Callar();
+    return bien ? 1 : 0;
+});
+
+// The whole picture framed and its crop made, for the clipboard, with too little
+// memory left for its bitmap: the bitmap at the path in `ruta` stays as it was.
+const EnOtroProceso kMapaDeBitsSinMemoria("MapaDeBitsSinMemoria", [](const QString& ruta) {
+    ExportarSinMemoria e(4096, 4096);
+    const QByteArray viejo = LeerArchivo(ruta);
+    e.s.archivos = {ruta};
+    e.s.respuestas = {vbYes, vbOK};
+    e.s.dialogos.push_back([](QDialog& dlg) {
+        Clic(dlg, "BotonEdicion1");
+        // Its bitmap takes 2 MiB.
+        DejarSoloLibre(qint64(1) << 20);
+        Clic(dlg, "BotonEdicion2");
+    });
+    EnviarA(e.d);
+    const bool bien =
+        e.Mensajes({kPregunta, QStringLiteral("No hay memoria suficiente para guardar el mapa "
+                                              "de bits en el archivo\r\n") +
+                                   QDir::toNativeSeparators(ruta)}) &&
+        e.s.portapapeles.size() == QSize(4096, 4096) && LeerArchivo(ruta) == viejo;
+    e.Callar();
+    return bien ? 1 : 0;
+});
+
+} // namespace
+
+// Every step of the export that takes memory in proportion to the picture says
+// so when it runs short: the picture, the crop for the clipboard or the file,
+// and the bitmap written; the file that was there stays.
+TEST(ExportarConPocaMemoria, CadaPasoLoDiceYNadaCambia) {
+    if (!EnOtroProceso::kMemoriaAcotada)
+        GTEST_SKIP() << "the child's memory is not bounded";
+    EXPECT_EQ(kExportarSinMemoria(QString(), 60), 1);
+    EXPECT_EQ(kRecorteSinMemoria(QString(), 60), 1);
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
+    EscribirArchivo(ruta, "BM de antes");
+    EXPECT_EQ(kMapaDeBitsSinMemoria(ruta, 60), 1);
+    EXPECT_EQ(LeerArchivo(ruta), QByteArray("BM de antes"));
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList({"plano.bmp"}));
 }
