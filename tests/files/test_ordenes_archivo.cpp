@@ -119,7 +119,7 @@ const EnOtroProceso kAbrirConPocaMemoria("AbrirConPocaMemoria", [](const QString
 
 // The file read checked in a child process, where neither a read that never ends
 // nor one that fills the memory can take the suite down: its problem, or nothing
-// when the child did not end by itself within seconds.
+// when the child did not end by itself by the test's deadline.
 const EnOtroProceso kLeerDibujo("LeerArchivoDibujo", [](const QString& ruta) {
     return int(LeerArchivoDibujo(ruta).Problema);
 });
@@ -404,7 +404,7 @@ TEST_F(OrdenesArchivo, UnDibujoQueNoCabeEnLaMemoriaSeRechazaYElBocetoQueda) {
             f.write("[Cabecera]\r\nNumPared=1\r\n");
             ASSERT_TRUE(f.resize(tamano)); // a drawing followed by much more
         }
-        EXPECT_EQ(kAbrirSinMemoria(ruta, 30), 1);
+        EXPECT_EQ(kAbrirSinMemoria(ruta), 1);
     }
 }
 
@@ -419,7 +419,7 @@ TEST_F(OrdenesArchivo, UnBocetoQueNoCabeEnLaMemoriaDejaElQueHabia) {
         cabecera += Codificar(ClaveContador(TipoElemento(k)), Codificacion::Ansi) + "=32767\r\n";
     const QString ruta = Ruta(QStringLiteral("muebles.plv"));
     EscribirArchivo(ruta, cabecera);
-    EXPECT_EQ(kAbrirConPocaMemoria(ruta, 60), 1);
+    EXPECT_EQ(kAbrirConPocaMemoria(ruta), 1);
 }
 
 // A drawing is any file with a header section; its look is told from its start
