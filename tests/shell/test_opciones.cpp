@@ -45,7 +45,7 @@ protected:
         servicios.dialogos.push_back([&](QDialog& visto) {
             mostrado = true;
             QApplication::setActiveWindow(&visto);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&visto));
+            ASSERT_TRUE(VentanaActiva(&visto));
             accion(static_cast<Opciones&>(visto));
         });
         servicios.MostrarModal(dialogo);
