@@ -259,6 +259,6 @@ TEST(ArchivoConfiguracionSinMemoria, UnArchivoQueNoSePuedeReescribirQuedaComoEst
     ArchivoSinLeer archivo(SinLeer::ReescrituraSinMemoria, dir.path());
     if (!archivo.Listo())
         GTEST_SKIP() << archivo.Motivo();
-    EXPECT_EQ(kReescribirEnPocaMemoria(archivo.Ruta(), kPlazoLector), 1);
+    EXPECT_EQ(kReescribirEnPocaMemoria(archivo.Ruta()), 1);
     EXPECT_TRUE(archivo.Intacto());
 }

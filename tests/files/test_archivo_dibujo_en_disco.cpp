@@ -169,7 +169,7 @@ TEST(ArchivoDibujoEnDisco, UnArchivoMayorQueLaMemoriaSinCabeceraSeRechazaSinGuar
         ASSERT_TRUE(f.seek(f.size()));
         f.write("\r\n[INFO] [Cabecera] al final\r\n");
     }
-    EXPECT_EQ(kProblemaDibujo(ruta, 30), int(ProblemaArchivo::NoEsDibujo));
+    EXPECT_EQ(kProblemaDibujo(ruta), int(ProblemaArchivo::NoEsDibujo));
 }
 
 // A drawing whose bytes, text or parsed file would take more memory than the
@@ -194,6 +194,6 @@ TEST(ArchivoDibujoEnDisco, UnDibujoQueNoCabeEnLaMemoriaSeRechaza) {
             ASSERT_TRUE(f.seek(f.size()));
             f.write("\r\n[Cabecera]\r\n");
         }
-        EXPECT_EQ(kProblemaDibujo(ruta, 30), int(ProblemaArchivo::SinMemoria));
+        EXPECT_EQ(kProblemaDibujo(ruta), int(ProblemaArchivo::SinMemoria));
     }
 }

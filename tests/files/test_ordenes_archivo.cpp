@@ -195,7 +195,7 @@ const EnOtroProceso kGuardarComoUsuario("GuardarDibujoComoUsuario", [](const QSt
 
 // The file read checked in a child process, where neither a read that never ends
 // nor one that fills the memory can take the suite down: its problem, or nothing
-// when the child did not end by itself within seconds.
+// when the child did not end by itself by the test's deadline.
 const EnOtroProceso kLeerDibujo("LeerArchivoDibujo", [](const QString& ruta) {
     return int(LeerArchivoDibujo(ruta).Problema);
 });
@@ -503,7 +503,7 @@ TEST_F(OrdenesArchivo, UnDibujoQueNoCabeEnLaMemoriaSeRechazaYElBocetoQueda) {
             f.write("[Cabecera]\r\nNumPared=1\r\n");
             ASSERT_TRUE(f.resize(tamano)); // a drawing followed by much more
         }
-        EXPECT_EQ(kAbrirSinMemoria(ruta, 30), 1);
+        EXPECT_EQ(kAbrirSinMemoria(ruta), 1);
     }
 }
 
@@ -519,11 +519,11 @@ TEST_F(OrdenesArchivo, UnBocetoQueNoCabeEnLaMemoriaDejaElQueHabia) {
         cabecera += Codificar(ClaveContador(TipoElemento(k)), Codificacion::Ansi) + "=32767\r\n";
     const QString muebles = Ruta(QStringLiteral("muebles.plv"));
     EscribirArchivo(muebles, cabecera);
-    EXPECT_EQ(kAbrirConPocaMemoria(muebles, 60), 1);
-    EXPECT_EQ(kAbrirSobreEtiquetaSinMemoria(muebles, 60), 1);
+    EXPECT_EQ(kAbrirConPocaMemoria(muebles), 1);
+    EXPECT_EQ(kAbrirSobreEtiquetaSinMemoria(muebles), 1);
     const QString pared = Ruta(QStringLiteral("pared.plv"));
     EscribirArchivo(pared, "[Cabecera]\r\nNumPared=2\r\n[Pared(1)]\r\nAnchoMuro=200\r\n");
-    EXPECT_EQ(kAbrirSobreEtiqueta(pared, 60), 1);
+    EXPECT_EQ(kAbrirSobreEtiqueta(pared), 1);
 }
 
 // "Guardar" of a sketch whose file would take more memory than is left: an
@@ -533,7 +533,7 @@ TEST_F(OrdenesArchivo, UnGuardadoSinMemoriaLoDiceYElArchivoQueda) {
         GTEST_SKIP() << "the child's memory is not bounded";
     const QString ruta = Ruta(QStringLiteral("casa.plv"));
     EscribirArchivo(ruta, "[Cabecera]\r\nNumPared=1\r\n");
-    EXPECT_EQ(kGuardarSinMemoria(ruta, 60), 1);
+    EXPECT_EQ(kGuardarSinMemoria(ruta), 1);
     EXPECT_EQ(LeerArchivo(ruta), QByteArray("[Cabecera]\r\nNumPared=1\r\n"));
 }
 

@@ -16,7 +16,9 @@ for programa in "$build"/tests/fuzz/fuzz_*; do
     nombre=${programa##*/fuzz_}
     mkdir -p "$salida/corpus/$nombre"
     # A bound per input and on memory: a hang or unbounded growth is a finding too.
-    QT_QPA_PLATFORM=offscreen "$programa" -max_total_time="$segundos" -timeout=10 \
+    # An input takes milliseconds; the bound is a minute, so that only a hang, and
+    # not a loaded machine, reaches it.
+    QT_QPA_PLATFORM=offscreen "$programa" -max_total_time="$segundos" -timeout=60 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$salida/$nombre-" \
         "$salida/corpus/$nombre" "$semillas/$nombre" >"$salida/$nombre.log" 2>&1 &
     nombres+=("$nombre") procesos+=($!)

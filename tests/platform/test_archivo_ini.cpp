@@ -404,10 +404,10 @@ TEST_P(DocumentoIniSinLeer, SeLeeComoSiFaltaraYNoSeEscribeEncima) {
         EXPECT_EQ(SeLeeComoSiFaltaraYNoSeEscribe(ruta), 1);
         break;
     case Lector::OtroProceso:
-        EXPECT_EQ(kNoSeEscribe(ruta, kPlazoLector), 1);
+        EXPECT_EQ(kNoSeEscribe(ruta), 1);
         break;
     case Lector::OtroUsuario:
-        EXPECT_EQ(kNoSeEscribeComoOtroUsuario(ruta, kPlazoLector), 1);
+        EXPECT_EQ(kNoSeEscribeComoOtroUsuario(ruta), 1);
         break;
     }
     EXPECT_TRUE(archivo.Intacto());
@@ -588,7 +588,7 @@ TEST_F(ArchivoIni, MillonesDeSeccionesCabenEnPocaMemoria) {
     for (int n = 2; bytes.size() < (64 << 20); ++n)
         bytes.append("[s").append(QByteArray::number(n)).append("]\r\n");
     escribir(bytes + "[fin]\r\nv=1\r\n");
-    EXPECT_EQ(kLeerEnPocaMemoria(ruta, 60), 1);
+    EXPECT_EQ(kLeerEnPocaMemoria(ruta), 1);
 }
 
 // The hash is not one a file could be made for from the program's source:

@@ -43,14 +43,14 @@ protected:
 
     void SetUp() override {
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(VentanaExpuesta(&w));
         Quieto();
     }
     // The window made the active one, for keys and focus.
     void Activar() {
         w.activateWindow();
         QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(VentanaActiva(&w));
         Quieto();
     }
     // A click on the toolbar's button Index.

@@ -169,10 +169,10 @@ TEST_F(AspectoTextos, UnCambioDeColoresOEstiloLlegaALosTextosPintados) {
         const QImage antes = pintada();
         for (const int16_t n : textos) {
             Apuntar(hoja, CajaTexto::CajaDe(d.TextoLibre.Leer(n)).center());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.Elementos()->Controles() == 1; }));
+            EXPECT_TRUE(Llega([&] { return w.Elementos()->Controles() == 1; }));
             EXPECT_EQ(pintada(), antes) << "with its control, text " << n;
             QTest::mouseMove(hoja, QPoint(5, 5));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.Elementos()->Controles() == 0; }));
+            EXPECT_TRUE(Llega([&] { return w.Elementos()->Controles() == 0; }));
             EXPECT_EQ(pintada(), antes) << "painted again, text " << n;
         }
         return antes;

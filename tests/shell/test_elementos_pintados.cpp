@@ -293,12 +293,12 @@ TEST_F(ElementosConFoco, ElSimboloEnfocadoRecuperaElFocoAlVolverALaVentana) {
     otra.show();
     otra.activateWindow();
     QApplication::setActiveWindow(&otra);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    ASSERT_TRUE(VentanaActiva(&otra));
     EXPECT_TRUE(Llega([&] { return !d.RectSel.Leer().Visible; }));
     otra.hide();
     ventana.activateWindow();
     QApplication::setActiveWindow(&ventana);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(VentanaActiva(&ventana));
     Quieto();
 
     auto* foco = Enfocado<ControlMueble>();

@@ -70,7 +70,7 @@ int Predeterminar(const QString& ruta) {
     servicios.respuestas.push_back(vbOK);
     servicios.dialogos.push_back([&](QDialog& visto) {
         QApplication::setActiveWindow(&visto);
-        if (!QTest::qWaitForWindowActive(&visto))
+        if (!VentanaActiva(&visto))
             resultado += 40;
         QTest::mouseClick(Control<QPushButton>(visto, "BttPredeterminar"), Qt::LeftButton);
         resultado += visto.isVisible() ? 0 : 20;
@@ -113,7 +113,7 @@ protected:
         servicios.dialogos.push_back([&](QDialog& visto) {
             mostrado = true;
             QApplication::setActiveWindow(&visto);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&visto));
+            ASSERT_TRUE(VentanaActiva(&visto));
             accion(static_cast<Opciones&>(visto));
         });
         servicios.MostrarModal(dialogo);
@@ -405,10 +405,10 @@ TEST_P(PredeterminarSinLeer, AvisaUnaVezYDejaElArchivo) {
         visto = Predeterminar(ruta);
         break;
     case Lector::OtroProceso:
-        visto = kPredeterminar(ruta, kPlazoLector);
+        visto = kPredeterminar(ruta);
         break;
     case Lector::OtroUsuario:
-        visto = kPredeterminarComoOtroUsuario(ruta, kPlazoLector);
+        visto = kPredeterminarComoOtroUsuario(ruta);
         break;
     }
     AvisoPredeterminar aviso = AvisoPredeterminar::NoGuardada;

@@ -5,6 +5,7 @@
 #include "walls/ui/Paralelas.h"
 #include "walls/ui/ParedProp.h"
 
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "sheet/Movimiento.h"
 #include "shell/Hoja.h"
@@ -94,7 +95,7 @@ protected:
             MostrarParedProp(d, &ventana, nueva);
         });
         ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        ASSERT_TRUE(VentanaExpuesta(&ventana));
     }
 
     // The palette button "Muro", "Tabique" or "Pilar".

@@ -53,7 +53,7 @@ bool DeRepintado(const QEvent& e) {
 }
 
 void Asentar() {
-    Quieto(DeRepintado, 10000);
+    Quieto(DeRepintado);
 }
 
 class DesplazarComoRepintar : public Ventana, public ::testing::WithParamInterface<Caso> {

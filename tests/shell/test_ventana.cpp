@@ -162,7 +162,7 @@ TEST_F(Ventana, LaCasillaDeCierreRespondidaSiCierraYLuegoTermina) {
         SCOPED_TRACE(nombre);
         PlanzorPrueba v;
         v.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        ASSERT_TRUE(VentanaExpuesta(&v));
         servicios.mensajes.clear();
         servicios.respuestas = {vbYes};
         EXPECT_TRUE(cerrar(v));
@@ -182,7 +182,7 @@ TEST(VentanaReal, TerminarProgramaCierraSinPreguntar) {
     ServiciosPrueba servicios;
     Planzor w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(VentanaExpuesta(&w));
     w.TerminarPrograma();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(servicios.mensajes.empty());
@@ -195,7 +195,7 @@ TEST(VentanaReal, LaCasillaDeCierreRespondidaSiTerminaElPrograma) {
     servicios.respuestas = {vbYes};
     Planzor w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(VentanaExpuesta(&w));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QTimer cerrar;
     cerrar.setSingleShot(true);
@@ -204,10 +204,10 @@ TEST(VentanaReal, LaCasillaDeCierreRespondidaSiTerminaElPrograma) {
     QTimer plazo;
     plazo.setSingleShot(true);
     QObject::connect(&plazo, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    plazo.start(kPlazoEspera);
+    plazo.start(int(PlazoPrueba().remainingTime()));
     const int fin = QCoreApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    EXPECT_EQ(fin, 0);
+    EXPECT_EQ(fin, 0) << "the event loop had not ended at the test's deadline";
     EXPECT_FALSE(w.isVisible());
     ComprobarPreguntaDeSalida(servicios);
 }

@@ -216,7 +216,7 @@ TEST_F(VentanaArchivos, LasCopiasOcultasDeUnContadorAltoNoTienenControlNiSeGuard
 TEST_F(VentanaArchivos, AbrirSobreUnBocetoEnUsoMuestraLoMismoQueTrasNuevo) {
     w.activateWindow();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(VentanaActiva(&w));
     w.resize(1000, 760);
     Quieto();
     Hoja& hoja = *w.Picture1();

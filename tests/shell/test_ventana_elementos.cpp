@@ -29,7 +29,7 @@ protected:
         Ventana::SetUp();
         w.activateWindow();
         QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(VentanaActiva(&w));
         w.Elementos()->IniciarArrastre = [this](QWidget& c) { arrastres.push_back(&c); };
     }
     void Pulsar(BotonImagen* b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -83,11 +83,6 @@ inline void PrintTo(SinLeer como, std::ostream* os) {
     *os << NombreSinLeer(como);
 }
 
-// The seconds a reader in another process may take: reading and decoding
-// hundreds of MiB takes seconds on a loaded machine; far beyond that, within
-// CTest's limit.
-constexpr int kPlazoLector = 240;
-
 // Where the file must be read for the case to hold.
 enum class Lector {
     Este,        // this process

@@ -10,8 +10,9 @@
 //     EXPECT_EQ(kLeer(ruta), 2);
 //
 // What comes back is the number the call returned (0 to 254), or nothing when the
-// child did not end by itself within the seconds given (it is then killed), went
-// beyond 512 MiB, threw or crashed.
+// child went beyond 512 MiB, threw or crashed, or was ended: at the test's
+// deadline (PlazoPrueba.h), which fails the test, or once it said it would wait
+// for ever (AvisarBloqueo).
 #pragma once
 
 #include <QString>
@@ -28,7 +29,14 @@ public:
     EnOtroProceso(const EnOtroProceso&) = delete;
     EnOtroProceso& operator=(const EnOtroProceso&) = delete;
 
-    std::optional<int> operator()(const QString& argumento, int segundos = 10) const;
+    // The child is given until the test's deadline: no number of seconds fits
+    // every machine.
+    std::optional<int> operator()(const QString& argumento) const;
+
+    // In the child, just before a call that is not to end, as a test of such a
+    // call has it: the test ends the child there instead of waiting for the
+    // deadline, and gets nothing.
+    static void AvisarBloqueo();
 
     // For main(): in a process started for a call, makes the call and ends the
     // process with its result; elsewhere returns at once.

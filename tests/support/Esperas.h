@@ -3,23 +3,40 @@
 // how loaded the machine is.
 #pragma once
 
+#include "PlazoPrueba.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QMetaEnum>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
-// Long enough for a loaded machine, short enough that a wait that never ends
-// fails within CTest's time limit.
-constexpr int kPlazoEspera = 5000;
+// A wait given no deadline of its own lasts until the test's (PlazoPrueba.h): no
+// shorter one fits every machine. A shorter one is for a wait that is to fail.
+constexpr int kPlazoEspera = kPlazoPruebaMs;
 
 // Whether the condition came true before the deadline, the events handled
 // meanwhile.
 template <class Condicion> bool Llega(Condicion condicion, int plazoMs = kPlazoEspera) {
-    return QTest::qWaitFor(condicion, plazoMs);
+    return QTest::qWaitFor(condicion, int(PlazoDeEspera(plazoMs).remainingTime()));
+}
+
+// Whether the window came to be shown, or to be the active one, before the
+// test's deadline.
+inline bool VentanaExpuesta(QWidget* ventana) {
+    return QTest::qWaitForWindowExposed(ventana, int(PlazoPrueba().remainingTime()));
+}
+inline bool VentanaActiva(QWidget* ventana) {
+    return QTest::qWaitForWindowActive(ventana, int(PlazoPrueba().remainingTime()));
 }
 
 // Which events a wait for quiet counts as work.
@@ -27,35 +44,47 @@ using CuentaEvento = std::function<bool(const QEvent&)>;
 
 // Handles events until a pass finds none of those that `cuenta` counts as work:
 // the queued work a change set off (catching up, repaints, flushes of the screen)
-// is done. A timer that has not fired yet is no queued work. Fails the test if the
-// deadline comes first.
+// is done. A timer that has not fired yet is no queued work. However long each
+// pass takes, only a loop still busy at the deadline fails the test, its message
+// naming the work of the last pass: a timer or a repaint that sets itself off again.
 inline void Quieto(const CuentaEvento& cuenta, int plazoMs = kPlazoEspera) {
     struct Contador : QObject {
         const CuentaEvento* cuenta = nullptr;
         int eventos = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if ((*cuenta)(*e))
+        std::map<std::pair<int, std::string>, int> vistos; // type and receiver: how many
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if ((*cuenta)(*e)) {
                 ++eventos;
+                ++vistos[{int(e->type()), o->metaObject()->className()}];
+            }
             return false;
         }
     } contador;
     contador.cuenta = &cuenta;
     // Installed last, it sees each event before any other filter can eat it.
     qApp->installEventFilter(&contador);
-    const QDeadlineTimer plazo(plazoMs);
-    bool quieto = false;
-    // One pass more once the deadline is gone: on a loaded machine a single pass
-    // (a repaint of a long text) may take longer than the deadline.
-    bool ultima = false;
-    while (!quieto && !ultima) {
-        ultima = plazo.hasExpired();
+    const QDeadlineTimer plazo = PlazoDeEspera(plazoMs);
+    QElapsedTimer reloj;
+    reloj.start();
+    // At least one pass, the deadline gone or not.
+    do {
         contador.eventos = 0;
+        contador.vistos.clear();
         QCoreApplication::processEvents();
-        quieto = contador.eventos == 0;
-    }
+    } while (contador.eventos > 0 && !plazo.hasExpired());
     qApp->removeEventFilter(&contador);
-    if (!quieto)
-        ADD_FAILURE() << "the event loop kept busy for " << plazoMs << " ms";
+    if (contador.eventos == 0)
+        return;
+    std::string ultimos;
+    const QMetaEnum tipos = QMetaEnum::fromType<QEvent::Type>();
+    for (const auto& [evento, veces] : contador.vistos) {
+        const char* tipo = tipos.valueToKey(evento.first);
+        ultimos += (ultimos.empty() ? "" : ", ") +
+                   (tipo ? std::string(tipo) : std::to_string(evento.first)) + " to " +
+                   evento.second + " x" + std::to_string(veces);
+    }
+    ADD_FAILURE() << "the event loop was still busy at the deadline, after " << reloj.elapsed()
+                  << " ms of waiting; its last pass handled: " << ultimos;
 }
 
 // Every event counts.

@@ -5,6 +5,7 @@
 
 #include "ControlesEnHoja.h"
 #include "ElementosMostrados.h"
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "drawing/Dibujo.h"
 #include "furniture/ui/ControlMueble.h"
@@ -51,7 +52,7 @@ protected:
         ColocarWidgetHoja();
         ventana.show();
         QApplication::setActiveWindow(&ventana);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(VentanaActiva(&ventana));
     }
 
     // The sheet widget where the drawing state puts it.

@@ -20,13 +20,17 @@ xauth -q -f "$dir/auth" add :0 . "$galleta"
 Xvfb -displayfd 3 -auth "$dir/auth" -nolisten tcp -screen 0 "$pantalla" 3>"$dir/display" \
     2>"$dir/log" &
 servidor=$!
-for _ in $(seq 300); do
-    [ -s "$dir/display" ] && break
+# Until the server says its display or ends. It starts in well under a second:
+# a minute is far beyond any load, and leaves the program under test the
+# 240 s its own waits may take within CTest's 300 s.
+SECONDS=0
+until [ -s "$dir/display" ]; do
     kill -0 "$servidor" 2>/dev/null || { cat "$dir/log" >&2; exit 1; }
+    [ "$SECONDS" -lt 60 ] || break
     sleep 0.1
 done
 numero=$(tr -d '\n' <"$dir/display")
-[ -n "$numero" ] || { echo "Xvfb no dijo su pantalla" >&2; cat "$dir/log" >&2; exit 1; }
+[ -n "$numero" ] || { echo "Xvfb no dijo su pantalla en $SECONDS s" >&2; cat "$dir/log" >&2; exit 1; }
 xauth -q -f "$dir/auth" add ":$numero" . "$galleta"
 set +e
 DISPLAY=":$numero" XAUTHORITY="$dir/auth" "$@"

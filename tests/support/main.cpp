@@ -3,6 +3,7 @@
 // Started for a call in another process, the program makes that call instead of
 // running the tests.
 #include "EnOtroProceso.h"
+#include "PlazoPrueba.h"
 #include "platform/ui/Aplicacion.h"
 
 #include <QStyleHints>
@@ -11,6 +12,15 @@
 
 #include <cstdlib>
 
+namespace {
+
+// Each test's waits share a deadline counted from its start.
+struct PlazoDeCadaPrueba : ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { EmpezarPlazoPrueba(); }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     AplicacionPlanzor app(argc, argv);
@@ -18,5 +28,6 @@ int main(int argc, char** argv) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     EnOtroProceso::HacerLlamadaPedida();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PlazoDeCadaPrueba);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,11 @@
 // A call in another process: the number it returns comes back whatever locks the
 // test's other threads hold; a call that never ends, fills the memory, throws or
-// crashes gives nothing, and the test goes on.
+// crashes gives nothing, and the test goes on. One that never ends and does not
+// say so fails the test at its deadline, by name.
 #include "EnOtroProceso.h"
+#include "PlazoPrueba.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -25,6 +28,12 @@ const EnOtroProceso kConCerrojo("ConCerrojo", [](const QString& numero) {
     return numero.toInt();
 });
 const EnOtroProceso kSinFin("SinFin", [](const QString&) {
+    EnOtroProceso::AvisarBloqueo();
+    for (;;)
+        pause();
+    return 0;
+});
+const EnOtroProceso kSinFinCallado("SinFinCallado", [](const QString&) {
     for (;;)
         pause();
     return 0;
@@ -81,10 +90,19 @@ TEST(EnOtroProceso, UnCerrojoQueOtroHiloTieneNoDetieneAlHijo) {
 }
 
 TEST(EnOtroProceso, LoQueNoTerminaPorSiMismoNoDaNada) {
-    EXPECT_EQ(kSinFin(QString(), 1), std::nullopt);
+    EXPECT_EQ(kSinFin(QString()), std::nullopt);
     EXPECT_EQ(kLanza(QString()), std::nullopt);
     EXPECT_EQ(kRompe(QString()), std::nullopt);
     if (EnOtroProceso::kMemoriaAcotada) {
         EXPECT_EQ(kTodaLaMemoria(QString()), std::nullopt);
     }
+}
+
+// The deadline is brought near: the child never ends, however slow the machine.
+TEST(EnOtroProceso, LoQueNoTerminaNiLoAvisaFallaAlPlazoConSuNombre) {
+    static std::optional<int> dado = 0;
+    AcortarPlazoPrueba(500);
+    EXPECT_NONFATAL_FAILURE(dado = kSinFinCallado(QString()),
+                            "SinFinCallado in another process had not ended");
+    EXPECT_EQ(dado, std::nullopt);
 }

@@ -7,6 +7,7 @@
 #include "openings/ui/VentanaProp.h"
 
 #include "DentroDeHoja.h"
+#include "Esperas.h"
 #include "FixtureHuecos.h"
 
 #include "platform/Numeros.h"
@@ -103,7 +104,7 @@ TEST_P(CajasHuecos, CadaCajaTomaORechaza) {
         const ElementoHueco plantilla = Leer(0);
         Responder([&](QDialog& dlg) {
             dlg.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            ASSERT_TRUE(VentanaActiva(&dlg));
             // "Situada a ": the distance counts, from the wall's start.
             Clic(Control<QRadioButton>(dlg, "optAlineacion(1)"));
             if (!EsVentana())

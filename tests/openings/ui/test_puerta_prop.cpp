@@ -3,6 +3,7 @@
 // leaves switched after loading, "Aplicar", the template, and "Cancelar".
 #include "openings/ui/PuertaProp.h"
 
+#include "Esperas.h"
 #include "FixtureHuecos.h"
 #include "openings/KernelPuerta.h"
 #include "platform/ui/DisenoDialogo.h"
@@ -291,7 +292,7 @@ TEST_F(DialogoPuerta, UnaCajaInvalidaOCancelarNoEscribenNada) {
     const ElementoPuerta antes = d.Puerta.Leer(n);
     Mostrar(n, [&](QDialog& dlg) {
         dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(VentanaActiva(&dlg));
         Clic(Control<QRadioButton>(dlg, "optHojas(1)"));
         Clic(Control<QCheckBox>(dlg, "Check1"));
         Escribir(dlg, "txtLongitud", QStringLiteral("-0,7"));

@@ -2,6 +2,8 @@
 // state, the pixels a plain scroll bar shows, and never an earlier look.
 #include "platform/ui/BarraConVistas.h"
 
+#include "Esperas.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -100,7 +102,7 @@ TEST(BarraConVistas, UnAspectoAnteriorVuelveConSusPixeles) {
 // plain bar does.
 TEST(BarraConVistas, PulsadaSeIluminaComoUnaBarraCorriente) {
     Pareja par(Qt::Horizontal);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&par.ventana));
+    ASSERT_TRUE(VentanaExpuesta(&par.ventana));
     const QPoint flecha(par.plana->width() - 4, par.plana->height() / 2);
     const auto pulsar = [&](QScrollBar& b) {
         QTest::mouseMove(&b, flecha);

@@ -1,5 +1,6 @@
 #include "platform/ui/FiltrosTecla.h"
 
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 
 #include <QAction>
@@ -110,7 +111,7 @@ TEST(FiltrosTecla, IntroEnUnaCajaSeTragaConPitido) {
 TEST(FiltrosTecla, NingunaOtraEntradaSaltaElFiltro) {
     CajaFiltrada f(ClaseFiltro::Decimal);
     f.caja.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.caja));
+    ASSERT_TRUE(VentanaExpuesta(&f.caja));
 
     QInputMethodEvent compuesto;
     compuesto.setCommitString(QStringLiteral("á-x1.5"));
@@ -128,7 +129,7 @@ TEST(FiltrosTecla, NingunaOtraEntradaSaltaElFiltro) {
                            f.caja.mapToGlobal(QPoint(3, 3)));
     QCoreApplication::sendEvent(&f.caja, &menu);
     QMenu* abierto = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(Llega([&] {
         abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return abierto != nullptr;
     }));

@@ -1,3 +1,4 @@
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 
 #include "platform/ui/BotonImagen.h"
@@ -111,7 +112,7 @@ std::map<QString, QString> TiposEnLaLista(const QString& carpeta, const QStringL
             const QModelIndex i = modelo->index(QDir(carpeta).filePath(nombre));
             return i.isValid() ? modelo->type(i) : QString();
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(Llega([&] {
             return std::all_of(nombres.begin(), nombres.end(),
                                [&](const QString& n) { return !tipo(n).isEmpty(); });
         })) << "la lista no llegó a dar los tipos";
@@ -142,6 +143,9 @@ public:
         std::signal(SIGIO, senal_);
     }
     bool Retenido() const { return retenido_; }
+    // Whether an open of the file waits for the lease: the kernel has begun to
+    // break it.
+    bool Esperado() const { return retenido_ && ::fcntl(fd_, F_GETLEASE) != F_WRLCK; }
     void Soltar() {
         if (retenido_)
             ::fcntl(fd_, F_SETLEASE, F_UNLCK);
@@ -178,8 +182,9 @@ TEST(ServiciosQt, ElDialogoDeArchivosNombraLosDibujosDelPrograma) {
 }
 
 // Listing a folder such as /proc must not read its files: one that never
-// answers would stop the program for good. The watchdog gives the file up
-// after a while, so that a read fails the test in place of hanging it.
+// answers would stop the program for good. The watchdog gives the file up as
+// soon as an open of it waits, so that a read fails the test in place of
+// hanging it, however long the listing takes.
 TEST(ServiciosQt, ElDialogoDeArchivosNoLeeLosArchivosQueLista) {
     QTemporaryDir dir;
     ArchivoQueNoResponde kmsg(dir.filePath("kmsg"));
@@ -191,10 +196,12 @@ TEST(ServiciosQt, ElDialogoDeArchivosNoLeeLosArchivosQueLista) {
     std::atomic<bool> leido{false};
     std::thread vigia([&] {
         std::unique_lock<std::mutex> l(m);
-        if (!listo.wait_for(l, std::chrono::seconds(10), [&] { return terminado; })) {
-            leido = true;
-            kmsg.Soltar();
-        }
+        while (!listo.wait_for(l, std::chrono::milliseconds(10), [&] { return terminado; }))
+            if (kmsg.Esperado()) {
+                leido = true;
+                kmsg.Soltar();
+                return;
+            }
     });
     const auto tipos = TiposEnLaLista(dir.path(), {"kmsg"});
     {

@@ -7,6 +7,7 @@
 
 #include "DentroDeHoja.h"
 #include "EntornoPrueba.h"
+#include "Esperas.h"
 #include "ServiciosPrueba.h"
 #include "platform/ui/SSRibbon.h"
 #include "walls/KernelPared.h"
@@ -228,7 +229,7 @@ TEST_F(CajasPared, ParalelasTomaORechazaLaDistancia) {
         d.ModoActual = Modo::Seleccion;
         s.dialogos.push_back([&](QDialog& dlg) {
             dlg.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            ASSERT_TRUE(VentanaActiva(&dlg));
             Poner(dlg, "TxtDistancia", c.texto);
             QPushButton* aplicar = Control<QPushButton>(dlg, "Command1");
             aplicar->setFocus();

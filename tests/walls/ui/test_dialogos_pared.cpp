@@ -244,7 +244,7 @@ TEST_F(DialogoParalela, AlOtroLadoYAOtraDistancia) {
         QLineEdit* distancia = Control<QLineEdit>(dlg, "TxtDistancia");
         EXPECT_EQ(distancia->text(), QStringLiteral("1,00"));
         dlg.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        EXPECT_TRUE(VentanaActiva(&dlg));
         Clic(punto2);
         EXPECT_TRUE(punto2->Pulsado());
         EXPECT_FALSE(punto1->Pulsado());
