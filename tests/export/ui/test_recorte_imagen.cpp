@@ -603,12 +603,12 @@ const EnOtroProceso kMapaDeBitsSinMemoria("MapaDeBitsSinMemoria", [](const QStri
 TEST(ExportarConPocaMemoria, CadaPasoLoDiceYNadaCambia) {
     if (!EnOtroProceso::kMemoriaAcotada)
         GTEST_SKIP() << "the child's memory is not bounded";
-    EXPECT_EQ(kExportarSinMemoria(QString(), 60), 1);
-    EXPECT_EQ(kRecorteSinMemoria(QString(), 60), 1);
+    EXPECT_EQ(kExportarSinMemoria(QString()), 1);
+    EXPECT_EQ(kRecorteSinMemoria(QString()), 1);
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("plano.bmp"));
     EscribirArchivo(ruta, "BM de antes");
-    EXPECT_EQ(kMapaDeBitsSinMemoria(ruta, 60), 1);
+    EXPECT_EQ(kMapaDeBitsSinMemoria(ruta), 1);
     EXPECT_EQ(LeerArchivo(ruta), QByteArray("BM de antes"));
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList({"plano.bmp"}));
 }
