@@ -102,13 +102,10 @@ bool EntradaFiltrada::Tecla(QKeyEvent* tecla) {
         return false;
     const QString antes = caja_->text();
     const auto [desde, hasta] = Elegido(*caja_);
-    bool rechazado = false;
-    const std::optional<QString> parte = Parte(QStringView(antes).first(desde), tecla->text(),
-                                               QStringView(antes).sliced(hasta), rechazado);
+    const std::optional<QString> parte =
+        Parte(QStringView(antes).first(desde), tecla->text(), QStringView(antes).sliced(hasta));
     if (!parte)
         return false;
-    if (rechazado)
-        servicios().Pitido();
     // Typed as the key would type it; refused whole, it leaves the selection it
     // would have replaced.
     if (!parte->isEmpty())
@@ -123,13 +120,10 @@ bool EntradaFiltrada::Pegar(QClipboard::Mode modo) {
     const QString texto = QGuiApplication::clipboard()->text(modo);
     const QString antes = caja_->text();
     const auto [desde, hasta] = Elegido(*caja_);
-    bool rechazado = false;
     const std::optional<QString> parte =
-        Parte(QStringView(antes).first(desde), texto, QStringView(antes).sliced(hasta), rechazado);
+        Parte(QStringView(antes).first(desde), texto, QStringView(antes).sliced(hasta));
     if (!parte)
         return false;
-    if (rechazado)
-        servicios().Pitido();
     // Refused whole, it leaves the selection it would have replaced.
     if (parte->isEmpty())
         return true;
@@ -147,15 +141,12 @@ bool EntradaFiltrada::Soltar(QDropEvent* suelta) {
     // The box drops the text where the pointer is, its selection dropped.
     const int donde = caja_->cursorPositionAt(suelta->position().toPoint());
     const QString antes = caja_->text();
-    bool rechazado = false;
     const std::optional<QString> parte =
-        Parte(QStringView(antes).first(donde), texto, QStringView(antes).sliced(donde), rechazado);
+        Parte(QStringView(antes).first(donde), texto, QStringView(antes).sliced(donde));
     if (!parte)
         return false;
     caja_->setCursorPosition(donde);
     suelta->acceptProposedAction();
-    if (rechazado)
-        servicios().Pitido();
     caja_->insert(*parte);
     // As after the box's own drop, the caret the drag showed goes.
     QDragLeaveEvent fuera;
@@ -182,13 +173,10 @@ bool EntradaFiltrada::Componer(QInputMethodEvent* metodo) {
     const int hasta = desde + metodo->replacementLength() <= resto.size()
                           ? desde + metodo->replacementLength()
                           : desde;
-    bool rechazado = false;
     const std::optional<QString> parte =
-        Parte(QStringView(resto).first(desde), texto, QStringView(resto).sliced(hasta), rechazado);
+        Parte(QStringView(resto).first(desde), texto, QStringView(resto).sliced(hasta));
     if (!parte)
         return false;
-    if (rechazado)
-        servicios().Pitido();
     QInputMethodEvent cortado(metodo->preeditString(), metodo->attributes());
     // Refused whole, it leaves what it would have replaced.
     if (!parte->isEmpty())
@@ -199,8 +187,8 @@ bool EntradaFiltrada::Componer(QInputMethodEvent* metodo) {
 }
 
 std::optional<QString> EntradaFiltrada::Parte(QStringView delante, const QString& texto,
-                                              QStringView detras, bool& rechazado) const {
-    rechazado = false;
+                                              QStringView detras) const {
+    bool rechazado = false;
     const qsizetype quedan = delante.size() + detras.size();
     if (filtro_.Pasa(texto, quedan))
         return std::nullopt;
@@ -212,6 +200,8 @@ std::optional<QString> EntradaFiltrada::Parte(QStringView delante, const QString
         return std::nullopt; // whole, or refused whole: the box's own undo handles that
     if (despues.size() < quedan || !despues.startsWith(delante) || !despues.endsWith(detras))
         return std::nullopt;
+    if (rechazado)
+        servicios().Pitido();
     return despues.sliced(delante.size(), despues.size() - quedan);
 }
 

@@ -39,9 +39,9 @@ private:
     bool Soltar(QDropEvent* suelta);
     bool Componer(QInputMethodEvent* metodo);
     // What the box keeps of texto put between delante and detras, when it keeps
-    // only part of it; rechazado tells whether something of it was refused.
-    std::optional<QString> Parte(QStringView delante, const QString& texto, QStringView detras,
-                                 bool& rechazado) const;
+    // only part of it; the beep, where something of it was refused, is given here.
+    std::optional<QString> Parte(QStringView delante, const QString& texto,
+                                 QStringView detras) const;
     // A paste's place in the undo steps: apart from what comes before and after.
     void Separar();
 
